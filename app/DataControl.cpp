@@ -1,0 +1,53 @@
+#include "app/DataControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace pulpora {
+
+DataControl::DataControl(QWidget* parent)
+    : QWidget(parent), source_(this), model_(source_, this), caption_(new QLabel(this)) {
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto button = [this](const char* name, const QString& text, const QString& glyph,
+                               auto move) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setText(glyph);
+        b->setToolTip(text);
+        b->setAccessibleName(text);
+        b->setAutoRaise(false);
+        connect(b, &QToolButton::clicked, this, [this, move] { (source_.*move)(); });
+        return b;
+    };
+    QToolButton* first = button("btnFirst", tr("First"), QStringLiteral("|\u25C4"), &RecordSource::MoveFirst);
+    QToolButton* previous =
+        button("btnPrevious", tr("Previous"), QStringLiteral("\u25C4"), &RecordSource::MovePrevious);
+    QToolButton* next = button("btnNext", tr("Next"), QStringLiteral("\u25BA"), &RecordSource::MoveNext);
+    QToolButton* last = button("btnLast", tr("Last"), QStringLiteral("\u25BA|"), &RecordSource::MoveLast);
+    // Previous and Next stop at the ends instead of standing before or past them.
+    connect(previous, &QToolButton::clicked, this, [this] {
+        if (source_.isBOF())
+            source_.MoveFirst();
+    });
+    connect(next, &QToolButton::clicked, this, [this] {
+        if (source_.isEOF())
+            source_.MoveLast();
+    });
+    caption_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(first);
+    layout->addWidget(previous);
+    layout->addWidget(caption_, 1);
+    layout->addWidget(next);
+    layout->addWidget(last);
+}
+
+void DataControl::setCaption(const QString& caption) { caption_->setText(caption); }
+
+} // namespace pulpora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+namespace pulpora {
+
+// Every message the program shows goes through here, so that a test can answer it
+// without a dialog on the screen.
+struct MessageRequest {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+void setMessageResponder(MessageResponder responder); // an empty one shows real dialogs
+
+QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton =
+                                            QMessageBox::NoButton);
+
+// A failure the user must know of, titled with the program's name.
+void showError(QWidget* parent, const QString& text);
+
+} // namespace pulpora

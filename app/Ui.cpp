@@ -1,0 +1,103 @@
+#include "app/Ui.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace pulpora {
+
+namespace {
+double logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+QPixmap drawIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const double s = size / 16.0;
+    const QRectF page(2 * s, 1 * s, 12 * s, 14 * s);
+    // Half-toning: yellow and white alternate as on a 16-colour display.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (page.contains(x + 0.5, y + 0.5))
+                p.fillRect(x, y, 1, 1, ((x + y) % 2 == 0) ? QColor(255, 255, 0) : Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(page.adjusted(0, 0, -1, -1));
+    for (int i = 0; i < 3; ++i) {
+        const double y = (5 + i * 3) * s;
+        p.fillRect(QRectF(4 * s, y, 8 * s, std::max(1.0, s)), Qt::black);
+    }
+    return pixmap;
+}
+} // namespace
+
+int twips(double value) { return static_cast<int>(std::lround(value * logicalDpi() / 1440.0)); }
+
+QRect twipsRect(double x, double y, double width, double height) {
+    return QRect(twips(x), twips(y), twips(width), twips(height));
+}
+
+void placeTwips(QWidget* widget, double x, double y, double width, double height) {
+    widget->setGeometry(twipsRect(x, y, width, height));
+}
+
+void CenterOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() != nullptr ? window->screen()
+                                                        : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + area.width() / 2 - size.width() / 2,
+                 area.y() + area.height() / 2 - size.height() / 2);
+}
+
+void installFontSubstitutions() {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& face : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (families.contains(face)) {
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), face);
+            break;
+        }
+    }
+    for (const QString& face :
+         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}) {
+        if (families.contains(face)) {
+            QFont::insertSubstitution(QStringLiteral("Times New Roman"), face);
+            break;
+        }
+    }
+}
+
+QFont designFont(double points, bool bold, const QString& family) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QIcon programIcon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addPixmap(drawIcon(16));
+        i.addPixmap(drawIcon(32));
+        return i;
+    }();
+    return icon;
+}
+
+void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips) {
+    window->setWindowTitle(caption);
+    window->setWindowIcon(programIcon());
+    window->setFont(designFont(8.25, false));
+    window->setFixedSize(twips(widthTwips), twips(heightTwips));
+}
+
+} // namespace pulpora

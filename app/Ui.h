@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+
+class QWidget;
+
+namespace pulpora {
+
+// Window designs are in twips (1440 to the inch), converted at the screen's logical DPI.
+int twips(double value);
+QRect twipsRect(double x, double y, double width, double height);
+void placeTwips(QWidget* widget, double x, double y, double width, double height);
+
+// Centres a window on the screen: left at half the screen width less half its own,
+// top likewise.
+void CenterOnScreen(QWidget* window);
+
+// "MS Sans Serif" in the window designs is drawn with an installed sans face.
+void installFontSubstitutions();
+QFont designFont(double points = 8.25, bool bold = true,
+                 const QString& family = QStringLiteral("MS Sans Serif"));
+
+// A yellow half-toned page with three black lines, 16 x 16 and 32 x 32.
+QIcon programIcon();
+
+// Fixed-size windows, the program's icon and the design's font, as every window has.
+void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
+
+} // namespace pulpora

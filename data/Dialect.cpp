@@ -1,0 +1,168 @@
+#include "data/Dialect.h"
+
+#include <QList>
+#include <QString>
+#include <sqlite3.h>
+
+#include <optional>
+#include <vector>
+
+namespace pulpora {
+
+namespace {
+
+char32_t fold(char32_t c) { return QChar::toCaseFolded(c); }
+
+// One pattern item matches exactly one character, except a run.
+struct Item {
+    enum Kind { Literal, Any, Digit, List, Run } kind = Literal;
+    char32_t ch = 0;
+    bool negated = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+
+    bool matches(char32_t c) const {
+        switch (kind) {
+        case Literal:
+            return fold(c) == ch;
+        case Any:
+            return true;
+        case Digit:
+            return c >= U'0' && c <= U'9';
+        case List: {
+            const char32_t f = fold(c);
+            bool in = false;
+            for (const auto& [lo, hi] : ranges)
+                in = in || (f >= lo && f <= hi) || (c >= lo && c <= hi);
+            return in != negated;
+        }
+        case Run:
+            break;
+        }
+        return false;
+    }
+};
+
+std::vector<Item> compile(const std::vector<char32_t>& p) {
+    std::vector<Item> items;
+    for (size_t i = 0; i < p.size(); ++i) {
+        Item item;
+        switch (p[i]) {
+        case U'*':
+            item.kind = Item::Run;
+            break;
+        case U'?':
+            item.kind = Item::Any;
+            break;
+        case U'#':
+            item.kind = Item::Digit;
+            break;
+        case U'[': {
+            size_t close = i + 1;
+            if (close < p.size() && p[close] == U'!')
+                ++close;
+            if (close < p.size() && p[close] == U']') // "[]" and "[!]" hold a literal "]"
+                ++close;
+            while (close < p.size() && p[close] != U']')
+                ++close;
+            if (close >= p.size()) { // no closing bracket: an ordinary "["
+                item.ch = fold(p[i]);
+                break;
+            }
+            item.kind = Item::List;
+            size_t j = i + 1;
+            if (p[j] == U'!') {
+                item.negated = true;
+                ++j;
+            }
+            for (; j < close; ++j) {
+                if (j + 2 < close && p[j + 1] == U'-') {
+                    item.ranges.emplace_back(fold(p[j]), fold(p[j + 2]));
+                    j += 2;
+                } else {
+                    item.ranges.emplace_back(fold(p[j]), fold(p[j]));
+                }
+            }
+            i = close;
+            break;
+        }
+        default:
+            item.ch = fold(p[i]);
+            break;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<char32_t> codePoints(QStringView s) {
+    std::vector<char32_t> out;
+    out.reserve(static_cast<size_t>(s.size()));
+    for (char32_t c : s.toUcs4())
+        out.push_back(c);
+    return out;
+}
+
+bool matchItems(const std::vector<Item>& items, const std::vector<char32_t>& v) {
+    size_t pi = 0, vi = 0;
+    std::optional<size_t> runAt;
+    size_t runFrom = 0;
+    while (vi < v.size()) {
+        if (pi < items.size() && items[pi].kind == Item::Run) {
+            runAt = pi++;
+            runFrom = vi;
+        } else if (pi < items.size() && items[pi].matches(v[vi])) {
+            ++pi;
+            ++vi;
+        } else if (runAt) { // let the last run take one more character
+            pi = *runAt + 1;
+            vi = ++runFrom;
+        } else {
+            return false;
+        }
+    }
+    while (pi < items.size() && items[pi].kind == Item::Run)
+        ++pi;
+    return pi == items.size();
+}
+
+QString textArg(sqlite3_value* v) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                             sqlite3_value_bytes(v));
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL ||
+        sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    // LIKE calls like(pattern, value); the compiled pattern is kept for the statement.
+    auto* items = static_cast<std::vector<Item>*>(sqlite3_get_auxdata(ctx, 0));
+    if (items == nullptr) {
+        items = new std::vector<Item>(compile(codePoints(textArg(argv[0]))));
+        sqlite3_set_auxdata(ctx, 0, items,
+                            [](void* p) { delete static_cast<std::vector<Item>*>(p); });
+        items = static_cast<std::vector<Item>*>(sqlite3_get_auxdata(ctx, 0));
+        if (items == nullptr) { // the engine could not keep it
+            const bool hit =
+                likeMatch(textArg(argv[0]), textArg(argv[1]));
+            sqlite3_result_int(ctx, hit ? 1 : 0);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, matchItems(*items, codePoints(textArg(argv[1]))) ? 1 : 0);
+}
+
+} // namespace
+
+bool likeMatch(QStringView pattern, QStringView value) {
+    return matchItems(compile(codePoints(pattern)), codePoints(value));
+}
+
+void registerDialect(sqlite3* db) {
+    for (int args : {2, 3})
+        sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                likeFunction, nullptr, nullptr);
+}
+
+} // namespace pulpora

@@ -1,0 +1,387 @@
+#include "data/RecordSource.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace pulpora {
+
+namespace {
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull)
+        return aNull == bNull;
+    const auto numeric = [](const QVariant& v) {
+        const int t = v.typeId();
+        return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double;
+    };
+    if (numeric(a) && numeric(b))
+        return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString() && a.typeId() == b.typeId();
+}
+
+QString withoutTrailingSemicolon(QString sql) {
+    sql = sql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.chopped(1).trimmed();
+    return sql;
+}
+
+} // namespace
+
+RecordSource::RecordSource(QObject* parent) : QObject(parent) {}
+
+RecordSource::~RecordSource() = default;
+
+void RecordSource::setDatabaseName(const QString& path) {
+    if (path != path_)
+        close();
+    path_ = path;
+}
+
+void RecordSource::setRecordSource(const QString& source, const QVariantList& params) {
+    source_ = source;
+    params_ = params;
+}
+
+void RecordSource::close() {
+    fetch_ = Statement();
+    db_.close();
+    keys_.clear();
+    fields_.clear();
+    blockStart_ = -1;
+    block_.clear();
+    pos_ = -1;
+    deleted_ = false;
+    mode_ = EditMode::None;
+}
+
+void RecordSource::describe() {
+    // A saved name selects its view or table; anything else is SQL text.
+    const QVariant saved = db_.scalar(
+        "SELECT name FROM sqlite_master WHERE type IN ('view','table') AND name = ? "
+        "COLLATE NOCASE",
+        {source_});
+    sourceSql_ = saved.isValid() ? QStringLiteral("SELECT * FROM ") + quoteIdentifier(saved.toString())
+                                 : withoutTrailingSemicolon(source_);
+    Statement shape = db_.prepare(sourceSql_.toStdString());
+    fields_.clear();
+    baseTable_.clear();
+    idField_ = -1;
+    for (int i = 0; i < shape.columnCount(); ++i) {
+        Field f;
+        f.name = shape.columnName(i);
+        const QString table = shape.tableName(i);
+        if (!table.isEmpty() && (baseTable_.isEmpty() || baseTable_ == table)) {
+            baseTable_ = table;
+            f.origin = shape.originName(i);
+        }
+        if (baseTable_.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
+            f.kind = columnKind(f.origin.isEmpty() ? f.name : f.origin);
+        if (f.origin.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 && idField_ < 0) {
+            idField_ = i;
+            f.kind = ColumnKind::Id;
+        }
+        fields_.push_back(std::move(f));
+    }
+    if (idField_ < 0)
+        throw DbError(-1, QStringLiteral("The record source \"%1\" has no ID column.").arg(source_),
+                      path_);
+    QStringList columns;
+    for (const Field& f : fields_)
+        columns << (f.origin.isEmpty() ? QStringLiteral("NULL") : quoteIdentifier(f.origin));
+    QStringList marks;
+    for (int i = 0; i < BlockSize; ++i)
+        marks << QStringLiteral("?");
+    fetch_ = db_.prepare(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID IN (%3)")
+                             .arg(columns.join(QLatin1String(", ")), quoteIdentifier(baseTable_),
+                                  marks.join(QLatin1Char(',')))
+                             .toStdString());
+}
+
+void RecordSource::Refresh() {
+    if (!db_.isOpen() || db_.path() != path_) {
+        close();
+        db_ = Database(path_, Database::Mode::ReadWrite);
+    }
+    mode_ = EditMode::None;
+    buffer_.clear();
+    changed_.clear();
+    blockStart_ = -1;
+    block_.clear();
+    describe();
+    Statement keyset = db_.prepare(QStringLiteral("SELECT %1 FROM (%2)")
+                                       .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name),
+                                            sourceSql_)
+                                       .toStdString());
+    keyset.bindAll(params_);
+    std::vector<qint64> keys;
+    while (keyset.step())
+        keys.push_back(keyset.int64(0));
+    keys_ = std::move(keys);
+    deleted_ = false;
+    pos_ = keys_.empty() ? -1 : 0;
+    emit refreshed();
+    emit currentChanged();
+    emit editModeChanged();
+}
+
+QString RecordSource::fieldName(int field) const { return fields_.at(static_cast<size_t>(field)).name; }
+
+int RecordSource::fieldIndex(QStringView name) const {
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (name.compare(fields_[i].name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+ColumnKind RecordSource::fieldKind(int field) const {
+    return fields_.at(static_cast<size_t>(field)).kind;
+}
+
+bool RecordSource::isFieldWritable(int field) const {
+    return field != idField_ && !fields_.at(static_cast<size_t>(field)).origin.isEmpty();
+}
+
+int RecordSource::AbsolutePosition() const {
+    if (deleted_ || pos_ < 0 || pos_ >= RecordCount())
+        return -1;
+    return pos_;
+}
+
+bool RecordSource::isBOF() const { return keys_.empty() || pos_ < 0; }
+
+bool RecordSource::isEOF() const { return keys_.empty() || pos_ >= RecordCount(); }
+
+void RecordSource::setCurrent(int position) {
+    deleted_ = false;
+    pos_ = position;
+    emit currentChanged();
+}
+
+void RecordSource::MoveFirst() { setCurrent(keys_.empty() ? -1 : 0); }
+
+void RecordSource::MoveLast() { setCurrent(RecordCount() - 1); }
+
+void RecordSource::MovePrevious() {
+    if (keys_.empty())
+        return setCurrent(-1);
+    setCurrent(std::max(-1, pos_ - 1));
+}
+
+void RecordSource::MoveNext() {
+    if (keys_.empty())
+        return setCurrent(-1);
+    // After a deletion the successor already stands at the deleted row's place.
+    setCurrent(std::min(RecordCount(), deleted_ ? pos_ : pos_ + 1));
+}
+
+void RecordSource::Move(int position) {
+    if (keys_.empty())
+        return setCurrent(-1);
+    setCurrent(std::clamp(position, 0, RecordCount() - 1));
+}
+
+int RecordSource::rowOfId(qint64 id) const {
+    const auto it = std::find(keys_.begin(), keys_.end(), id);
+    return it == keys_.end() ? -1 : static_cast<int>(it - keys_.begin());
+}
+
+void RecordSource::loadBlock(int row) const {
+    const int start = row - row % BlockSize;
+    if (start == blockStart_)
+        return;
+    const int end = std::min(RecordCount(), start + BlockSize);
+    fetch_.reset();
+    for (int i = 0; i < BlockSize; ++i)
+        fetch_.bind(i + 1, start + i < end ? QVariant(keys_[static_cast<size_t>(start + i)])
+                                           : QVariant());
+    std::unordered_map<qint64, std::vector<QVariant>> rows;
+    while (fetch_.step()) {
+        std::vector<QVariant> values(fields_.size());
+        for (size_t f = 0; f < fields_.size(); ++f)
+            values[f] = fetch_.value(static_cast<int>(f) + 1);
+        rows.emplace(fetch_.int64(0), std::move(values));
+    }
+    fetch_.reset();
+    block_.assign(static_cast<size_t>(end - start), std::vector<QVariant>(fields_.size()));
+    for (int i = start; i < end; ++i) {
+        auto it = rows.find(keys_[static_cast<size_t>(i)]);
+        if (it != rows.end()) // a row deleted elsewhere shows empty
+            block_[static_cast<size_t>(i - start)] = std::move(it->second);
+    }
+    blockStart_ = start;
+}
+
+void RecordSource::invalidateRow(int row) const {
+    if (blockStart_ >= 0 && row >= blockStart_ && row < blockStart_ + BlockSize)
+        blockStart_ = -1;
+}
+
+QVariant RecordSource::valueAt(int row, int field) const {
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount())
+        return {};
+    loadBlock(row);
+    return block_[static_cast<size_t>(row - blockStart_)][static_cast<size_t>(field)];
+}
+
+QVariant RecordSource::value(int field) const {
+    if (mode_ != EditMode::None && field >= 0 && field < fieldCount())
+        return buffer_[static_cast<size_t>(field)];
+    return valueAt(AbsolutePosition(), field);
+}
+
+QVariant RecordSource::value(QStringView name) const { return value(fieldIndex(name)); }
+
+void RecordSource::setValue(int field, const QVariant& value) {
+    if (mode_ == EditMode::None)
+        throw DbError(-1, QStringLiteral("The record is not being edited."), path_);
+    if (field < 0 || field >= fieldCount() || !isFieldWritable(field))
+        throw DbError(-1, QStringLiteral("The field cannot be changed."), path_);
+    const auto f = static_cast<size_t>(field);
+    const QVariant stored = mode_ == EditMode::Edit ? valueAt(pos_, field) : QVariant();
+    buffer_[f] = value;
+    changed_[f] = !sameValue(stored, value);
+}
+
+void RecordSource::setValue(QStringView name, const QVariant& value) {
+    setValue(fieldIndex(name), value);
+}
+
+bool RecordSource::isModified() const {
+    return mode_ == EditMode::AddNew ||
+           std::find(changed_.begin(), changed_.end(), true) != changed_.end();
+}
+
+void RecordSource::noCurrent() const {
+    throw DbError(-1, QStringLiteral("There is no current record."), path_);
+}
+
+void RecordSource::Edit() {
+    if (!hasCurrent())
+        noCurrent();
+    buffer_.assign(fields_.size(), QVariant());
+    for (int f = 0; f < fieldCount(); ++f)
+        buffer_[static_cast<size_t>(f)] = valueAt(pos_, f);
+    changed_.assign(fields_.size(), false);
+    mode_ = EditMode::Edit;
+    emit editModeChanged();
+}
+
+void RecordSource::AddNew() {
+    if (!db_.isOpen())
+        noCurrent();
+    buffer_.assign(fields_.size(), QVariant());
+    changed_.assign(fields_.size(), false);
+    mode_ = EditMode::AddNew;
+    emit editModeChanged();
+}
+
+void RecordSource::CancelUpdate() {
+    if (mode_ == EditMode::None)
+        return;
+    mode_ = EditMode::None;
+    buffer_.clear();
+    changed_.clear();
+    emit editModeChanged();
+    emit currentChanged();
+}
+
+void RecordSource::Update() {
+    if (mode_ == EditMode::None)
+        return;
+    QStringList columns;
+    QVariantList values;
+    for (size_t f = 0; f < fields_.size(); ++f) {
+        if (changed_[f]) {
+            columns << quoteIdentifier(fields_[f].origin);
+            values << buffer_[f];
+        }
+    }
+    const QString table = quoteIdentifier(baseTable_);
+    if (mode_ == EditMode::Edit) {
+        if (!columns.isEmpty()) {
+            const qint64 id = keys_[static_cast<size_t>(pos_)];
+            Transaction tx(db_);
+            Statement update = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
+                                               .arg(table, columns.join(QLatin1String(" = ?, ")))
+                                               .toStdString());
+            update.bindAll(values);
+            update.bind(static_cast<int>(values.size()) + 1, id);
+            update.step();
+            if (db_.changes() != 1)
+                throw DbError(-1, QStringLiteral("The record was deleted by another window."),
+                              path_);
+            tx.commit();
+            invalidateRow(pos_);
+        }
+        mode_ = EditMode::None;
+        buffer_.clear();
+        changed_.clear();
+        emit rowChanged(pos_);
+    } else {
+        Transaction tx(db_);
+        QString sql = columns.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, columns.join(QLatin1String(", ")),
+                                     QStringList(columns.size(), QStringLiteral("?"))
+                                         .join(QLatin1String(", ")));
+        Statement insert = db_.prepare(sql.toStdString());
+        insert.bindAll(values);
+        insert.step();
+        const qint64 id = db_.lastInsertId();
+        tx.commit();
+        mode_ = EditMode::None;
+        buffer_.clear();
+        changed_.clear();
+        keys_.push_back(id); // a new row joins the end until the next requery
+        emit rowAppended(RecordCount() - 1);
+        setCurrent(RecordCount() - 1);
+    }
+    emit editModeChanged();
+}
+
+void RecordSource::Delete() {
+    if (!hasCurrent() || mode_ != EditMode::None)
+        noCurrent();
+    const qint64 id = keys_[static_cast<size_t>(pos_)];
+    Transaction tx(db_);
+    Statement remove = db_.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(quoteIdentifier(baseTable_)).toStdString());
+    remove.bind(1, id);
+    remove.step();
+    tx.commit();
+    const int row = pos_;
+    keys_.erase(keys_.begin() + row);
+    blockStart_ = -1;
+    deleted_ = true;
+    emit rowRemoved(row);
+    emit currentChanged();
+}
+
+bool RecordSource::FindFirst(const QString& condition, const QVariantList& params) {
+    Statement find = db_.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
+                                     .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name),
+                                          sourceSql_, condition)
+                                     .toStdString());
+    find.bindAll(params_);
+    find.bindAll(params, static_cast<int>(params_.size()) + 1);
+    if (!find.step())
+        return false;
+    const int row = rowOfId(find.int64(0));
+    if (row < 0)
+        return false;
+    setCurrent(row);
+    return true;
+}
+
+void RequeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {
+    data.setRecordSource(source, params);
+    data.Refresh();
+}
+
+} // namespace pulpora

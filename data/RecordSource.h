@@ -1,0 +1,128 @@
+#pragma once
+
+#include "data/Columns.h"
+#include "data/Sqlite.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+namespace pulpora {
+
+// A dynaset over one database file: a record source (a saved view's name or an SQL
+// text with bound parameters), the identifiers of its rows in the source's order, and a
+// current row. Rows are read by identifier when asked for, through a small cache, and
+// written to their base table by identifier, each write in one transaction.
+// Values are in the form the file holds them (dates as ISO text, amounts as numbers).
+class RecordSource : public QObject {
+    Q_OBJECT
+public:
+    enum class EditMode { None, Edit, AddNew };
+
+    explicit RecordSource(QObject* parent = nullptr);
+    ~RecordSource() override;
+
+    // The file is opened at the next Refresh.
+    void setDatabaseName(const QString& path);
+    QString databaseName() const { return path_; }
+    void setRecordSource(const QString& source, const QVariantList& params = {});
+    QString recordSource() const { return source_; }
+    QVariantList parameters() const { return params_; }
+    // Re-reads the rows; the first in the source's order becomes current.
+    void Refresh();
+    // Releases the file; the next Refresh opens it again.
+    void close();
+    bool isOpen() const { return db_.isOpen(); }
+    const Database& database() const { return db_; }
+
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    QString fieldName(int field) const;
+    int fieldIndex(QStringView name) const; // -1 when the source has no such field
+    ColumnKind fieldKind(int field) const;
+    bool isFieldWritable(int field) const;
+    QString baseTable() const { return baseTable_; }
+
+    int RecordCount() const { return static_cast<int>(keys_.size()); }
+    // The current row's place, or -1 when no row is current.
+    int AbsolutePosition() const;
+    bool hasCurrent() const { return AbsolutePosition() >= 0; }
+    // BOF and EOF of the engine (EOF is a C library macro, hence the names).
+    bool isBOF() const;
+    bool isEOF() const;
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+    void Move(int position); // clamped to the rows
+
+    qint64 idAt(int row) const { return keys_.at(static_cast<size_t>(row)); }
+    int rowOfId(qint64 id) const; // -1 when not in the rows
+    QVariant valueAt(int row, int field) const;
+    // The current row's value, or the pending one while editing or adding.
+    QVariant value(int field) const;
+    QVariant value(QStringView name) const;
+    void setValue(int field, const QVariant& value);
+    void setValue(QStringView name, const QVariant& value);
+
+    EditMode editMode() const { return mode_; }
+    bool isModified() const;
+    void Edit();
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    // Makes current the first row, in the source's order, that satisfies the condition
+    // (SQL with its own bound parameters). False, and nothing moves, when none does.
+    bool FindFirst(const QString& condition, const QVariantList& params = {});
+
+signals:
+    void refreshed();
+    void currentChanged();
+    void editModeChanged();
+    void rowChanged(int row);
+    void rowAppended(int row);
+    void rowRemoved(int row);
+
+private:
+    struct Field {
+        QString name;
+        QString origin; // column in the base table; empty when not writable
+        ColumnKind kind = ColumnKind::Text;
+    };
+    static constexpr int BlockSize = 64;
+
+    void describe();
+    void loadBlock(int row) const;
+    void invalidateRow(int row) const;
+    void setCurrent(int position);
+    [[noreturn]] void noCurrent() const;
+
+    QString path_;
+    QString source_;
+    QVariantList params_;
+    Database db_;
+    QString sourceSql_;
+    QString baseTable_;
+    int idField_ = -1;
+    std::vector<Field> fields_;
+    std::vector<qint64> keys_;
+    int pos_ = -1;
+    bool deleted_ = false; // the current row was deleted: none is current until a move
+
+    EditMode mode_ = EditMode::None;
+    std::vector<QVariant> buffer_;
+    std::vector<bool> changed_;
+
+    mutable int blockStart_ = -1;
+    mutable std::vector<std::vector<QVariant>> block_;
+    mutable Statement fetch_;
+};
+
+// Every change of record source goes this way: set it, then refresh.
+void RequeryRecordSource(RecordSource& data, const QString& source,
+                         const QVariantList& params = {});
+
+} // namespace pulpora

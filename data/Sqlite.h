@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <stdexcept>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pulpora {
+
+// A failure reported by the database engine, with its result code and message.
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, const QString& message, const QString& file = {});
+
+    int code() const { return code_; }        // extended result code
+    int primaryCode() const { return code_ & 0xff; }
+    QString message() const { return message_; }
+    QString file() const { return file_; }
+
+    bool isReadOnly() const;
+    bool isBusy() const; // locked by another program
+    bool isFull() const;
+    bool isCorrupt() const;
+    bool isNotADatabase() const;
+    bool isCantOpen() const;
+
+private:
+    int code_;
+    QString message_;
+    QString file_;
+};
+
+// A prepared statement owned for its lifetime.
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, std::string_view sql);
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    bool isValid() const { return stmt_ != nullptr; }
+    void bind(int index, const QVariant& value); // index from 1
+    void bindAll(const QVariantList& values, int first = 1);
+    // Steps once: true while a row is available, false when done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QString tableName(int column) const;  // base table, empty for an expression
+    QString originName(int column) const; // column name in the base table
+    QVariant value(int column) const;
+    qint64 int64(int column) const;
+    bool isNull(int column) const;
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    [[noreturn]] void fail(int rc) const;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// An open connection. Every connection registers the query dialect of the collection.
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+
+    Database() = default;
+    Database(const QString& path, Mode mode = Mode::ReadWrite);
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+    void exec(std::string_view sql) const; // one or more statements, no results
+    // Runs a query with parameters and returns the first column of its first row.
+    QVariant scalar(std::string_view sql, const QVariantList& params = {}) const;
+    qint64 lastInsertId() const;
+    int changes() const;
+    void close();
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(const Database& db);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    const Database& db_;
+    bool done_ = false;
+};
+
+QString quoteIdentifier(const QString& name);
+
+} // namespace pulpora

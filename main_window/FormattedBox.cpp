@@ -1,0 +1,71 @@
+#include "main_window/FormattedBox.h"
+
+#include "data/Formats.h"
+
+#include <QFocusEvent>
+
+namespace pulpora {
+
+FormattedBox::FormattedBox(ColumnKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
+    setMaxLength(64);
+}
+
+QString FormattedBox::typedText() const { return hasFocus() ? text() : typed_; }
+
+QVariant FormattedBox::value() const {
+    const Parsed parsed = parseForColumn(kind_, typedText());
+    return parsed.ok() ? parsed.value : QVariant(typedText());
+}
+
+QString FormattedBox::error() const { return parseForColumn(kind_, typedText()).error; }
+
+void FormattedBox::setValue(const QVariant& value) {
+    typed_ = editForm(value);
+    setText(hasFocus() ? typed_ : displayForm(typed_));
+}
+
+QString FormattedBox::editForm(const QVariant& value) const {
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (kind_ == ColumnKind::Date && value.typeId() == QMetaType::QDate)
+        return formatDateForEditing(value.toDate());
+    if (kind_ == ColumnKind::Money) {
+        bool ok = false;
+        const double amount = value.toDouble(&ok);
+        if (ok) {
+            const qint64 units = amountUnits(amount);
+            return units % 100 == 0 ? QString::number(amount, 'f', 2)
+                                    : formatGeneralNumber(amountFromUnits(units));
+        }
+    }
+    return value.toString();
+}
+
+QString FormattedBox::displayForm(const QString& typed) const {
+    const Parsed parsed = parseForColumn(kind_, typed);
+    if (!parsed.ok() || !parsed.value.isValid())
+        return typed; // shown as typed until it is corrected
+    if (kind_ == ColumnKind::Date)
+        return formatShortDate(parsed.value.toDate());
+    if (kind_ == ColumnKind::Money)
+        return formatMoney(parsed.value);
+    return typed;
+}
+
+void FormattedBox::focusInEvent(QFocusEvent* event) {
+    const bool modified = isModified();
+    setText(typed_);
+    setModified(modified);
+    QLineEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void FormattedBox::focusOutEvent(QFocusEvent* event) {
+    typed_ = text();
+    const bool modified = isModified();
+    setText(displayForm(typed_));
+    setModified(modified);
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace pulpora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Messages.h"
+#include "data/Sqlite.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace pulpora::test {
+
+// A program directory of the test's own, holding a new collection (the sample comics,
+// or none), which the windows then find as their own.
+class ProgramDir {
+public:
+    explicit ProgramDir(bool withSample = true);
+    ~ProgramDir();
+    ProgramDir(const ProgramDir&) = delete;
+    ProgramDir& operator=(const ProgramDir&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    QString database() const;
+    Database open() const { return Database(database()); }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Answers every message with `answer` while it lives, keeping what was shown.
+class MessageLog {
+public:
+    explicit MessageLog(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    ~MessageLog();
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    void setAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
+    const QList<MessageRequest>& messages() const { return messages_; }
+    QString lastText() const { return messages_.isEmpty() ? QString() : messages_.last().text; }
+
+private:
+    QMessageBox::StandardButton answer_;
+    QList<MessageRequest> messages_;
+};
+
+QByteArray fileBytes(const QString& path);
+QString fixture(const QString& name); // a file of tests/fixtures
+
+// Runs `sql` and returns every row, columns joined by "|", rows in the query's order.
+QStringList rows(const Database& db, const QString& sql);
+
+} // namespace pulpora::test

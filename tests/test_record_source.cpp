@@ -1,0 +1,253 @@
+// The dynaset: rows in the source's order, moves, edits, additions, deletions, finds,
+// and writes the file refuses.
+#include "data/RecordModel.h"
+#include "data/RecordSource.h"
+#include "tests/TestSupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace pulpora;
+
+namespace {
+// Every comic's row in ID order, for comparing the whole file before and after.
+QStringList allComics(const test::ProgramDir& dir) {
+    return test::rows(dir.open(), "SELECT * FROM COMICS ORDER BY ID");
+}
+} // namespace
+
+class TestRecordSource : public QObject {
+    Q_OBJECT
+private slots:
+    void refreshInViewOrder();
+    void moves();
+    void addNew();
+    void editChangesOneRow();
+    void deleteAndEof_data();
+    void deleteAndEof();
+    void deleteOnlyRow();
+    void findFirstInSourceOrder();
+    void sqlTextUpdatable();
+    void readOnlyFileRefused();
+    void amountStoredExactly();
+    void modelPendingNewRow();
+};
+
+void TestRecordSource::refreshInViewOrder() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    const QStringList expected =
+        test::rows(dir.open(), "SELECT ID FROM COMICS ORDER BY Comic, Issue, ID");
+    QCOMPARE(rs.RecordCount(), expected.size());
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        QCOMPARE(QString::number(rs.idAt(i)), expected[i]);
+    QCOMPARE(rs.AbsolutePosition(), 0);
+    QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Absolute Batman"));
+    QCOMPARE(rs.fieldCount(), 21);
+    QCOMPARE(rs.baseTable(), QStringLiteral("COMICS"));
+}
+
+void TestRecordSource::moves() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    const int last = rs.RecordCount() - 1;
+    rs.MovePrevious();
+    QVERIFY(rs.isBOF());
+    rs.MoveFirst();
+    rs.MoveNext();
+    QCOMPARE(rs.AbsolutePosition(), 1);
+    rs.MoveLast();
+    QCOMPARE(rs.AbsolutePosition(), last);
+    rs.MoveNext();
+    QVERIFY(rs.isEOF());
+    QVERIFY(!rs.hasCurrent());
+}
+
+void TestRecordSource::addNew() {
+    test::ProgramDir dir;
+    const QStringList before = allComics(dir);
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByPublisher");
+    const int count = rs.RecordCount();
+    rs.AddNew();
+    rs.setValue(u"Comic", "Zot!");
+    rs.setValue(u"Issue", 1);
+    rs.Update();
+    QCOMPARE(rs.RecordCount(), count + 1);
+    QCOMPARE(rs.AbsolutePosition(), count); // joins the end until the next requery
+    QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Zot!"));
+    const QStringList after = allComics(dir);
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.mid(0, before.size()), before);
+}
+
+void TestRecordSource::editChangesOneRow() {
+    test::ProgramDir dir;
+    QStringList expected = allComics(dir);
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    rs.Move(3);
+    const qint64 id = rs.idAt(3);
+    rs.Edit();
+    rs.setValue(u"Condition", "Fine Plus");
+    rs.setValue(u"Comic", rs.value(u"Comic")); // unchanged fields are not written
+    QVERIFY(rs.isModified());
+    rs.Update();
+    const QStringList after = allComics(dir);
+    Database db = dir.open();
+    QCOMPARE(db.scalar("SELECT Condition FROM COMICS WHERE ID = ?", {id}).toString(),
+             QStringLiteral("Fine Plus"));
+    int differing = 0;
+    for (int i = 0; i < after.size(); ++i)
+        differing += after[i] != expected[i] ? 1 : 0;
+    QCOMPARE(differing, 1);
+}
+
+void TestRecordSource::deleteAndEof_data() {
+    QTest::addColumn<bool>("deleteLast");
+    QTest::newRow("with a successor") << false;
+    QTest::newRow("the last row") << true;
+}
+
+void TestRecordSource::deleteAndEof() {
+    QFETCH(bool, deleteLast);
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    const int at = deleteLast ? rs.RecordCount() - 1 : 2;
+    const qint64 gone = rs.idAt(at);
+    const qint64 successor = deleteLast ? 0 : rs.idAt(at + 1);
+    const qint64 previous = rs.idAt(at - 1);
+    rs.Move(at);
+    rs.Delete();
+    QVERIFY(!rs.hasCurrent()); // none is current until a move
+    QCOMPARE(rs.isEOF(), deleteLast);
+    if (rs.isEOF())
+        rs.MoveLast();
+    else
+        rs.MoveNext();
+    QCOMPARE(rs.idAt(rs.AbsolutePosition()), deleteLast ? previous : successor);
+    QCOMPARE(dir.open().scalar("SELECT count(*) FROM COMICS WHERE ID = ?", {gone}).toInt(), 0);
+}
+
+void TestRecordSource::deleteOnlyRow() {
+    test::ProgramDir dir(false);
+    dir.open().exec("INSERT INTO COMICS (Comic) VALUES ('Lone')");
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    rs.Delete();
+    QVERIFY(rs.isBOF() && rs.isEOF());
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.Delete());
+    rs.AddNew(); // an empty collection still takes a new comic
+    rs.setValue(u"Comic", "Next");
+    rs.Update();
+    QCOMPARE(rs.RecordCount(), 1);
+}
+
+void TestRecordSource::findFirstInSourceOrder() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByDate");
+    QVERIFY(rs.FindFirst("Comic >= ?", {"s"}));
+    // The first in date order whose title is at or after "s", not the nearest title.
+    const QString expected =
+        dir.open()
+            .scalar("SELECT Comic FROM COMICS WHERE Comic >= 's' ORDER BY Date, Comic, Issue, ID "
+                    "LIMIT 1")
+            .toString();
+    QCOMPARE(rs.value(u"Comic").toString(), expected);
+    QVERIFY(expected != QStringLiteral("Saga")); // not the alphabetically nearest
+    const int here = rs.AbsolutePosition();
+    QVERIFY(!rs.FindFirst("Comic >= ?", {"zzzz"}));
+    QCOMPARE(rs.AbsolutePosition(), here);
+}
+
+void TestRecordSource::sqlTextUpdatable() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "SELECT * FROM COMICS WHERE COMICS.Comic LIKE ? ORDER BY Comic, Issue;",
+                        {"spawn"});
+    QCOMPARE(rs.RecordCount(), 2);
+    QCOMPARE(rs.value(u"Issue").toInt(), 1);
+    rs.Edit();
+    rs.setValue(u"Note", "Signed");
+    rs.Update();
+    QCOMPARE(dir.open()
+                 .scalar("SELECT Note FROM COMICS WHERE Comic = 'Spawn' AND Issue = 1")
+                 .toString(),
+             QStringLiteral("Signed"));
+}
+
+void TestRecordSource::readOnlyFileRefused() {
+    if (geteuid() == 0)
+        QSKIP("root writes to read-only files");
+    test::ProgramDir dir;
+    QFile::setPermissions(dir.database(), QFile::ReadOwner);
+    const QByteArray before = test::fileBytes(dir.database());
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    rs.Edit();
+    rs.setValue(u"Comic", "Changed");
+    try {
+        rs.Update();
+        QFAIL("the write was not refused");
+    } catch (const DbError& e) {
+        QVERIFY(e.isReadOnly());
+        QVERIFY(!e.message().isEmpty());
+    }
+    QCOMPARE(rs.editMode(), RecordSource::EditMode::Edit); // still pending
+    QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Changed"));
+    QCOMPARE(test::fileBytes(dir.database()), before);
+}
+
+void TestRecordSource::amountStoredExactly() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "ByComic");
+    RecordModel model(rs);
+    const int field = rs.fieldIndex(u"Current Value");
+    QVERIFY(model.setData(model.index(0, field), 10.00 * 0.7));
+    QVERIFY(model.submit());
+    QCOMPARE(dir.open()
+                 .scalar("SELECT quote(\"Current Value\") FROM COMICS WHERE ID = ?", {rs.idAt(0)})
+                 .toString(),
+             QStringLiteral("7"));
+    QCOMPARE(model.data(model.index(0, field)).toString(), QStringLiteral("7"));
+}
+
+void TestRecordSource::modelPendingNewRow() {
+    test::ProgramDir dir;
+    RecordSource rs;
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, "AliasQ");
+    RecordModel model(rs);
+    model.setAllowAddNew(true);
+    const int count = rs.RecordCount();
+    QCOMPARE(model.rowCount(), count + 1); // the empty row for adding
+    QVERIFY(model.setData(model.index(count, rs.fieldIndex(u"Character")), "Robin"));
+    QVERIFY(model.setData(model.index(count, rs.fieldIndex(u"AKA")), "Dick Grayson"));
+    QVERIFY(model.submit());
+    QCOMPARE(model.rowCount(), count + 2);
+    QCOMPARE(dir.open().scalar("SELECT AKA FROM Aliases WHERE Character = 'Robin'").toString(),
+             QStringLiteral("Dick Grayson"));
+    QSignalSpy refused(&model, &RecordModel::valueRefused);
+    QVERIFY(!model.setData(model.index(0, 0), "x")); // the ID is never set
+}
+
+QTEST_GUILESS_MAIN(TestRecordSource)
+#include "test_record_source.moc"
