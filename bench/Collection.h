@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace pulpora::bench {
+
+// A generated collection of `count` comics (titles, publishers, dates, credits and
+// prices spread as in a real collection), made once and kept in the build tree.
+QString collectionFile(int count);
+
+// A fresh copy of that collection, for benchmarks that change it.
+QString copyOfCollection(int count, const QString& name);
+
+// Resident and peak resident memory of this process, in megabytes.
+double residentMegabytes();
+double peakResidentMegabytes();
+
+} // namespace pulpora::bench
