@@ -1,0 +1,161 @@
+// Opening the collection and moving through it, each beside the same work done straight
+// through SQLite, on a generated collection of a million comics.
+#include "bench/Collection.h"
+#include "data/Columns.h"
+#include "data/RecordSource.h"
+#include "data/Sqlite.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace pulpora;
+
+namespace {
+
+constexpr int Comics = 1000000;
+
+void requeryArguments(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < sortOrderNames().size(); ++i)
+        b->Arg(i);
+}
+
+// Open the file, requery "ByComic" and read the first row.
+void OpenAndRequery(benchmark::State& state) {
+    const QString path = bench::collectionFile(Comics);
+    for (auto _ : state) {
+        RecordSource rs;
+        rs.setDatabaseName(path);
+        RequeryRecordSource(rs, "ByComic");
+        benchmark::DoNotOptimize(rs.value(u"Comic"));
+    }
+}
+
+void OpenAndRequeryRaw(benchmark::State& state) {
+    const QString path = bench::collectionFile(Comics);
+    for (auto _ : state) {
+        Database db(path);
+        Statement keys = db.prepare("SELECT ID FROM \"ByComic\"");
+        std::vector<qint64> ids;
+        while (keys.step())
+            ids.push_back(keys.int64(0));
+        Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
+        row.bind(1, ids.front());
+        row.step();
+        benchmark::DoNotOptimize(row.value(1));
+    }
+}
+
+void Requery(benchmark::State& state) {
+    const QString order = sortOrderNames()[int(state.range(0))];
+    RecordSource rs;
+    rs.setDatabaseName(bench::collectionFile(Comics));
+    RequeryRecordSource(rs, "ByComic");
+    for (auto _ : state) {
+        RequeryRecordSource(rs, order);
+        benchmark::DoNotOptimize(rs.value(1));
+    }
+    state.SetLabel(order.toStdString());
+}
+
+void RequeryRaw(benchmark::State& state) {
+    const QString order = sortOrderNames()[int(state.range(0))];
+    Database db(bench::collectionFile(Comics));
+    for (auto _ : state) {
+        Statement keys = db.prepare(("SELECT ID FROM " + quoteIdentifier(order)).toStdString());
+        std::vector<qint64> ids;
+        while (keys.step())
+            ids.push_back(keys.int64(0));
+        Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
+        row.bind(1, ids.front());
+        row.step();
+        benchmark::DoNotOptimize(row.value(1));
+    }
+    state.SetLabel(order.toStdString());
+}
+
+// One step forward and the new comic's title, as the navigation button shows it.
+void MoveNext(benchmark::State& state) {
+    RecordSource rs;
+    rs.setDatabaseName(bench::collectionFile(Comics));
+    RequeryRecordSource(rs, "ByComic");
+    for (auto _ : state) {
+        rs.MoveNext();
+        if (rs.isEOF())
+            rs.MoveFirst();
+        benchmark::DoNotOptimize(rs.value(1));
+    }
+}
+
+void MoveNextRaw(benchmark::State& state) {
+    Database db(bench::collectionFile(Comics));
+    Statement keys = db.prepare("SELECT ID FROM \"ByComic\"");
+    std::vector<qint64> ids;
+    while (keys.step())
+        ids.push_back(keys.int64(0));
+    Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
+    size_t at = 0;
+    for (auto _ : state) {
+        at = (at + 1) % ids.size();
+        row.reset();
+        row.bind(1, ids[at]);
+        row.step();
+        benchmark::DoNotOptimize(row.value(1));
+    }
+}
+
+// Quick find in title order: the first comic at or after a title halfway down the list.
+void FindFirst(benchmark::State& state) {
+    RecordSource rs;
+    rs.setDatabaseName(bench::collectionFile(Comics));
+    RequeryRecordSource(rs, "ByComic");
+    for (auto _ : state) {
+        rs.MoveFirst();
+        benchmark::DoNotOptimize(rs.FindFirst("Comic >= ?", {"Moon"}));
+    }
+    state.counters["resident_MB"] = bench::residentMegabytes();
+}
+
+void FindFirstRaw(benchmark::State& state) {
+    Database db(bench::collectionFile(Comics));
+    for (auto _ : state) {
+        Statement find =
+            db.prepare("SELECT ID FROM (SELECT * FROM \"ByComic\") WHERE Comic >= ? LIMIT 1");
+        find.bind(1, QStringLiteral("Moon"));
+        find.step();
+        benchmark::DoNotOptimize(find.int64(0));
+    }
+}
+
+// Resident memory with the million comics open in the main window's order.
+void ResidentWithCollectionOpen(benchmark::State& state) {
+    RecordSource rs;
+    rs.setDatabaseName(bench::collectionFile(Comics));
+    for (auto _ : state) {
+        RequeryRecordSource(rs, "ByComic");
+        for (int i = 0; i < 1000; ++i)
+            rs.MoveNext();
+        benchmark::DoNotOptimize(rs.value(1));
+    }
+    state.counters["resident_MB"] = bench::residentMegabytes();
+}
+
+} // namespace
+
+BENCHMARK(OpenAndRequery)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndRequeryRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Requery)->Apply(requeryArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(RequeryRaw)->Apply(requeryArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveNext)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveNextRaw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindFirstRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResidentWithCollectionOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
