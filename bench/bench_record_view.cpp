@@ -15,6 +15,18 @@ namespace {
 
 constexpr int Comics = 1000000;
 
+// The keyset of a saved order and its first row, straight through SQLite.
+QVariant rawRequery(const Database& db, const QString& order) {
+    Statement keys = db.prepare(("SELECT ID FROM " + quoteIdentifier(order)).toStdString());
+    std::vector<qint64> ids;
+    while (keys.step())
+        ids.push_back(keys.int64(0));
+    Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
+    row.bind(1, ids.front());
+    row.step();
+    return row.value(1);
+}
+
 void requeryArguments(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < sortOrderNames().size(); ++i)
         b->Arg(i);
@@ -35,14 +47,7 @@ void OpenAndRequeryRaw(benchmark::State& state) {
     const QString path = bench::collectionFile(Comics);
     for (auto _ : state) {
         Database db(path);
-        Statement keys = db.prepare("SELECT ID FROM \"ByComic\"");
-        std::vector<qint64> ids;
-        while (keys.step())
-            ids.push_back(keys.int64(0));
-        Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
-        row.bind(1, ids.front());
-        row.step();
-        benchmark::DoNotOptimize(row.value(1));
+        benchmark::DoNotOptimize(rawRequery(db, "ByComic"));
     }
 }
 
@@ -61,16 +66,8 @@ void Requery(benchmark::State& state) {
 void RequeryRaw(benchmark::State& state) {
     const QString order = sortOrderNames()[int(state.range(0))];
     Database db(bench::collectionFile(Comics));
-    for (auto _ : state) {
-        Statement keys = db.prepare(("SELECT ID FROM " + quoteIdentifier(order)).toStdString());
-        std::vector<qint64> ids;
-        while (keys.step())
-            ids.push_back(keys.int64(0));
-        Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
-        row.bind(1, ids.front());
-        row.step();
-        benchmark::DoNotOptimize(row.value(1));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawRequery(db, order));
     state.SetLabel(order.toStdString());
 }
 

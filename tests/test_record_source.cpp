@@ -17,6 +17,12 @@ namespace {
 QStringList allComics(const test::ProgramDir& dir) {
     return test::rows(dir.open(), "SELECT * FROM COMICS ORDER BY ID");
 }
+
+void openOn(RecordSource& rs, const test::ProgramDir& dir, const QString& source,
+            const QVariantList& params = {}) {
+    rs.setDatabaseName(dir.database());
+    RequeryRecordSource(rs, source, params);
+}
 } // namespace
 
 class TestRecordSource : public QObject {
@@ -39,8 +45,7 @@ private slots:
 void TestRecordSource::refreshInViewOrder() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     const QStringList expected =
         test::rows(dir.open(), "SELECT ID FROM COMICS ORDER BY Comic, Issue, ID");
     QCOMPARE(rs.RecordCount(), expected.size());
@@ -55,8 +60,7 @@ void TestRecordSource::refreshInViewOrder() {
 void TestRecordSource::moves() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     const int last = rs.RecordCount() - 1;
     rs.MovePrevious();
     QVERIFY(rs.isBOF());
@@ -74,8 +78,7 @@ void TestRecordSource::addNew() {
     test::ProgramDir dir;
     const QStringList before = allComics(dir);
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByPublisher");
+    openOn(rs, dir, "ByPublisher");
     const int count = rs.RecordCount();
     rs.AddNew();
     rs.setValue(u"Comic", "Zot!");
@@ -93,8 +96,7 @@ void TestRecordSource::editChangesOneRow() {
     test::ProgramDir dir;
     QStringList expected = allComics(dir);
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     rs.Move(3);
     const qint64 id = rs.idAt(3);
     rs.Edit();
@@ -122,8 +124,7 @@ void TestRecordSource::deleteAndEof() {
     QFETCH(bool, deleteLast);
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     const int at = deleteLast ? rs.RecordCount() - 1 : 2;
     const qint64 gone = rs.idAt(at);
     const qint64 successor = deleteLast ? 0 : rs.idAt(at + 1);
@@ -144,8 +145,7 @@ void TestRecordSource::deleteOnlyRow() {
     test::ProgramDir dir(false);
     dir.open().exec("INSERT INTO COMICS (Comic) VALUES ('Lone')");
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     rs.Delete();
     QVERIFY(rs.isBOF() && rs.isEOF());
     QVERIFY_THROWS_EXCEPTION(DbError, rs.Delete());
@@ -158,8 +158,7 @@ void TestRecordSource::deleteOnlyRow() {
 void TestRecordSource::findFirstInSourceOrder() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByDate");
+    openOn(rs, dir, "ByDate");
     QVERIFY(rs.FindFirst("Comic >= ?", {"s"}));
     // The first in date order whose title is at or after "s", not the nearest title.
     const QString expected =
@@ -177,8 +176,7 @@ void TestRecordSource::findFirstInSourceOrder() {
 void TestRecordSource::sqlTextUpdatable() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "SELECT * FROM COMICS WHERE COMICS.Comic LIKE ? ORDER BY Comic, Issue;",
+    openOn(rs, dir, "SELECT * FROM COMICS WHERE COMICS.Comic LIKE ? ORDER BY Comic, Issue;",
                         {"spawn"});
     QCOMPARE(rs.RecordCount(), 2);
     QCOMPARE(rs.value(u"Issue").toInt(), 1);
@@ -198,8 +196,7 @@ void TestRecordSource::readOnlyFileRefused() {
     QFile::setPermissions(dir.database(), QFile::ReadOwner);
     const QByteArray before = test::fileBytes(dir.database());
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     rs.Edit();
     rs.setValue(u"Comic", "Changed");
     try {
@@ -217,8 +214,7 @@ void TestRecordSource::readOnlyFileRefused() {
 void TestRecordSource::amountStoredExactly() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "ByComic");
+    openOn(rs, dir, "ByComic");
     RecordModel model(rs);
     const int field = rs.fieldIndex(u"Current Value");
     QVERIFY(model.setData(model.index(0, field), 10.00 * 0.7));
@@ -233,8 +229,7 @@ void TestRecordSource::amountStoredExactly() {
 void TestRecordSource::modelPendingNewRow() {
     test::ProgramDir dir;
     RecordSource rs;
-    rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, "AliasQ");
+    openOn(rs, dir, "AliasQ");
     RecordModel model(rs);
     model.setAllowAddNew(true);
     const int count = rs.RecordCount();
