@@ -26,8 +26,5 @@ void MainFrm::onPrintSetup() {}
 
 void MainFrm::Help() {}
 void MainFrm::onAbout() {}
-void MainFrm::onCut() {}
-void MainFrm::onCopy() {}
-void MainFrm::onPaste() {}
 
 } // namespace pulpora
