@@ -24,7 +24,4 @@ void MainFrm::onRepair() {}
 void MainFrm::PrintReport() {}
 void MainFrm::onPrintSetup() {}
 
-void MainFrm::Help() {}
-void MainFrm::onAbout() {}
-
 } // namespace pulpora
