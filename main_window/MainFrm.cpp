@@ -120,6 +120,7 @@ MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildStatusBar();
     setTabOrder();
+    routeClipboardKeys();
 
     // Start-up.
     RecordSource& data = records();

@@ -71,6 +71,7 @@ private:
     void buildMenus();
     void buildStatusBar();
     void setTabOrder();
+    void routeClipboardKeys();
     void bindControls();
     void showCurrent();
     void setStatusText(const QString& text);

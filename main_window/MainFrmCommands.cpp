@@ -24,10 +24,4 @@ void MainFrm::onRepair() {}
 void MainFrm::PrintReport() {}
 void MainFrm::onPrintSetup() {}
 
-void MainFrm::Help() {}
-void MainFrm::onAbout() {}
-void MainFrm::onCut() {}
-void MainFrm::onCopy() {}
-void MainFrm::onPaste() {}
-
 } // namespace pulpora

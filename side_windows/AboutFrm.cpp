@@ -1,0 +1,68 @@
+#include "side_windows/AboutFrm.h"
+
+#include "app/Ui.h"
+#include "data/Columns.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <sqlite3.h>
+
+namespace pulpora {
+
+namespace {
+constexpr double LabelLeft = 120;
+constexpr double LabelWidth = 3972;
+constexpr double LabelHeight = 252;
+constexpr double LabelTops[10] = {240, 600, 960, 1440, 1800, 2040, 2280, 2640, 3000, 3240};
+} // namespace
+
+QStringList AboutFrm::lines() {
+    return {
+        QStringLiteral("Pulpora"),
+        QStringLiteral("Version 1.0"),
+        QStringLiteral("Copyright \u00a9 2026 The Pulpora developers"),
+        QStringLiteral("The Pulpora developers"),
+        QStringLiteral("Free software under the MIT licence"),
+        QStringLiteral("Source code: the Pulpora repository"),
+        QStringLiteral("No warranty: see the LICENSE file"),
+        QStringLiteral("Qt %1 and SQLite %2")
+            .arg(QLatin1String(qVersion()), QLatin1String(sqlite3_libversion())),
+        QStringLiteral("The collection, \"%1\",").arg(QLatin1String(DatabaseFileName)),
+        QStringLiteral("lies in the program's directory"),
+    };
+}
+
+AboutFrm::AboutFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("AboutFrm"));
+    setUpWindow(this, tr("About Pulpora"), 4230, 4470);
+    const QStringList texts = lines();
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(designFont(8.25, true));
+        placeTwips(label, LabelLeft, LabelTops[i], LabelWidth, LabelHeight);
+    }
+    auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
+    title->setFont(designFont(10.5, false, QStringLiteral("Times New Roman")));
+    QPalette blue = title->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    title->setPalette(blue);
+    findChild<QLabel*>(QStringLiteral("Label4"))->setFont(designFont(9.75, true));
+
+    btnOk_ = new QPushButton(tr("&Ok"), this);
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    btnOk_->setFont(designFont(8.25, true));
+    placeTwips(btnOk_, 1560, 3720, 1092, 492);
+    btnOk_->setDefault(true);
+    btnOk_->setFocus();
+    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    CenterOnScreen(this);
+}
+
+void AboutFrm::reject() {}
+
+} // namespace pulpora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace pulpora {
+
+// The program's name, version, rights and licence, and where its files lie.
+class AboutFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutFrm(QWidget* parent = nullptr);
+
+    // The ten lines, from the top.
+    static QStringList lines();
+
+public slots:
+    // Without a control box the window closes only through Ok: Esc and the window
+    // manager's close leave it open.
+    void reject() override;
+
+private:
+    QPushButton* btnOk_ = nullptr;
+};
+
+} // namespace pulpora

@@ -1,0 +1,88 @@
+#include "side_windows/HelpFrm.h"
+
+#include "app/Ui.h"
+
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pulpora {
+
+namespace {
+
+constexpr double WindowWidth = 9600;
+constexpr double WindowHeight = 9000;
+
+QToolButton* navigationButton(QWidget* parent, const char* name, const QString& caption,
+                              const QKeySequence& shortcut) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(caption, shortcut.toString(QKeySequence::NativeText)));
+    // A shortcut of its own presses the button at once, leaving the focus in the guide.
+    QObject::connect(new QShortcut(shortcut, parent), &QShortcut::activated, button,
+                     &QToolButton::click);
+    button->setFont(designFont(8.25, true));
+    return button;
+}
+
+} // namespace
+
+QString HelpFrm::fileName() {
+    return QStringLiteral("pulpora.hlp");
+}
+
+HelpFrm::HelpFrm(const QString& path, QWidget* parent)
+    : QWidget(parent, Qt::Window), contents_(QUrl::fromLocalFile(path)) {
+    setObjectName(QStringLiteral("HelpFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Pulpora Help"));
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+    contents_.setFragment(QStringLiteral("contents"));
+
+    auto* btnBack =
+        navigationButton(this, "btnBack", tr("Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    auto* btnForward =
+        navigationButton(this, "btnForward", tr("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    auto* btnContents =
+        navigationButton(this, "btnContents", tr("Contents"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    btnBack->setEnabled(false);
+    btnForward->setEnabled(false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setAccessibleName(tr("Pulpora Help"));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnBack);
+    buttons->addWidget(btnForward);
+    buttons->addWidget(btnContents);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(btnBack, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(btnForward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(btnContents, &QToolButton::clicked, this, &HelpFrm::showContents);
+    connect(browser_, &QTextBrowser::backwardAvailable, btnBack, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, btnForward, &QToolButton::setEnabled);
+
+    resize(twips(WindowWidth), twips(WindowHeight));
+    browser_->setSource(contents_, QTextDocument::HtmlResource);
+    CenterOnScreen(this);
+    browser_->setFocus();
+}
+
+void HelpFrm::showContents() {
+    browser_->setSource(contents_, QTextDocument::HtmlResource);
+}
+
+} // namespace pulpora
