@@ -377,8 +377,8 @@ JetConversion writeCollection(const QString& path, const QString& target) {
     }
 
     Database db(target, Database::Mode::Create);
+    Transaction transaction(db); // one commit to disk for the whole file
     applySchema(db);
-    Transaction transaction(db);
     result.comics = copyRows(path, mdb.get(), comics.get(), comicFields, db, ComicsTable);
     if (aliases)
         result.aliases = copyRows(path, mdb.get(), aliases.get(), aliasFields, db, AliasTable);
