@@ -238,7 +238,7 @@ void checkCatalog(const QString& path, MdbHandle* mdb) {
     damaged(path, QStringLiteral("its list of tables cannot be read"));
 }
 
-// A user table of the older file by name, Jet names ignoring case.
+// The tables the collector made, without the engine's own.
 std::vector<MdbCatalogEntry*> userTables(MdbHandle* mdb) {
     std::vector<MdbCatalogEntry*> tables;
     for (guint i = 0; i < mdb->catalog->len; ++i) {
@@ -314,11 +314,13 @@ int copyRows(const QString& path, MdbHandle* mdb, MdbTableDef* table,
 // Reads the older collection at `path` into the new, empty collection file `target`.
 JetConversion writeCollection(const QString& path, const QString& target) {
     Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-    if (!mdb || mdb_read_catalog(mdb.get(), MDB_ANY) == nullptr)
+    if (!mdb)
         damaged(path, QStringLiteral("it cannot be read as a Jet database"));
     // A Jet file is whole pages; the library reads a missing one as the end of a table.
     if (QFileInfo(path).size() % mdb->fmt->pg_size != 0)
         damaged(path, QStringLiteral("it is cut short"));
+    if (mdb_read_catalog(mdb.get(), MDB_ANY) == nullptr)
+        damaged(path, QStringLiteral("it cannot be read as a Jet database"));
     checkCatalog(path, mdb.get());
 
     JetConversion result;
@@ -327,8 +329,6 @@ JetConversion writeCollection(const QString& path, const QString& target) {
     for (MdbCatalogEntry* entry : userTables(mdb.get())) {
         const QString name = QString::fromUtf8(entry->object_name);
         const bool isComics = name.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
-        if (isComics && comics)
-            continue;
         Table table = readTable(entry);
         if (!table)
             damaged(path, QStringLiteral("its table %1 cannot be read").arg(name));
