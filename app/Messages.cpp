@@ -2,6 +2,8 @@
 
 #include "app/Ui.h"
 
+#include <QAbstractButton>
+
 namespace pulpora {
 
 namespace {
@@ -11,16 +13,22 @@ MessageResponder& responder() {
 }
 } // namespace
 
-void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+void setMessageResponder(MessageResponder r) {
+    responder() = std::move(r);
+}
 
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) {
+                                        QMessageBox::StandardButton defaultButton,
+                                        const ButtonCaptions& captions) {
     if (responder())
-        return responder()({icon, title, text, buttons});
+        return responder()({icon, title, text, buttons, captions});
     QMessageBox box(icon, title, text, buttons, parent);
     box.setWindowIcon(programIcon());
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(caption);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -4,8 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace pulpora {
+
+// Captions that replace the standard ones of some buttons ("Convert" on Ok).
+using ButtonCaptions = QList<std::pair<QMessageBox::StandardButton, QString>>;
 
 // Every message the program shows goes through here, so that a test can answer it
 // without a dialog on the screen.
@@ -14,16 +18,17 @@ struct MessageRequest {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    ButtonCaptions captions;
 };
 
 using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
 void setMessageResponder(MessageResponder responder); // an empty one shows real dialogs
 
-QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
-                                        const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton =
-                                            QMessageBox::NoButton);
+QMessageBox::StandardButton
+showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            const ButtonCaptions& captions = {});
 
 // A failure the user must know of, titled with the program's name.
 void showError(QWidget* parent, const QString& text);

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/ProgramDirectory.h"
 #include "data/Columns.h"
+#include "data/JetImport.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
 
@@ -31,8 +32,64 @@ QString describeOpenFailure(const QString& path, const DbError& error) {
     return what + QStringLiteral("\n\n(%1)").arg(error.message());
 }
 
+QString describeConversion(const JetConversion& conversion, const QString& keptPath) {
+    const auto quoted = [](const QStringList& names) {
+        return QLatin1Char('"') + names.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+    };
+    QStringList notes;
+    if (!conversion.otherColumns.isEmpty())
+        notes << QStringLiteral("The COMICS table has columns that the converted collection "
+                                "does not hold: %1.")
+                     .arg(quoted(conversion.otherColumns));
+    if (!conversion.otherTables.isEmpty())
+        notes << QStringLiteral("The file has tables that the converted collection does not "
+                                "use: %1.")
+                     .arg(quoted(conversion.otherTables));
+    if (conversion.aliasTable.isEmpty())
+        notes << QStringLiteral("The file has no table of character aliases, so the alias "
+                                "list starts empty.");
+    if (notes.isEmpty())
+        return {};
+    return QStringLiteral("The collection was converted.\n\n%1\n\nEverything is still in the "
+                          "original, \"%2\".")
+        .arg(notes.join(QStringLiteral("\n\n")), QDir::toNativeSeparators(keptPath));
+}
+
+namespace {
+
+// Asks before converting a collection kept in the older format; false when the collector
+// cancels or the conversion fails, with every file as it was.
+bool convertOlderCollection(const QString& path) {
+    const QString keptPath = keptJetName(path);
+    const QString question =
+        QStringLiteral("The collection \"%1\" is kept in the older Jet database format. "
+                       "Pulpora will convert it to its own format under the same name.\n\n"
+                       "The original file is kept unchanged beside it as \"%2\".")
+            .arg(QDir::toNativeSeparators(path), QFileInfo(keptPath).fileName());
+    if (showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                    {{QMessageBox::Ok, QStringLiteral("&Convert")}}) != QMessageBox::Ok)
+        return false;
+    try {
+        const JetConversion conversion = convertJetCollection(path, keptPath);
+        if (const QString notes = describeConversion(conversion, keptPath); !notes.isEmpty())
+            showMessage(nullptr, QMessageBox::Information, QStringLiteral("Pulpora"), notes);
+        return true;
+    } catch (const JetImportError& error) {
+        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
+                    QStringLiteral("The collection could not be converted.\n\n%1\n\nThe "
+                                   "original file is unchanged.")
+                        .arg(error.message()));
+        return false;
+    }
+}
+
+} // namespace
+
 MainFrm* loadMainFrm() {
     const QString path = ProgramDirectory() + QLatin1String(DatabaseFileName);
+    if (isJetDatabase(path) && !convertOlderCollection(path))
+        return nullptr;
     try {
         auto* window = new MainFrm;
         window->show();

@@ -8,12 +8,18 @@ namespace pulpora {
 
 class DbError;
 class MainFrm;
+struct JetConversion;
 
 // What went wrong opening the collection, in words that name the file.
 QString describeOpenFailure(const QString& path, const DbError& error);
 
-// Loads and shows the main window. When the collection cannot be opened, says so and
-// returns nullptr, having created or changed no file.
+// What a converted collection's older file held that the new one does not, so the
+// collector knows to look in the kept original; empty when nothing was left behind.
+QString describeConversion(const JetConversion& conversion, const QString& keptPath);
+
+// Loads and shows the main window. A collection in the older format is converted first
+// when the collector agrees. When the collection cannot be opened, says so and returns
+// nullptr, having created or changed no file.
 MainFrm* loadMainFrm();
 
 } // namespace pulpora

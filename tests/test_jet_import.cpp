@@ -1,0 +1,288 @@
+// A collection kept in the older Jet format: the question at start-up, the conversion of
+// every field, the kept original, and the files that cannot be converted.
+#include "app/Startup.h"
+#include "app/Ui.h"
+#include "data/Columns.h"
+#include "data/Formats.h"
+#include "data/JetImport.h"
+#include "main_window/MainFrm.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace pulpora;
+
+namespace {
+
+QString legacyFixture() {
+    return test::fixture(QStringLiteral("legacy/legacy-collection.mdb"));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The fixture with one name in its table definitions or catalog spelt otherwise; Jet keeps
+// names as UTF-16, and the new name has the same length so nothing else moves.
+QByteArray renamed(const QString& from, const QString& to) {
+    QByteArray bytes = test::fileBytes(legacyFixture());
+    const auto utf16 = [](const QString& s) {
+        return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
+    const qsizetype at = bytes.indexOf(utf16(from));
+    if (at < 0 || bytes.indexOf(utf16(from), at + 1) >= 0 || from.size() != to.size())
+        qFatal("the fixture has no single %s", qPrintable(from));
+    bytes.replace(at, to.size() * 2, utf16(to));
+    return bytes;
+}
+
+// RFC 4180 records; a quoted field keeps its line breaks as they are.
+QList<QStringList> readCsv(const QString& path) {
+    const QString text = QString::fromUtf8(test::fileBytes(path));
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record << std::exchange(field, {});
+        } else if (c == QLatin1Char('\n')) {
+            if (field.endsWith(QLatin1Char('\r')))
+                field.chop(1);
+            record << std::exchange(field, {});
+            records << std::exchange(record, {});
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+// A stored value as the expected files write it: amounts to four decimals, dates as ISO
+// text, empty for no value. A value of the wrong type or with drift shows as such.
+QString expectedForm(ColumnKind kind, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    const bool isNumber =
+        value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+    switch (kind) {
+    case ColumnKind::Money:
+        if (!isNumber)
+            return QStringLiteral("text ") + value.toString();
+        if (roundAmount(value.toDouble()) != value.toDouble())
+            return QStringLiteral("drift ") + QString::number(value.toDouble(), 'g', 17);
+        return QString::number(value.toDouble(), 'f', 4);
+    case ColumnKind::Number:
+    case ColumnKind::Id:
+        return isNumber ? value.toString() : QStringLiteral("text ") + value.toString();
+    case ColumnKind::Date:
+    case ColumnKind::Text:
+    case ColumnKind::LongText:
+        break;
+    }
+    return value.typeId() == QMetaType::QString ? value.toString()
+                                                : QStringLiteral("number ") + value.toString();
+}
+
+// Every field of every row of `table` that differs from the expected file, by ID and column.
+QStringList differences(const Database& db, const char* table, const QString& expectedFile,
+                        const std::function<ColumnKind(const QString&)>& kindOf) {
+    const QList<QStringList> expected = readCsv(expectedFile);
+    const QStringList header = expected.first();
+    QStringList columns;
+    for (const QString& name : header)
+        columns << quoteIdentifier(name);
+    Statement rows = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY ID")
+                                    .arg(columns.join(QLatin1Char(',')), QLatin1String(table))
+                                    .toStdString());
+    QStringList found;
+    qsizetype row = 1;
+    for (; rows.step(); ++row) {
+        if (row >= expected.size()) {
+            found << QStringLiteral("unexpected ID %1").arg(rows.value(0).toString());
+            continue;
+        }
+        for (int c = 0; c < header.size(); ++c) {
+            const QString got = expectedForm(kindOf(header[c]), rows.value(c));
+            if (got != expected[row][c])
+                found << QStringLiteral("ID %1 %2: \"%3\", expected \"%4\"")
+                             .arg(expected[row][0], header[c], got, expected[row][c]);
+        }
+    }
+    if (row != expected.size())
+        found << QStringLiteral("%1 rows, expected %2").arg(row - 1).arg(expected.size() - 1);
+    return found;
+}
+
+QStringList filesIn(const test::ProgramDir& dir) {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestJetImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void convertsEveryField_data();
+    void convertsEveryField();
+    void cancelChangesNothing();
+    void refused_data();
+    void refused();
+    void notesWhatStayedBehind();
+    void describesColumnsLeftBehind();
+};
+
+void TestJetImport::convertsEveryField_data() {
+    QTest::addColumn<bool>("keptNameTaken");
+    QTest::newRow("kept name free") << false;
+    QTest::newRow("kept name taken") << true;
+}
+
+void TestJetImport::convertsEveryField() {
+    QFETCH(bool, keptNameTaken);
+    test::ProgramDir dir;
+    const QByteArray original = test::fileBytes(legacyFixture());
+    writeFile(dir.database(), original);
+    const QString taken = dir.file(QStringLiteral("Comic Collection (Jet format).mdb"));
+    const QByteArray collectorsFile("a file of the collector's own");
+    if (keptNameTaken)
+        writeFile(taken, collectorsFile);
+    const QString kept =
+        keptNameTaken ? dir.file(QStringLiteral("Comic Collection (Jet format 2).mdb")) : taken;
+
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QCOMPARE(log.messages().size(), 1); // the question only: nothing was left behind
+    const MessageRequest& question = log.messages().first();
+    QVERIFY2(question.text.contains(QDir::toNativeSeparators(dir.database())),
+             qPrintable(question.text));
+    QVERIFY2(question.text.contains(QFileInfo(kept).fileName()), qPrintable(question.text));
+    QCOMPARE(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(question.captions, ButtonCaptions({{QMessageBox::Ok, QStringLiteral("&Convert")}}));
+
+    QCOMPARE(test::fileBytes(kept), original);
+    if (keptNameTaken)
+        QCOMPARE(test::fileBytes(taken), collectorsFile);
+    QVERIFY(test::fileBytes(dir.database()).startsWith("SQLite format 3"));
+    QStringList expectedFiles{QLatin1String(DatabaseFileName), QFileInfo(kept).fileName()};
+    if (keptNameTaken)
+        expectedFiles << QFileInfo(taken).fileName();
+    expectedFiles.sort();
+    QCOMPARE(filesIn(dir), expectedFiles);
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("Comic"))->text(),
+             QStringLiteral("Absolute Batman"));
+
+    Database db = dir.open();
+    QCOMPARE(differences(db, ComicsTable,
+                         test::fixture(QStringLiteral("legacy/legacy-collection.expected.csv")),
+                         [](const QString& name) { return columnKind(name); }),
+             QStringList());
+    QCOMPARE(
+        differences(db, AliasTable,
+                    test::fixture(QStringLiteral("legacy/legacy-collection.aliases.expected.csv")),
+                    [](const QString& name) {
+                        return name == QLatin1String("ID") ? ColumnKind::Id : ColumnKind::Text;
+                    }),
+        QStringList());
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS WHERE \"Purchase Price\" IS NOT NULL"),
+             QVariant(0));
+    QCOMPARE(db.scalar("PRAGMA integrity_check"), QVariant(QStringLiteral("ok")));
+}
+
+void TestJetImport::cancelChangesNothing() {
+    test::ProgramDir dir;
+    const QByteArray original = test::fileBytes(legacyFixture());
+    writeFile(dir.database(), original);
+    const QStringList before = filesIn(dir);
+    test::MessageLog log(QMessageBox::Cancel);
+    QCOMPARE(loadMainFrm(), nullptr);
+    QCOMPARE(log.messages().size(), 1);
+    QCOMPARE(log.messages().first().icon, QMessageBox::Question);
+    QCOMPARE(filesIn(dir), before);
+    QCOMPARE(test::fileBytes(dir.database()), original);
+}
+
+void TestJetImport::refused_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    const QByteArray fixture = test::fileBytes(legacyFixture());
+    QTest::newRow("no COMICS table") << renamed("COMICS", "COMIXS") << "has no COMICS table";
+    QTest::newRow("a column missing")
+        << renamed("Checker", "Chequer") << "lacks the column \"Checker\"";
+    QTest::newRow("header page only") << fixture.left(4096) << "is damaged";
+    QTest::newRow("cut in the catalog") << fixture.left(40960) << "is damaged";
+    QTest::newRow("cut inside a page") << fixture.left(100000) << "is damaged";
+    QTest::newRow("last page missing") << fixture.left(fixture.size() - 4096) << "is damaged";
+}
+
+void TestJetImport::refused() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    test::ProgramDir dir;
+    writeFile(dir.database(), content);
+    const QStringList before = filesIn(dir);
+    test::MessageLog log;
+    QCOMPARE(loadMainFrm(), nullptr);
+    QCOMPARE(log.messages().size(), 2);
+    const QString error = log.lastText();
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(dir.database())), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("unchanged")), qPrintable(error));
+    QCOMPARE(filesIn(dir), before); // no half-made file, no kept copy
+    QCOMPARE(test::fileBytes(dir.database()), content);
+}
+
+void TestJetImport::notesWhatStayedBehind() {
+    // With its AKA column named otherwise, the alias table is one the collection cannot use.
+    test::ProgramDir dir;
+    writeFile(dir.database(), renamed("AKA", "AKX"));
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QCOMPARE(log.messages().size(), 2);
+    const MessageRequest& notes = log.messages().last();
+    QCOMPARE(notes.icon, QMessageBox::Information);
+    QVERIFY2(notes.text.contains(QLatin1String("tables that the converted collection does not "
+                                               "use: \"Aliases\"")),
+             qPrintable(notes.text));
+    QVERIFY2(notes.text.contains(QLatin1String("alias list starts empty")), qPrintable(notes.text));
+    QVERIFY2(notes.text.contains(QDir::toNativeSeparators(
+                 dir.file(QStringLiteral("Comic Collection (Jet format).mdb")))),
+             qPrintable(notes.text));
+    QCOMPARE(dir.open().scalar("SELECT COUNT(*) FROM COMICS"), QVariant(60));
+}
+
+void TestJetImport::describesColumnsLeftBehind() {
+    JetConversion conversion;
+    conversion.aliasTable = QStringLiteral("Aliases");
+    QCOMPARE(describeConversion(conversion, QStringLiteral("/c/kept.mdb")), QString());
+    conversion.otherColumns = QStringList{"Signed By", "Grade Notes"};
+    const QString text = describeConversion(conversion, QStringLiteral("/c/kept.mdb"));
+    QVERIFY2(text.contains(QLatin1String("columns that the converted collection does not hold: "
+                                         "\"Signed By\", \"Grade Notes\"")),
+             qPrintable(text));
+    QVERIFY(text.contains(QDir::toNativeSeparators(QStringLiteral("/c/kept.mdb"))));
+}
+
+QTEST_MAIN(TestJetImport)
+#include "test_jet_import.moc"
