@@ -77,6 +77,7 @@ void TestRecordSource::addNew() {
     rs.setDatabaseName(dir.database());
     RequeryRecordSource(rs, "ByPublisher");
     const int count = rs.RecordCount();
+    QVERIFY(rs.value(u"Comic").isValid()); // the block that the new row joins is read
     rs.AddNew();
     rs.setValue(u"Comic", "Zot!");
     rs.setValue(u"Issue", 1);
