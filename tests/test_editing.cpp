@@ -411,25 +411,27 @@ void TestEditing::refusedWrite() {
 void TestEditing::closeWhileEditing_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("refused"); // the file takes no writes
+    QTest::addColumn<int>("messages");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("browsing closes at once")
-        << "" << int(QMessageBox::Cancel) << false << true << false;
-    QTest::newRow("Exit while browsing")
-        << "mnuFileExit" << int(QMessageBox::Cancel) << false << true << false;
-    QTest::newRow("editing, Save") << "btnEdit" << int(QMessageBox::Save) << true << true << true;
-    QTest::newRow("new comic, Save") << "btnNew" << int(QMessageBox::Save) << true << true << true;
-    QTest::newRow("editing, Discard")
-        << "btnEdit" << int(QMessageBox::Discard) << true << true << false;
-    QTest::newRow("editing, Cancel")
-        << "btnEdit" << int(QMessageBox::Cancel) << true << false << false;
+    const int save = QMessageBox::Save;
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("browsing closes at once") << "" << cancel << false << 0 << true << false;
+    QTest::newRow("Exit while browsing") << "mnuFileExit" << cancel << false << 0 << true << false;
+    QTest::newRow("editing, Save") << "btnEdit" << save << false << 1 << true << true;
+    QTest::newRow("new comic, Save") << "btnNew" << save << false << 1 << true << true;
+    QTest::newRow("editing, Discard") << "btnEdit" << discard << false << 1 << true << false;
+    QTest::newRow("editing, Cancel") << "btnEdit" << cancel << false << 1 << false << false;
+    QTest::newRow("editing, Save refused") << "btnEdit" << save << true << 2 << false << false;
 }
 
 void TestEditing::closeWhileEditing() {
     QFETCH(QString, step);
     QFETCH(int, answer);
-    QFETCH(bool, asked);
+    QFETCH(bool, refused);
+    QFETCH(int, messages);
     QFETCH(bool, closed);
     QFETCH(bool, saved);
     MainFrmFixture f;
@@ -442,10 +444,12 @@ void TestEditing::closeWhileEditing() {
             run(f, step);
             f.type("Comic", "Closing Time");
         }
+        if (refused)
+            f.window->records().database().exec("PRAGMA query_only = ON");
         f.window->close();
     }
-    QCOMPARE(f.log.messages().size(), asked ? 1 : 0);
-    if (asked) {
+    QCOMPARE(f.log.messages().size(), messages);
+    if (messages > 0) {
         QCOMPARE(f.log.messages().first().icon, QMessageBox::Question);
         QCOMPARE(f.log.messages().first().buttons,
                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
