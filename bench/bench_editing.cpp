@@ -51,6 +51,8 @@ public:
         const QString file =
             bench::copyOfCollection(Comics, QLatin1String(name) + QStringLiteral(".mdb"));
         sqlite3_open(file.toUtf8().constData(), &db_);
+        begin_ = prepare("BEGIN");
+        commit_ = prepare("COMMIT");
     }
     ~Raw() {
         for (sqlite3_stmt* stmt : statements_)
@@ -67,15 +69,23 @@ public:
         return stmt;
     }
 
+    // One write in a transaction of its own, as a save is.
+    void write(sqlite3_stmt* stmt) {
+        step(begin_);
+        step(stmt);
+        step(commit_);
+    }
+    static void step(sqlite3_stmt* stmt) {
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+
 private:
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::vector<sqlite3_stmt*> statements_;
 };
-
-void runOnce(sqlite3_stmt* stmt) {
-    sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-}
 
 // Edit, a changed note, Save: the window's whole path, boxes written back included.
 void BM_SaveEditedComic(benchmark::State& state) {
@@ -92,17 +102,13 @@ void BM_SaveEditedComic(benchmark::State& state) {
 
 void BM_RawUpdateInTransaction(benchmark::State& state) {
     Raw raw("raw-save");
-    sqlite3_stmt* begin = raw.prepare("BEGIN");
     sqlite3_stmt* update = raw.prepare("UPDATE COMICS SET Note = ? WHERE ID = ?");
-    sqlite3_stmt* commit = raw.prepare("COMMIT");
     int n = 0;
     for (auto _ : state) {
         const QByteArray note = QStringLiteral("read %1 times").arg(++n).toUtf8();
-        runOnce(begin);
         sqlite3_bind_text(update, 1, note.constData(), int(note.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(update, 2, Comics / 2);
-        runOnce(update);
-        runOnce(commit);
+        raw.write(update);
     }
 }
 
@@ -119,14 +125,9 @@ void BM_AddComic(benchmark::State& state) {
 
 void BM_RawInsertInTransaction(benchmark::State& state) {
     Raw raw("raw-add");
-    sqlite3_stmt* begin = raw.prepare("BEGIN");
     sqlite3_stmt* insert = raw.prepare("INSERT INTO COMICS (Comic) VALUES ('Zot!')");
-    sqlite3_stmt* commit = raw.prepare("COMMIT");
-    for (auto _ : state) {
-        runOnce(begin);
-        runOnce(insert);
-        runOnce(commit);
-    }
+    for (auto _ : state)
+        raw.write(insert);
 }
 
 // Delete in the middle of the Comic order, the successor shown.
@@ -139,15 +140,11 @@ void BM_DeleteComic(benchmark::State& state) {
 
 void BM_RawDeleteInTransaction(benchmark::State& state) {
     Raw raw("raw-delete");
-    sqlite3_stmt* begin = raw.prepare("BEGIN");
     sqlite3_stmt* remove = raw.prepare("DELETE FROM COMICS WHERE ID = ?");
-    sqlite3_stmt* commit = raw.prepare("COMMIT");
     qint64 id = Comics / 2;
     for (auto _ : state) {
-        runOnce(begin);
         sqlite3_bind_int64(remove, 1, ++id);
-        runOnce(remove);
-        runOnce(commit);
+        raw.write(remove);
     }
 }
 
@@ -177,7 +174,7 @@ void BM_RawFindInDateOrder(benchmark::State& state) {
     const char* value = findValues[state.range(0)];
     for (auto _ : state) {
         sqlite3_bind_text(find, 1, value, -1, SQLITE_STATIC);
-        runOnce(find);
+        Raw::step(find);
     }
     state.SetLabel(value);
 }
