@@ -339,6 +339,7 @@ void RecordSource::Update() {
         buffer_.clear();
         changed_.clear();
         keys_.push_back(id); // a new row joins the end until the next requery
+        invalidateRow(RecordCount() - 1); // the cached block may end just before it
         emit rowAppended(RecordCount() - 1);
         setCurrent(RecordCount() - 1);
     }

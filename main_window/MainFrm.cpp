@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDataWidgetMapper>
 #include <QDateTime>
 #include <QGroupBox>
@@ -222,6 +222,8 @@ void MainFrm::buildControls() {
     Frame1_ = frame(client, "Frame1", QString(), 3240, 4200, 3012, 2412);
     QLabel* label18 = label(Frame1_, "Label18", tr("Condition"), 240, 240, 972, 252);
     Condition_ = combo(Frame1_, "Condition", label18, true, 240, 480, 2532, 315);
+    // A grade stays as typed, letter case included: the value estimate compares it exactly.
+    Condition_->completer()->setCaseSensitivity(Qt::CaseSensitive);
     QLabel* label4 = label(Frame1_, "Label4", tr("Purchase Price"), 240, 960, 1332, 252);
     PurchasePrice_ =
         formatted(Frame1_, "PurchasePrice", label4, ColumnKind::Money, 1920, 960, 852, 252);
@@ -430,9 +432,5 @@ void MainFrm::showCurrent() {
         }
     }
 }
-
-void MainFrm::onExit() { close(); }
-
-void MainFrm::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
 
 } // namespace pulpora

@@ -4,6 +4,7 @@
 
 class QAction;
 class QButtonGroup;
+class QKeyEvent;
 class QComboBox;
 class QDataWidgetMapper;
 class QGroupBox;
@@ -18,6 +19,7 @@ class QTimer;
 namespace pulpora {
 
 class DataControl;
+class DbError;
 class FormattedBox;
 class RecordSource;
 
@@ -45,6 +47,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void onNew();
@@ -75,6 +78,10 @@ private:
     void bindControls();
     void showCurrent();
     void setStatusText(const QString& text);
+    void setEditing(bool editing);
+    bool typedValuesAccepted();
+    void sortBy(int order);
+    void reportFailure(const QString& what, const DbError& error);
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});

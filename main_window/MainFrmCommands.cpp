@@ -3,18 +3,6 @@
 
 namespace pulpora {
 
-void MainFrm::Value() {}
-void MainFrm::Edit() {}
-void MainFrm::Update() {}
-void MainFrm::Delete() {}
-void MainFrm::onNew() {}
-void MainFrm::onEdit() {}
-void MainFrm::onSave() {}
-void MainFrm::onSortCommand(QAction*) {}
-void MainFrm::onQuickSort(int) {}
-void MainFrm::onCriteriaChanged(const QString&) {}
-void MainFrm::onFind() {}
-
 void MainFrm::onSearch() {}
 void MainFrm::onAlias() {}
 

@@ -80,6 +80,7 @@ void TestRecordSource::addNew() {
     RecordSource rs;
     openOn(rs, dir, "ByPublisher");
     const int count = rs.RecordCount();
+    QVERIFY(rs.value(u"Comic").isValid()); // the block that the new row joins is read
     rs.AddNew();
     rs.setValue(u"Comic", "Zot!");
     rs.setValue(u"Issue", 1);

@@ -1,0 +1,200 @@
+// Saving, adding and deleting a comic and a quick find, through the main window on a
+// collection of a million comics, each beside the raw SQLite statement doing the same.
+#include "app/ProgramDirectory.h"
+#include "bench/Collection.h"
+#include "data/Columns.h"
+#include "data/RecordSource.h"
+#include "main_window/MainFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace pulpora;
+
+namespace {
+
+constexpr int Comics = 1000000;
+
+// A program directory holding its own copy of the collection, and the main window on it.
+std::unique_ptr<MainFrm> windowOnCopy(const char* name) {
+    const QString dir = QStringLiteral(PULPORA_BENCH_DATA "/") + QLatin1String(name);
+    QDir().mkpath(dir);
+    const QString file =
+        bench::copyOfCollection(Comics, QLatin1String(name) + QStringLiteral(".mdb"));
+    const QString target = dir + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+    QFile::remove(target);
+    QFile::rename(file, target);
+    setProgramDirectoryForTesting(dir);
+    auto window = std::make_unique<MainFrm>();
+    window->show();
+    return window;
+}
+
+template <typename T> T* child(const MainFrm& w, const char* name) {
+    return w.findChild<T*>(QLatin1String(name));
+}
+
+// The raw engine on its own copy, statements prepared once.
+class Raw {
+public:
+    explicit Raw(const char* name) {
+        const QString file =
+            bench::copyOfCollection(Comics, QLatin1String(name) + QStringLiteral(".mdb"));
+        sqlite3_open(file.toUtf8().constData(), &db_);
+        begin_ = prepare("BEGIN");
+        commit_ = prepare("COMMIT");
+    }
+    ~Raw() {
+        for (sqlite3_stmt* stmt : statements_)
+            sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        statements_.push_back(stmt);
+        return stmt;
+    }
+
+    // One write in a transaction of its own, as a save is.
+    void write(sqlite3_stmt* stmt) {
+        step(begin_);
+        step(stmt);
+        step(commit_);
+    }
+    static void step(sqlite3_stmt* stmt) {
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+};
+
+// Edit, a changed note, Save: the window's whole path, boxes written back included.
+void BM_SaveEditedComic(benchmark::State& state) {
+    auto w = windowOnCopy("save");
+    w->records().Move(Comics / 2);
+    auto* note = child<QPlainTextEdit>(*w, "Note");
+    int n = 0;
+    for (auto _ : state) {
+        child<QPushButton>(*w, "btnEdit")->click();
+        note->setPlainText(QStringLiteral("read %1 times").arg(++n));
+        child<QPushButton>(*w, "btnSave")->click();
+    }
+}
+
+void BM_RawUpdateInTransaction(benchmark::State& state) {
+    Raw raw("raw-save");
+    sqlite3_stmt* update = raw.prepare("UPDATE COMICS SET Note = ? WHERE ID = ?");
+    int n = 0;
+    for (auto _ : state) {
+        const QByteArray note = QStringLiteral("read %1 times").arg(++n).toUtf8();
+        sqlite3_bind_text(update, 1, note.constData(), int(note.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 2, Comics / 2);
+        raw.write(update);
+    }
+}
+
+// New, a title, Save.
+void BM_AddComic(benchmark::State& state) {
+    auto w = windowOnCopy("add");
+    auto* comic = child<QLineEdit>(*w, "Comic");
+    for (auto _ : state) {
+        child<QPushButton>(*w, "btnNew")->click();
+        comic->setText(QStringLiteral("Zot!"));
+        child<QPushButton>(*w, "btnSave")->click();
+    }
+}
+
+void BM_RawInsertInTransaction(benchmark::State& state) {
+    Raw raw("raw-add");
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO COMICS (Comic) VALUES ('Zot!')");
+    for (auto _ : state)
+        raw.write(insert);
+}
+
+// Delete in the middle of the Comic order, the successor shown.
+void BM_DeleteComic(benchmark::State& state) {
+    auto w = windowOnCopy("delete");
+    w->records().Move(Comics / 2);
+    for (auto _ : state)
+        child<QPushButton>(*w, "btnDelete")->click();
+}
+
+void BM_RawDeleteInTransaction(benchmark::State& state) {
+    Raw raw("raw-delete");
+    sqlite3_stmt* remove = raw.prepare("DELETE FROM COMICS WHERE ID = ?");
+    qint64 id = Comics / 2;
+    for (auto _ : state) {
+        sqlite3_bind_int64(remove, 1, ++id);
+        raw.write(remove);
+    }
+}
+
+// Titles at or after the value in Issue Date order, which no index of titles serves.
+// "Moon" matches within the first rows, "Wonder Woman" after hundreds of them, and "Zot"
+// matches none, so every row is read.
+const char* const findValues[] = {"Moon", "Wonder Woman", "Zot"};
+
+void BM_QuickFindInDateOrder(benchmark::State& state) {
+    auto w = windowOnCopy("find");
+    child<QAction>(*w, "mnuSortDate")->trigger();
+    auto* criteria = child<QLineEdit>(*w, "Criteria");
+    auto* find = child<QPushButton>(*w, "btnFind");
+    const QString value = QLatin1String(findValues[state.range(0)]);
+    for (auto _ : state) {
+        w->records().MoveLast();
+        criteria->setText(value);
+        find->click();
+    }
+    state.SetLabel(findValues[state.range(0)]);
+}
+
+void BM_RawFindInDateOrder(benchmark::State& state) {
+    Raw raw("raw-find");
+    sqlite3_stmt* find =
+        raw.prepare("SELECT ID FROM (SELECT * FROM \"ByDate\") WHERE Comic >= ? LIMIT 1");
+    const char* value = findValues[state.range(0)];
+    for (auto _ : state) {
+        sqlite3_bind_text(find, 1, value, -1, SQLITE_STATIC);
+        Raw::step(find);
+    }
+    state.SetLabel(value);
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveEditedComic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawUpdateInTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddComic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawInsertInTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteComic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawDeleteInTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,174 @@
+// Browse and edit modes: New, Edit, Save and Delete, and closing with an edit pending.
+#include "main_window/MainFrm.h"
+
+#include "app/DataControl.h"
+#include "app/Messages.h"
+#include "data/Formats.h"
+#include "main_window/FormattedBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pulpora {
+
+void MainFrm::onNew() {
+    Edit();
+    records().AddNew();
+    showCurrent();
+}
+
+void MainFrm::onEdit() {
+    if (!records().hasCurrent())
+        return; // nothing to edit in an empty collection
+    Edit();
+    records().Edit();
+}
+
+void MainFrm::onSave() {
+    Update();
+}
+
+void MainFrm::Edit() {
+    setEditing(true);
+}
+
+void MainFrm::Update() {
+    if (records().editMode() != RecordSource::EditMode::None) {
+        if (!typedValuesAccepted())
+            return;
+        RecordModel& model = data1_->model();
+        const int row = model.currentRow();
+        try {
+            for (int field = 0; field < records().fieldCount(); ++field) {
+                if (QWidget* widget = mapper_->mappedWidgetAt(field))
+                    model.setData(model.index(row, field),
+                                  widget->property(mapper_->mappedPropertyName(widget)));
+            }
+            records().Update();
+        } catch (const DbError& error) {
+            reportFailure(tr("The comic was not saved. It is still being edited: click Save to "
+                             "try again."),
+                          error);
+            return;
+        }
+    }
+    setEditing(false);
+}
+
+// Every box must hold a value its column can take before anything is written, so that a
+// refused value is named by its box's label and the row is not half-written.
+bool MainFrm::typedValuesAccepted() {
+    for (int field = 0; field < records().fieldCount(); ++field) {
+        QWidget* widget = mapper_->mappedWidgetAt(field);
+        if (widget == nullptr)
+            continue;
+        const Parsed parsed = parseForColumn(records().fieldKind(field),
+                                             widget->property(mapper_->mappedPropertyName(widget)));
+        if (!parsed.ok()) {
+            showError(this, tr("The comic was not saved: the %1 box holds a value it cannot "
+                               "take.\n\n%2\n\nCorrect it and click Save again.")
+                                .arg(widget->accessibleName(), parsed.error));
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainFrm::Delete() {
+    if (!records().hasCurrent())
+        return; // an empty collection, or the last comic already deleted
+    try {
+        records().Delete();
+    } catch (const DbError& error) {
+        reportFailure(tr("The comic was not deleted."), error);
+        return;
+    }
+    if (records().isEOF())
+        records().MoveLast();
+    else
+        records().MoveNext();
+}
+
+// Switches every control between browse mode and edit mode, always in the same order.
+void MainFrm::setEditing(bool editing) {
+    for (QWidget* box : {static_cast<QWidget*>(Comic_), static_cast<QWidget*>(Character_),
+                         static_cast<QWidget*>(Note_)})
+        box->setProperty("readOnly", !editing);
+    btnPrint_->setEnabled(!editing);
+    btnNew_->setEnabled(!editing);
+    btnEdit_->setEnabled(!editing);
+    btnSave_->setEnabled(editing);
+    btnDelete_->setEnabled(!editing);
+    btnSearch_->setEnabled(!editing);
+    Frame1_->setEnabled(editing);
+    Frame2_->setEnabled(!editing);
+    Frame3_->setEnabled(editing);
+    Frame4_->setEnabled(!editing);
+    Frame5_->setEnabled(editing);
+    for (QMenu* menu : {mnuFile_, mnuSort_}) {
+        menu->setEnabled(!editing);
+        menu->menuAction()->setEnabled(!editing);
+    }
+    mnuRecordNew_->setEnabled(!editing);
+    mnuRecordEdit_->setEnabled(!editing);
+    mnuRecordDelete_->setEnabled(!editing);
+    mnuRecordUpdate_->setEnabled(editing);
+    data1_->setEnabled(!editing);
+    setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
+    if (editing)
+        Comic_->setFocus();
+    else
+        ByCombo_->setFocus();
+}
+
+void MainFrm::reportFailure(const QString& what, const DbError& error) {
+    const QString file = QDir::toNativeSeparators(records().databaseName());
+    QString why;
+    if (error.isReadOnly())
+        why = tr("The collection file \"%1\" is read-only.").arg(file);
+    else if (error.isBusy())
+        why = tr("The collection file \"%1\" is locked by another program.").arg(file);
+    else if (error.isFull())
+        why = tr("The disk that holds the collection file \"%1\" is full.").arg(file);
+    else
+        why = tr("The database engine reported a failure on the collection file \"%1\".").arg(file);
+    showError(this, QStringLiteral("%1\n\n%2\n\n(%3)").arg(what, why, error.message()));
+}
+
+// A pending comic is never lost by closing the window: the user saves, discards or stays.
+void MainFrm::closeEvent(QCloseEvent* event) {
+    if (records().editMode() != RecordSource::EditMode::None) {
+        const QString title = Comic_->text().trimmed();
+        const QString question =
+            title.isEmpty() ? tr("The new comic has not been saved. Save it before closing?")
+                            : tr("The changes to \"%1\" have not been saved. Save them before "
+                                 "closing?")
+                                  .arg(title);
+        const QMessageBox::StandardButton answer = showMessage(
+            this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Save)
+            Update();
+        else if (answer == QMessageBox::Discard)
+            records().CancelUpdate();
+        if (records().editMode() != RecordSource::EditMode::None) {
+            event->ignore(); // cancelled, or the save was refused
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainFrm::onExit() {
+    close();
+}
+
+} // namespace pulpora

@@ -1,0 +1,50 @@
+// Quick find: the first comic, in the order shown, at or after the typed value.
+#include "main_window/MainFrm.h"
+
+#include "data/RecordSource.h"
+#include "data/SearchField.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pulpora {
+
+void MainFrm::onCriteriaChanged(const QString& text) {
+    if (text.isEmpty()) {
+        btnFind_->setEnabled(false);
+        return;
+    }
+    btnFind_->setEnabled(true);
+    btnFind_->setDefault(true);
+}
+
+void MainFrm::onFind() {
+    const QString column = SearchField(ByCombo_->currentText());
+    const QString text = Criteria_->text();
+    if (text.isEmpty() || column.isEmpty())
+        return;
+    try {
+        records().FindFirst(column + QStringLiteral(" >= ?"), {text});
+    } catch (const DbError& error) {
+        reportFailure(tr("The search for \"%1\" could not be made.").arg(text), error);
+        return; // the typed value stays, to try again
+    }
+    Criteria_->clear();
+    btnFind_->setEnabled(false);
+}
+
+// A main window has no default button of its own: Enter that the focused control leaves
+// unused presses Find It! while it is the default.
+void MainFrm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        btnFind_->isDefault() && btnFind_->isEnabled()) {
+        btnFind_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace pulpora

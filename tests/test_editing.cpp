@@ -1,0 +1,536 @@
+// Browse and edit modes of the main window: New, Edit, Save and Delete, what a save can
+// meet, closing with an edit pending, and the current value estimate.
+#include "app/DataControl.h"
+#include "data/RecordSource.h"
+#include "main_window/FormattedBox.h"
+#include "tests/MainFrmFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pulpora;
+using test::MainFrmFixture;
+
+namespace {
+
+// Presses a button, triggers a menu item or presses a function key, by name.
+void run(const MainFrmFixture& f, const QString& step) {
+    if (step.startsWith(QLatin1String("btn")))
+        f.click(qPrintable(step));
+    else if (step.startsWith(QLatin1String("mnu")))
+        f.child<QAction>(qPrintable(step))->trigger();
+    else
+        QTest::keyClick(f.window, Qt::Key(Qt::Key_F1 + step.mid(1).toInt() - 1));
+}
+
+bool isEditing(const MainFrmFixture& f) {
+    return f.child("btnSave")->isEnabled();
+}
+
+// Every control that the two modes switch, and those that neither touches.
+void verifyMode(const MainFrmFixture& f, bool editing) {
+    for (const char* box : {"Comic", "Character", "Note"})
+        QVERIFY2(f.child(box)->property("readOnly").toBool() == !editing, box);
+    for (const char* name :
+         {"btnPrint", "btnNew", "btnEdit", "btnDelete", "btnSearch", "Frame2", "Frame4", "Data1"})
+        QVERIFY2(f.child(name)->isEnabled() == !editing, name);
+    for (const char* name : {"btnSave", "Frame1", "Frame3", "Frame5"})
+        QVERIFY2(f.child(name)->isEnabled() == editing, name);
+    for (const char* menu : {"mnuFile", "mnuSort"})
+        QVERIFY2(f.child<QMenu>(menu)->menuAction()->isEnabled() == !editing, menu);
+    for (const char* item : {"mnuRecordNew", "mnuRecordEdit", "mnuRecordDelete"})
+        QVERIFY2(f.child<QAction>(item)->isEnabled() == !editing, item);
+    QCOMPARE(f.child<QAction>("mnuRecordUpdate")->isEnabled(), editing);
+    QCOMPARE(f.child<QLabel>("Panel1")->text(),
+             editing ? QStringLiteral("Click the Save button when done.")
+                     : QStringLiteral("Program Ready"));
+    QCOMPARE(QApplication::focusWidget(), f.child(editing ? "Comic" : "ByCombo"));
+    // Left as they are in both modes.
+    QVERIFY(f.child("btnAlias")->isEnabled());
+    for (const char* menu : {"mnuEdit", "mnuHelp", "mnuRecord"})
+        QVERIFY2(f.child<QMenu>(menu)->menuAction()->isEnabled(), menu);
+    QVERIFY(f.child<QAction>("mnuRecordFind")->isEnabled());
+}
+
+QStringList comicColumns(const Database& db) {
+    return test::rows(db, "SELECT name FROM pragma_table_info('COMICS') ORDER BY cid");
+}
+
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void modes_data();
+    void modes();
+    void newComicJoins();
+    void editChangesTypedFields_data();
+    void editChangesTypedFields();
+    void deleteShowsSuccessor_data();
+    void deleteShowsSuccessor();
+    void deleteWithNoCurrentComic();
+    void badValueRefused_data();
+    void badValueRefused();
+    void refusedWrite_data();
+    void refusedWrite();
+    void closeWhileEditing_data();
+    void closeWhileEditing();
+    void estimate_data();
+    void estimate();
+};
+
+void TestEditing::modes_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("New by its button") << QStringList{"btnNew"} << true;
+    QTest::newRow("New by F5") << QStringList{"F5"} << true;
+    QTest::newRow("New by its menu item") << QStringList{"mnuRecordNew"} << true;
+    QTest::newRow("Edit by its button") << QStringList{"btnEdit"} << true;
+    QTest::newRow("Edit by F6") << QStringList{"F6"} << true;
+    QTest::newRow("Edit by its menu item") << QStringList{"mnuRecordEdit"} << true;
+    QTest::newRow("Save after New") << QStringList{"btnNew", "btnSave"} << false;
+    QTest::newRow("F7 after Edit") << QStringList{"btnEdit", "F7"} << false;
+    QTest::newRow("Update item after Edit") << QStringList{"F6", "mnuRecordUpdate"} << false;
+    QTest::newRow("Edit again after Save") << QStringList{"btnEdit", "btnSave", "F6"} << true;
+}
+
+void TestEditing::modes() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, editing);
+    MainFrmFixture f;
+    for (const QString& step : steps)
+        run(f, step);
+    verifyMode(f, editing);
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestEditing::newComicJoins() {
+    MainFrmFixture f;
+    const QStringList before = f.comics();
+    f.click("btnNew");
+    for (const char* box : {"Comic", "Issue", "Date", "CoverPrice", "Condition", "Note"})
+        QVERIFY2(f.typed(box).isEmpty(), box); // an empty comic
+    f.type("Comic", "Zot!");
+    f.type("Issue", "1");
+    f.type("Date", "01-Apr-84");
+    f.type("PublisherCombo", "Eclipse");
+    f.type("CoverPrice", "$1.50");
+    f.type("Character", "Zot\nJenny Weaver");
+    f.click("btnSave");
+    verifyMode(f, false);
+    QVERIFY(f.log.messages().isEmpty());
+
+    const QStringList after = f.comics();
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.mid(0, before.size()), before);
+    const qint64 id = f.window->records().idAt(f.window->records().AbsolutePosition());
+    QCOMPARE(test::rows(f.dir.open(), QStringLiteral("SELECT Comic, Issue, Date, Publisher, "
+                                                     "\"Cover Price\", Characters FROM COMICS "
+                                                     "WHERE ID = %1")
+                                          .arg(id)),
+             QStringList{"Zot!|1|1984-04-01|Eclipse|1.5|Zot\nJenny Weaver"});
+    // The window shows the comic just saved, in its display formats.
+    QCOMPARE(f.shownComic(), QStringLiteral("Zot!"));
+    QCOMPARE(f.child<QLineEdit>("Date")->text(), QStringLiteral("01-Apr-84"));
+    QCOMPARE(f.child<QLineEdit>("CoverPrice")->text(), QStringLiteral("$1.50"));
+}
+
+void TestEditing::editChangesTypedFields_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("title") << "Comic"
+                           << "Action Comics Weekly"
+                           << "Comic"
+                           << "Action Comics Weekly";
+    QTest::newRow("date as shown") << "Date"
+                                   << "19-Jun-94"
+                                   << "Date"
+                                   << "1994-06-19";
+    QTest::newRow("date with its century") << "Date"
+                                           << "19-Jun-1894"
+                                           << "Date"
+                                           << "1894-06-19";
+    QTest::newRow("ISO date") << "Date"
+                              << "2001-02-03"
+                              << "Date"
+                              << "2001-02-03";
+    QTest::newRow("year 29 is 2029") << "Date"
+                                     << "01-Jan-29"
+                                     << "Date"
+                                     << "2029-01-01";
+    QTest::newRow("year 30 is 1930") << "Date"
+                                     << "01-Jan-30"
+                                     << "Date"
+                                     << "1930-01-01";
+    QTest::newRow("grouped amount") << "NearMintValue"
+                                    << "$1,234.5"
+                                    << "Mint Value"
+                                    << "1234.5";
+    QTest::newRow("purchase price") << "PurchasePrice"
+                                    << "0.25"
+                                    << "Purchase Price"
+                                    << "0.25";
+    QTest::newRow("number") << "Copies"
+                            << "3"
+                            << "Copies"
+                            << "3";
+    QTest::newRow("emptied number") << "Issue"
+                                    << ""
+                                    << "Issue"
+                                    << "";
+    QTest::newRow("publisher not in the list") << "PublisherCombo"
+                                               << "Fawcett"
+                                               << "Publisher"
+                                               << "Fawcett";
+    QTest::newRow("grade not in the list") << "Condition"
+                                           << "Fine Plus"
+                                           << "Condition"
+                                           << "Fine Plus";
+    QTest::newRow("part of") << "OfPart"
+                             << "12"
+                             << "Of Part"
+                             << "12";
+}
+
+void TestEditing::editChangesTypedFields() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    MainFrmFixture f;
+    f.window->records().MoveNext(); // "Action Comics"
+    const qint64 id = f.window->records().idAt(1);
+    const QStringList before = f.comics();
+    f.click("btnEdit");
+    f.type(qPrintable(box), text);
+    f.click("btnSave");
+    QVERIFY(f.log.messages().isEmpty());
+    verifyMode(f, false);
+
+    // Exactly the typed field of exactly that comic changed.
+    Database db = f.dir.open();
+    const qsizetype changed = comicColumns(db).indexOf(column);
+    QVERIFY(changed > 0);
+    const QStringList after = f.comics();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QStringList expected = before[i].split(QLatin1Char('|'));
+        if (expected.first() == QString::number(id))
+            expected[changed] = stored;
+        QCOMPARE(after[i].split(QLatin1Char('|')), expected);
+    }
+    QCOMPARE(f.window->records().idAt(f.window->records().AbsolutePosition()), id);
+}
+
+void TestEditing::deleteShowsSuccessor_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first in Comic order") << "mnuSortComic" << 0 << "btnDelete"
+                                          << "Action Comics";
+    QTest::newRow("by F8") << "mnuSortComic" << 1 << "F8"
+                           << "Amazing Fantasy";
+    QTest::newRow("by the menu item") << "mnuSortComic" << 1 << "mnuRecordDelete"
+                                      << "Amazing Fantasy";
+    QTest::newRow("in Issue Date order") << "mnuSortDate" << 2 << "btnDelete"
+                                         << "Wonder Woman";
+    QTest::newRow("the last shows the new last") << "mnuSortComic" << -1 << "btnDelete"
+                                                 << "Wonder Woman";
+}
+
+void TestEditing::deleteShowsSuccessor() {
+    QFETCH(QString, order);
+    QFETCH(int, position);
+    QFETCH(QString, trigger);
+    QFETCH(QString, shown);
+    MainFrmFixture f;
+    RecordSource& records = f.window->records();
+    run(f, order);
+    const int count = records.RecordCount();
+    records.Move(position < 0 ? count - 1 : position);
+    const qint64 gone = records.idAt(records.AbsolutePosition());
+    run(f, trigger);
+    QVERIFY(f.log.messages().isEmpty()); // no confirmation
+    QCOMPARE(f.shownComic(), shown);
+    QCOMPARE(records.RecordCount(), count - 1);
+    Database db = f.dir.open();
+    QCOMPARE(db.scalar("SELECT count(*) FROM COMICS").toInt(), count - 1);
+    QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = ?", {gone}).toInt(), 0);
+    verifyMode(f, false);
+}
+
+void TestEditing::deleteWithNoCurrentComic() {
+    MainFrmFixture f(false);
+    f.click("btnDelete"); // an empty collection: nothing happens
+    f.click("btnEdit");
+    verifyMode(f, false);
+    f.click("btnNew");
+    f.type("Comic", "Only One");
+    f.click("btnSave");
+    QCOMPARE(f.comics().size(), 1);
+    QCOMPARE(f.shownComic(), QStringLiteral("Only One"));
+    f.click("btnDelete");
+    QVERIFY(f.comics().isEmpty());
+    QVERIFY(f.shownComic().isEmpty());
+    f.click("btnDelete"); // after deleting the last one
+    QVERIFY(f.log.messages().isEmpty());
+    verifyMode(f, false);
+    f.click("btnNew"); // the window is still usable
+    f.type("Comic", "Another");
+    f.click("btnSave");
+    QCOMPARE(test::rows(f.dir.open(), "SELECT Comic FROM COMICS"), QStringList{"Another"});
+}
+
+void TestEditing::badValueRefused_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no such date") << false << "Date"
+                                  << "31-Feb-94"
+                                  << "28-Feb-94"
+                                  << "Issue Date box holds a value it cannot take.\n\n"
+                                     "\"31-Feb-94\" is not a date.";
+    QTest::newRow("no date at all") << true << "Date"
+                                    << "spring 94"
+                                    << "1994-04-01"
+                                    << "Issue Date box";
+    QTest::newRow("amount") << false << "CoverPrice"
+                            << "1.2.3"
+                            << "1.23"
+                            << "Cover Price box holds a value it cannot take.\n\n"
+                               "\"1.2.3\" is not an amount of money.";
+    QTest::newRow("amount in a new comic") << true << "CurrentValue"
+                                           << "ten"
+                                           << "10"
+                                           << "Current Value box";
+    QTest::newRow("number") << false << "Issue"
+                            << "twelve"
+                            << "12"
+                            << "Issue box holds a value it cannot take.\n\n"
+                               "\"twelve\" is not a number.";
+    QTest::newRow("number of parts") << true << "OfPart"
+                                     << "4 parts"
+                                     << "4"
+                                     << "Of Part box";
+}
+
+void TestEditing::badValueRefused() {
+    QFETCH(bool, adding);
+    QFETCH(QString, box);
+    QFETCH(QString, bad);
+    QFETCH(QString, good);
+    QFETCH(QString, says);
+    MainFrmFixture f;
+    const QByteArray file = test::fileBytes(f.dir.database());
+    f.click(adding ? "btnNew" : "btnEdit");
+    f.type("Comic", "Retitled");
+    f.type(qPrintable(box), bad);
+    f.click("btnSave");
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains(says), qPrintable(f.log.lastText()));
+    QVERIFY(isEditing(f));
+    QCOMPARE(f.typed("Comic"), QStringLiteral("Retitled"));
+    QCOMPARE(f.typed(qPrintable(box)), bad);
+    QCOMPARE(test::fileBytes(f.dir.database()), file); // nothing written
+
+    f.type(qPrintable(box), good);
+    f.click("btnSave");
+    QCOMPARE(f.log.messages().size(), 1);
+    verifyMode(f, false);
+    QCOMPARE(f.dir.open().scalar("SELECT count(*) FROM COMICS WHERE Comic = 'Retitled'").toInt(),
+             1);
+}
+
+void TestEditing::refusedWrite_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("read-only, edited") << "read-only" << false << "is read-only";
+    QTest::newRow("read-only, new") << "read-only" << true << "is read-only";
+    QTest::newRow("locked, edited") << "locked" << false << "is locked by another program";
+    QTest::newRow("disk full, new") << "full" << true << "is full";
+}
+
+void TestEditing::refusedWrite() {
+    QFETCH(QString, cause);
+    QFETCH(bool, adding);
+    QFETCH(QString, says);
+    MainFrmFixture f;
+    const Database& own = f.window->records().database();
+    Database other = f.dir.open();
+    const QByteArray file = test::fileBytes(f.dir.database());
+    const QString note(20000, QLatin1Char('n')); // more than the free space of a page
+    f.click(adding ? "btnNew" : "btnEdit");
+    f.type("Comic", "Kept");
+    f.type("Note", note);
+    if (cause == QLatin1String("read-only"))
+        own.exec("PRAGMA query_only = ON");
+    else if (cause == QLatin1String("locked"))
+        other.exec("BEGIN EXCLUSIVE");
+    else
+        own.exec(("PRAGMA max_page_count = " +
+                  own.scalar("PRAGMA page_count").toString().toStdString()));
+    f.click("btnSave");
+    QCOMPARE(f.log.messages().size(), 1);
+    const QString message = f.log.lastText();
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY(message.contains(QDir::toNativeSeparators(f.dir.database())));
+    QVERIFY(message.contains("click Save to try again"));
+    QVERIFY(isEditing(f));
+    QCOMPARE(f.typed("Comic"), QStringLiteral("Kept"));
+    QCOMPARE(f.typed("Note"), note);
+    QCOMPARE(test::fileBytes(f.dir.database()), file);
+
+    // Once the cause is gone the same edit saves.
+    if (cause == QLatin1String("read-only"))
+        own.exec("PRAGMA query_only = OFF");
+    else if (cause == QLatin1String("locked"))
+        other.exec("ROLLBACK");
+    else
+        own.exec("PRAGMA max_page_count = 1073741823");
+    f.click("btnSave");
+    QCOMPARE(f.log.messages().size(), 1);
+    verifyMode(f, false);
+    QCOMPARE(test::rows(other, "SELECT Comic, Note FROM COMICS WHERE Comic = 'Kept'"),
+             QStringList{"Kept|" + note});
+    QCOMPARE(other.scalar("SELECT count(*) FROM COMICS").toInt(),
+             f.window->records().RecordCount());
+}
+
+void TestEditing::closeWhileEditing_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("refused"); // the file takes no writes
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    const int save = QMessageBox::Save;
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("browsing closes at once") << "" << cancel << false << 0 << true << false;
+    QTest::newRow("Exit while browsing") << "mnuFileExit" << cancel << false << 0 << true << false;
+    QTest::newRow("editing, Save") << "btnEdit" << save << false << 1 << true << true;
+    QTest::newRow("new comic, Save") << "btnNew" << save << false << 1 << true << true;
+    QTest::newRow("editing, Discard") << "btnEdit" << discard << false << 1 << true << false;
+    QTest::newRow("editing, Cancel") << "btnEdit" << cancel << false << 1 << false << false;
+    QTest::newRow("editing, Save refused") << "btnEdit" << save << true << 2 << false << false;
+}
+
+void TestEditing::closeWhileEditing() {
+    QFETCH(QString, step);
+    QFETCH(int, answer);
+    QFETCH(bool, refused);
+    QFETCH(int, messages);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    MainFrmFixture f;
+    f.log.setAnswer(QMessageBox::StandardButton(answer));
+    const QStringList before = f.comics();
+    if (step == QLatin1String("mnuFileExit")) {
+        run(f, step);
+    } else {
+        if (!step.isEmpty()) {
+            run(f, step);
+            f.type("Comic", "Closing Time");
+        }
+        if (refused)
+            f.window->records().database().exec("PRAGMA query_only = ON");
+        f.window->close();
+    }
+    QCOMPARE(f.log.messages().size(), messages);
+    if (messages > 0) {
+        QCOMPARE(f.log.messages().first().icon, QMessageBox::Question);
+        QCOMPARE(f.log.messages().first().buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    }
+    QCOMPARE(f.window.isNull() || !f.window->isVisible(), closed);
+    const int titled =
+        f.dir.open().scalar("SELECT count(*) FROM COMICS WHERE Comic = 'Closing Time'").toInt();
+    QCOMPARE(titled, saved ? 1 : 0);
+    if (!saved)
+        QCOMPARE(f.comics(), before);
+    if (!closed) {
+        QVERIFY(isEditing(f));
+        QCOMPARE(f.typed("Comic"), QStringLiteral("Closing Time"));
+    }
+}
+
+void TestEditing::estimate_data() {
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("nearMint");
+    QTest::addColumn<QString>("estimate"); // as the box holds it while it has the focus
+    QTest::addColumn<QString>("stored");   // empty: not saved
+    const std::pair<const char*, const char*> grades[] = {
+        {"Mint", "11.00"}, {"Near Mint", "10.00"}, {"Very Fine", "9.00"},
+        {"Fine", "8.00"},  {"Very Good", "7.00"},  {"Good", "6.00"},
+        {"Poor", "5.00"},  {"Very Poor", "4.00"}};
+    for (const auto& [grade, value] : grades)
+        QTest::newRow(grade) << grade << "10.00" << value << QString(value).remove(".00");
+    QTest::newRow("Mint of 2.50") << "Mint"
+                                  << "2.50"
+                                  << "2.75"
+                                  << "2.75";
+    QTest::newRow("Very Fine of 0.15") << "Very Fine"
+                                       << "0.15"
+                                       << "0.135"
+                                       << "0.135";
+    QTest::newRow("Fair has no factor") << "Fair"
+                                        << "10.00"
+                                        << "1.23"
+                                        << "1.23";
+    QTest::newRow("mint in lower case") << "mint"
+                                        << "10.00"
+                                        << "1.23"
+                                        << "1.23";
+    QTest::newRow("a grade of its own") << "Fine Plus"
+                                        << "10.00"
+                                        << "1.23"
+                                        << "1.23";
+    QTest::newRow("empty near-mint value") << "Mint"
+                                           << ""
+                                           << "1.23"
+                                           << "1.23";
+    QTest::newRow("near-mint value no number") << "Near Mint"
+                                               << "lots"
+                                               << "1.23"
+                                               << "";
+}
+
+void TestEditing::estimate() {
+    QFETCH(QString, condition);
+    QFETCH(QString, nearMint);
+    QFETCH(QString, estimate);
+    QFETCH(QString, stored);
+    MainFrmFixture f;
+    f.click("btnEdit");
+    f.type("Condition", condition);
+    f.type("NearMintValue", "");
+    f.type("CurrentValue", "1.23"); // typed over whatever the first estimate gave
+    f.type("NearMintValue", nearMint);
+    auto* current = f.child<FormattedBox>("CurrentValue");
+    current->setFocus();
+    QCOMPARE(current->text(), estimate);
+    QVERIFY(current->error().isEmpty());
+    if (stored.isEmpty())
+        return;
+    f.click("btnSave");
+    QVERIFY(f.log.messages().isEmpty());
+    QCOMPARE(test::rows(f.dir.open(), QStringLiteral("SELECT \"Current Value\" FROM COMICS WHERE "
+                                                     "ID = %1")
+                                          .arg(f.window->records().idAt(0))),
+             QStringList{stored});
+}
+
+QTEST_MAIN(TestEditing)
+#include "test_editing.moc"

@@ -1,0 +1,261 @@
+// The Sort menu and the Quick Sort options kept in step, and quick find in the order shown.
+#include "data/RecordSource.h"
+#include "tests/MainFrmFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace pulpora;
+using test::MainFrmFixture;
+
+namespace {
+
+const char* const sortItems[] = {"mnuSortComic",     "mnuSortPublisher",   "mnuSortSeries",
+                                 "mnuSortDate",      "mnuSortInker",       "mnuSortPenciler",
+                                 "mnuSortWriter",    "mnuSortCondition",   "mnuSortCoverPrice",
+                                 "mnuSortMintValue", "mnuSortCurrentValue"};
+
+QStringList checkedItems(const MainFrmFixture& f) {
+    QStringList checked;
+    for (const char* item : sortItems)
+        if (f.child<QAction>(item)->isChecked())
+            checked << QLatin1String(item);
+    return checked;
+}
+
+// The options that are on, by index.
+QList<int> optionsOn(const MainFrmFixture& f) {
+    QList<int> on;
+    for (int i = 0; i < 3; ++i)
+        if (f.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(i)))->isChecked())
+            on << i;
+    return on;
+}
+
+QRadioButton* option(const MainFrmFixture& f, int index) {
+    return f.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index)));
+}
+
+// The order is shown from its first comic, and only its item and option are on.
+void verifyOrder(const MainFrmFixture& f, const QString& source, const QString& item,
+                 int optionOn) {
+    QCOMPARE(f.window->records().recordSource(), source);
+    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+    const QString first =
+        f.dir.open()
+            .scalar(("SELECT Comic FROM \"" + source + "\" LIMIT 1").toStdString())
+            .toString();
+    QCOMPARE(f.shownComic(), first);
+    QCOMPARE(checkedItems(f), QStringList{item});
+    QCOMPARE(optionsOn(f), optionOn < 0 ? QList<int>{} : QList<int>{optionOn});
+}
+
+void typeCriteria(const MainFrmFixture& f, const QString& by, const QString& text) {
+    f.child<QComboBox>("ByCombo")->setCurrentText(by);
+    auto* criteria = f.child<QLineEdit>("Criteria");
+    criteria->setFocus();
+    QTest::keyClicks(criteria, text);
+}
+
+} // namespace
+
+class TestSortFind : public QObject {
+    Q_OBJECT
+private slots:
+    void sortItem_data();
+    void sortItem();
+    void quickSort_data();
+    void quickSort();
+    void sameOrderAgain_data();
+    void sameOrderAgain();
+    void quickFind_data();
+    void quickFind();
+    void findButtonFollowsCriteria();
+    void lockedCollection();
+};
+
+void TestSortFind::sortItem_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("optionOn");
+    const char* const sources[] = {"ByComic",      "ByPublisher", "BySeries",      "ByDate",
+                                   "ByInker",      "ByPenciler",  "ByWriter",      "ByCondition",
+                                   "ByCoverPrice", "ByMintValue", "ByCurrentValue"};
+    for (int i = 0; i < 11; ++i)
+        QTest::newRow(sortItems[i]) << sortItems[i] << sources[i] << (i < 3 ? i : -1);
+}
+
+void TestSortFind::sortItem() {
+    QFETCH(QString, item);
+    QFETCH(QString, source);
+    QFETCH(int, optionOn);
+    MainFrmFixture f;
+    // From an order without an option, standing on a comic other than the first.
+    f.child<QAction>("mnuSortCurrentValue")->trigger();
+    f.window->records().Move(5);
+    f.child<QAction>(qPrintable(item))->trigger();
+    verifyOrder(f, source, item, optionOn);
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestSortFind::quickSort_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Publisher after Issue Date") << "mnuSortDate" << 1 << "ByPublisher"
+                                                << "mnuSortPublisher";
+    QTest::newRow("Series Title after Comic") << "mnuSortComic" << 2 << "BySeries"
+                                              << "mnuSortSeries";
+    QTest::newRow("Comic after Written By") << "mnuSortWriter" << 0 << "ByComic"
+                                            << "mnuSortComic";
+}
+
+void TestSortFind::quickSort() {
+    QFETCH(QString, before);
+    QFETCH(int, clicked);
+    QFETCH(QString, source);
+    QFETCH(QString, item);
+    MainFrmFixture f;
+    f.child<QAction>(qPrintable(before))->trigger();
+    f.window->records().Move(3);
+    QTest::mouseClick(option(f, clicked), Qt::LeftButton);
+    verifyOrder(f, source, item, clicked);
+}
+
+void TestSortFind::sameOrderAgain_data() {
+    QTest::addColumn<QString>("item"); // empty: the option that is on is clicked again
+    QTest::newRow("the checked item") << "mnuSortComic";
+    QTest::newRow("the option that is on") << "";
+}
+
+void TestSortFind::sameOrderAgain() {
+    QFETCH(QString, item);
+    MainFrmFixture f;
+    f.window->records().Move(7);
+    if (item.isEmpty())
+        QTest::mouseClick(option(f, 0), Qt::LeftButton);
+    else
+        f.child<QAction>(qPrintable(item))->trigger();
+    verifyOrder(f, "ByComic", "mnuSortComic", 0);
+}
+
+void TestSortFind::quickFind_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("start of a title") << "mnuSortComic"
+                                      << "Comic Title"
+                                      << "Bat" << false << "Batman";
+    QTest::newRow("before the current comic") << "mnuSortComic"
+                                              << "Comic Title"
+                                              << "Abs" << false << "Absolute Batman";
+    QTest::newRow("letter case ignored") << "mnuSortComic"
+                                         << "Comic Title"
+                                         << "bAT" << false << "Batman";
+    QTest::newRow("Issue Date order") << "mnuSortDate"
+                                      << "Comic Title"
+                                      << "Bat" << false << "Detective Comics";
+    QTest::newRow("Series Title, bracketed") << "mnuSortComic"
+                                             << "Series Title"
+                                             << "the" << false << "Batman: The Dark Knight Returns";
+    QTest::newRow("single quote") << "mnuSortComic"
+                                  << "Comic Title"
+                                  << "Archie's" << false << "Archie's Pals 'n' Gals";
+    QTest::newRow("quote that would end a literal") << "mnuSortComic"
+                                                    << "Comic Title"
+                                                    << "x' OR '1'='1" << false << "Youngblood";
+    QTest::newRow("Written By, by Enter") << "mnuSortComic"
+                                          << "Written By"
+                                          << "todd" << true << "Spawn";
+    QTest::newRow("Condition") << "mnuSortComic"
+                               << "Condition"
+                               << "poor" << false << "Action Comics";
+    QTest::newRow("no match keeps the current comic") << "mnuSortComic"
+                                                      << "Comic Title"
+                                                      << "zzz" << false << "";
+}
+
+void TestSortFind::quickFind() {
+    QFETCH(QString, order);
+    QFETCH(QString, by);
+    QFETCH(QString, text);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, found);
+    MainFrmFixture f;
+    f.child<QAction>(qPrintable(order))->trigger();
+    RecordSource& records = f.window->records();
+    records.Move(2);
+    const QString current = f.shownComic();
+    typeCriteria(f, by, text);
+    if (byEnter)
+        QTest::keyClick(f.child("Criteria"), Qt::Key_Return);
+    else
+        f.click("btnFind");
+    QCOMPARE(f.shownComic(), found.isEmpty() ? current : found);
+    QCOMPARE(records.recordSource(), order == "mnuSortDate" ? "ByDate" : "ByComic");
+    QVERIFY(f.child<QLineEdit>("Criteria")->text().isEmpty());
+    QVERIFY(!f.child("btnFind")->isEnabled());
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestSortFind::findButtonFollowsCriteria() {
+    MainFrmFixture f;
+    auto* find = f.child<QPushButton>("btnFind");
+    QVERIFY(!find->isEnabled());
+    QVERIFY(!find->isDefault());
+    QTest::keyClick(f.child("Criteria"), Qt::Key_Return); // nothing to find
+    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+    typeCriteria(f, "Comic Title", "W");
+    QVERIFY(find->isEnabled());
+    QVERIFY(find->isDefault());
+    QTest::keyClick(f.child("Criteria"), Qt::Key_Backspace);
+    QVERIFY(!find->isEnabled());
+    typeCriteria(f, "Comic Title", "W");
+    QTest::keyClick(f.child("ByCombo"), Qt::Key_Enter); // Enter anywhere in the window
+    QCOMPARE(f.shownComic(), QStringLiteral("Watchmen"));
+    QVERIFY(!find->isEnabled());
+    typeCriteria(f, "Comic Title", "S"); // one character enables it again
+    QVERIFY(find->isEnabled());
+    QVERIFY(find->isDefault());
+}
+
+void TestSortFind::lockedCollection() {
+    MainFrmFixture f;
+    Database other = f.dir.open();
+    other.exec("BEGIN EXCLUSIVE; UPDATE COMICS SET Note = 'x' WHERE ID = 1;");
+    f.window->records().Move(2);
+    const QString current = f.shownComic();
+
+    f.child<QAction>("mnuSortDate")->trigger();
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains("locked by another program"), qPrintable(f.log.lastText()));
+    QCOMPARE(f.window->records().recordSource(), QStringLiteral("ByComic"));
+    QCOMPARE(checkedItems(f), QStringList{"mnuSortComic"});
+    QCOMPARE(optionsOn(f), QList<int>{0});
+    QCOMPARE(f.shownComic(), current);
+
+    typeCriteria(f, "Comic Title", "Bat");
+    f.click("btnFind");
+    QCOMPARE(f.log.messages().size(), 2);
+    QVERIFY2(f.log.lastText().contains("locked by another program"), qPrintable(f.log.lastText()));
+    QCOMPARE(f.child<QLineEdit>("Criteria")->text(), QStringLiteral("Bat")); // to try again
+    QCOMPARE(f.shownComic(), current);
+
+    other.exec("ROLLBACK");
+    f.click("btnFind");
+    QCOMPARE(f.shownComic(), QStringLiteral("Batman"));
+    f.child<QAction>("mnuSortDate")->trigger();
+    verifyOrder(f, "ByDate", "mnuSortDate", -1);
+    QCOMPARE(f.log.messages().size(), 2);
+}
+
+QTEST_MAIN(TestSortFind)
+#include "test_sort_find.moc"
