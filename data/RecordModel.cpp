@@ -81,10 +81,17 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant stored = isPendingRow(index.row()) ? source_.value(field)
-                            : index.row() < source_.RecordCount()
-                                ? source_.valueAt(index.row(), field)
-                                : QVariant();
+    QVariant stored;
+    try {
+        if (isPendingRow(index.row()))
+            stored = source_.value(field);
+        else if (index.row() < source_.RecordCount())
+            stored = source_.valueAt(index.row(), field);
+    } catch (const DbError&) {
+        // A row that cannot be read now (the file locked by another program) shows empty
+        // and is read again when next shown; edits read it afresh and report the failure.
+        return {};
+    }
     const QVariant value = fromStorage(kind, stored);
     if (role == Qt::EditRole)
         return value;

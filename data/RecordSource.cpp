@@ -365,15 +365,22 @@ void RecordSource::Delete() {
 }
 
 bool RecordSource::FindFirst(const QString& condition, const QVariantList& params) {
-    Statement find = db_.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
-                                     .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name),
-                                          sourceSql_, condition)
-                                     .toStdString());
-    find.bindAll(params_);
-    find.bindAll(params, static_cast<int>(params_.size()) + 1);
-    if (!find.step())
+    const auto run = [&](const QString& sql) {
+        Statement stmt = db_.prepare(sql.toStdString());
+        stmt.bindAll(params_);
+        stmt.bindAll(params, static_cast<int>(params_.size()) + 1);
+        return stmt.step() ? stmt.value(0) : QVariant();
+    };
+    // Whether any row matches needs no order, so the engine can answer it from an index
+    // on the condition's column; only then is the source walked in its order.
+    if (run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) WHERE %2)").arg(sourceSql_, condition))
+            .toInt() == 0)
         return false;
-    const int row = rowOfId(find.int64(0));
+    const QVariant id =
+        run(QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
+                .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_,
+                     condition));
+    const int row = id.isValid() ? rowOfId(id.toLongLong()) : -1;
     if (row < 0)
         return false;
     setCurrent(row);
