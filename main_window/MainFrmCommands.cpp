@@ -15,9 +15,6 @@ void MainFrm::onQuickSort(int) {}
 void MainFrm::onCriteriaChanged(const QString&) {}
 void MainFrm::onFind() {}
 
-void MainFrm::onSearch() {}
-void MainFrm::onAlias() {}
-
 void MainFrm::onCompact() {}
 void MainFrm::onRepair() {}
 
