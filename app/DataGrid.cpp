@@ -2,13 +2,17 @@
 
 #include "app/DataControl.h"
 #include "app/Messages.h"
+#include "app/ProgramDirectory.h"
 #include "app/Ui.h"
+#include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/Sqlite.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -188,6 +192,53 @@ void DataGrid::reportFailedWrite(const QString& reason) {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
         setCurrentIndex(model_.index(model_.currentRow(), column));
     }
+}
+
+GridDialog::GridDialog(QWidget* parent, const char* name, const QString& caption)
+    : QDialog(parent) {
+    setObjectName(QLatin1String(name));
+    setModal(true);
+    setWindowTitle(caption);
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+
+    Data1_ = new DataControl(this);
+    Data1_->setObjectName(QStringLiteral("Data1"));
+    Data1_->setCaption(QStringLiteral("Data1"));
+    Data1_->hide();
+    DBGrid1_ = new DataGrid(*Data1_, this);
+    DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1_->setAccessibleName(caption);
+    btnOk_ = new QPushButton(tr("&Ok"), this);
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    btnOk_->setDefault(true);
+    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    QWidget::setTabOrder(DBGrid1_, btnOk_);
+}
+
+void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRectF& ok) {
+    placeTwips(DBGrid1_, grid.x(), grid.y(), grid.width(), grid.height());
+    placeTwips(Data1_, data.x(), data.y(), data.width(), data.height());
+    placeTwips(btnOk_, ok.x(), ok.y(), ok.width(), ok.height());
+}
+
+void GridDialog::requery(const QString& source, const QVariantList& params) {
+    RecordSource& data = Data1_->recordSource();
+    data.setDatabaseName(ProgramDirectory() + QLatin1String(DatabaseFileName));
+    RequeryRecordSource(data, source, params);
+}
+
+void GridDialog::done(int result) {
+    if (DBGrid1_->submitPending())
+        QDialog::done(result);
+}
+
+void GridDialog::reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
+                                   const DbError& error) {
+    const QString file =
+        QDir::toNativeSeparators(ProgramDirectory() + QLatin1String(DatabaseFileName));
+    showMessage(parent, QMessageBox::Warning, title,
+                failure.arg(file) + QStringLiteral("\n\n(%1)").arg(error.message()));
 }
 
 } // namespace pulpora

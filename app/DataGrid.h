@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
+#include <QVariantList>
+
+#include "data/Sqlite.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace pulpora {
 
@@ -49,6 +54,42 @@ private:
     // The cell whose typed text was refused, to open again with that text.
     QPersistentModelIndex refusedAt_;
     QString refusedText_;
+};
+
+// A modal window around a data grid on the collection: its hidden `Data1`, `DBGrid1` and
+// `btnOk`, the default button, which closes the window once the row being typed is
+// written.
+class GridDialog : public QDialog {
+    Q_OBJECT
+public:
+    void done(int result) override;
+
+    // Opens a window of this kind modally; when it cannot load, says why, naming the
+    // collection file in `failure` ("%1").
+    template <typename Window>
+    static void openModal(QWidget* parent, const QString& title, const QString& failure) {
+        try {
+            Window window(parent);
+            window.exec();
+        } catch (const DbError& error) {
+            reportLoadFailure(parent, title, failure, error);
+        }
+    }
+
+protected:
+    GridDialog(QWidget* parent, const char* name, const QString& caption);
+    // Positions and sizes in twips, as in the window design.
+    void placeControls(const QRectF& grid, const QRectF& data, const QRectF& ok);
+    // Opens the record source on the collection.
+    void requery(const QString& source, const QVariantList& params = {});
+
+    DataControl* Data1_ = nullptr;
+    DataGrid* DBGrid1_ = nullptr;
+    QPushButton* btnOk_ = nullptr;
+
+private:
+    static void reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
+                                  const DbError& error);
 };
 
 } // namespace pulpora

@@ -1,8 +1,6 @@
 #include "search/ResultsFrm.h"
 
 #include "app/DataControl.h"
-#include "app/DataGrid.h"
-#include "app/ProgramDirectory.h"
 #include "app/Ui.h"
 #include "data/Columns.h"
 #include "search/ResultsRecordSource.h"
@@ -11,36 +9,16 @@
 
 namespace pulpora {
 
-ResultsFrm::ResultsFrm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ResultsFrm"));
+ResultsFrm::ResultsFrm(QWidget* parent) : GridDialog(parent, "ResultsFrm", tr("Search Results")) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    setUpWindow(this, tr("Search Results"), 9990, 6630);
-
-    Data1_ = new DataControl(this);
-    Data1_->setObjectName(QStringLiteral("Data1"));
-    Data1_->setCaption(QStringLiteral("Data1"));
-    placeTwips(Data1_, 240, 5880, 2052, 300);
-    Data1_->hide();
-
-    DBGrid1_ = new DataGrid(*Data1_, this);
-    DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1_->setAccessibleName(windowTitle());
-    placeTwips(DBGrid1_, 240, 240, 9492, 5412);
-
-    btnOk_ = new QPushButton(tr("&Ok"), this);
-    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    setFixedSize(twips(9990), twips(6630));
+    placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
     btnOk_->setFont(designFont(9.75, false));
-    btnOk_->setDefault(true);
-    placeTwips(btnOk_, 8760, 5880, 972, 492);
-    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
-    QWidget::setTabOrder(DBGrid1_, btnOk_);
 
     // Load.
-    RecordSource& data = Data1_->recordSource();
-    data.setDatabaseName(ProgramDirectory() + QLatin1String(DatabaseFileName));
-    RequeryRecordSource(data, ResultsRecordSource().text, ResultsRecordSource().parameters);
+    requery(ResultsRecordSource().text, ResultsRecordSource().parameters);
+    const RecordSource& data = Data1_->recordSource();
     for (int field = 0; field < data.fieldCount(); ++field) {
         const ColumnInfo* column = findComicColumn(data.fieldName(field));
         DBGrid1_->showColumn(field,
@@ -49,11 +27,6 @@ ResultsFrm::ResultsFrm(QWidget* parent) : QDialog(parent) {
     DBGrid1_->goToFirstCell();
     CenterOnScreen(this);
     DBGrid1_->setFocus();
-}
-
-void ResultsFrm::done(int result) {
-    if (DBGrid1_->submitPending())
-        QDialog::done(result);
 }
 
 } // namespace pulpora

@@ -1,16 +1,12 @@
 #include "search/SearchFrm.h"
 
 #include "app/Messages.h"
-#include "app/ProgramDirectory.h"
 #include "app/Ui.h"
-#include "data/Columns.h"
 #include "data/SearchField.h"
-#include "data/Sqlite.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,16 +100,9 @@ void SearchFrm::onFindIt() {
         {Criteria_->text()}};
     QWidget* owner = parentWidget();
     close();
-    try {
-        ResultsFrm results(owner);
-        results.exec();
-    } catch (const DbError& error) {
-        showMessage(
-            owner, QMessageBox::Warning, tr("Search Results"),
-            tr("The search could not be run on the collection file \"%1\".\n\n(%2)")
-                .arg(QDir::toNativeSeparators(ProgramDirectory() + QLatin1String(DatabaseFileName)),
-                     error.message()));
-    }
+    GridDialog::openModal<ResultsFrm>(
+        owner, tr("Search Results"),
+        tr("The search could not be run on the collection file \"%1\"."));
 }
 
 } // namespace pulpora

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +42,7 @@ private slots:
     void changeInPlace();
     void deleteRow();
     void pendingComicSurvives();
+    void listCannotBeRead();
 };
 
 void TestAliases::aliasWindow() {
@@ -158,6 +161,20 @@ void TestAliases::pendingComicSurvives() {
     records.Update(); // saved as it would have been without the aliases window
     QCOMPARE(db.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(),
              QStringLiteral("Signed by the artist"));
+}
+
+void TestAliases::listCannotBeRead() {
+    test::ProgramDir dir;
+    MainFrm w;
+    w.show();
+    QFile::remove(dir.database()); // gone while the main window runs on its own handle
+    test::MessageLog log;
+    w.findChild<QPushButton*>(QStringLiteral("btnAlias"))->click();
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY(log.lastText().contains("The aliases could not be read"));
+    QVERIFY(log.lastText().contains(QDir::toNativeSeparators(dir.database())));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!QFile::exists(dir.database())); // and none was made
 }
 
 QTEST_MAIN(TestAliases)
