@@ -60,6 +60,9 @@ DataGrid::DataGrid(DataControl& data, QWidget* parent) : QTableView(parent), mod
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // One line a row, as tall as the text, until the user drags it taller.
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
