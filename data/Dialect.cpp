@@ -11,7 +11,11 @@ namespace pulpora {
 
 namespace {
 
-char32_t fold(char32_t c) { return QChar::toCaseFolded(c); }
+char32_t fold(char32_t c) {
+    if (c < 0x80) // most text is ASCII: no table look-up
+        return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
+    return QChar::toCaseFolded(c);
+}
 
 // One pattern item matches exactly one character, except a run.
 struct Item {
@@ -125,6 +129,32 @@ bool matchItems(const std::vector<Item>& items, const std::vector<char32_t>& v) 
     return pi == items.size();
 }
 
+// The engine's UTF-8 decoded into `out`, which is reused from row to row; a malformed
+// sequence stands for U+FFFD.
+void decodeUtf8(const unsigned char* s, int n, std::vector<char32_t>& out) {
+    out.clear();
+    for (int i = 0; i < n;) {
+        const unsigned char lead = s[i];
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        const int extra = (lead >> 5) == 0x6    ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : 0;
+        char32_t c = lead & (0x3F >> extra);
+        bool ok = extra > 0 && i + extra < n;
+        for (int k = 1; ok && k <= extra; ++k) {
+            ok = (s[i + k] >> 6) == 0x2;
+            c = (c << 6) | (s[i + k] & 0x3F);
+        }
+        out.push_back(ok ? c : char32_t(0xFFFD));
+        i += ok ? extra + 1 : 1;
+    }
+}
+
 QString textArg(sqlite3_value* v) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
                              sqlite3_value_bytes(v));
@@ -144,13 +174,14 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
                             [](void* p) { delete static_cast<std::vector<Item>*>(p); });
         items = static_cast<std::vector<Item>*>(sqlite3_get_auxdata(ctx, 0));
         if (items == nullptr) { // the engine could not keep it
-            const bool hit =
-                likeMatch(textArg(argv[0]), textArg(argv[1]));
+            const bool hit = likeMatch(textArg(argv[0]), textArg(argv[1]));
             sqlite3_result_int(ctx, hit ? 1 : 0);
             return;
         }
     }
-    sqlite3_result_int(ctx, matchItems(*items, codePoints(textArg(argv[1]))) ? 1 : 0);
+    thread_local std::vector<char32_t> value;
+    decodeUtf8(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), value);
+    sqlite3_result_int(ctx, matchItems(*items, value) ? 1 : 0);
 }
 
 } // namespace

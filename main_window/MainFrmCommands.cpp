@@ -3,9 +3,6 @@
 
 namespace pulpora {
 
-void MainFrm::onSearch() {}
-void MainFrm::onAlias() {}
-
 void MainFrm::onCompact() {}
 void MainFrm::onRepair() {}
 

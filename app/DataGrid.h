@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QDialog>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTableView>
+#include <QVariantList>
+
+#include "data/Sqlite.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace pulpora {
+
+class DataControl;
+class RecordModel;
+
+// The data grid of a window (`DBGrid1`), bound to its `Data1`. Every cell is edited as
+// text; a changed row is written when the user leaves it; Delete removes the rows picked
+// with the record selectors, and Esc undoes the changes to the row not yet written. A
+// value its column cannot take, or a write the file refuses, is said in a message; the
+// file keeps what it held and the typing is kept, so the user can correct it.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    DataGrid(DataControl& data, QWidget* parent = nullptr);
+
+    // A column's width as stored in the window design, in twips; or hidden.
+    void showColumn(int column, double widthTwips);
+    // Makes the first shown cell of the first row current, where typing starts.
+    void goToFirstCell();
+    // Writes the row being changed, the open cell included; false when the file refused
+    // it, and the row stays pending.
+    bool submitPending();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class CellDelegate;
+
+    bool isPending() const;
+    void commitText(const QModelIndex& index, const QString& text);
+    void leaveRow(const QModelIndex& current);
+    void deleteSelectedRows();
+    void reportRefusedValue(const QString& column, const QString& reason);
+    void reportFailedWrite(const QString& reason);
+
+    RecordModel& model_;
+    QPointer<QLineEdit> editor_;
+    // The cell whose typed text was refused, to open again with that text.
+    QPersistentModelIndex refusedAt_;
+    QString refusedText_;
+};
+
+// A modal window around a data grid on the collection: its hidden `Data1`, `DBGrid1` and
+// `btnOk`, the default button, which closes the window once the row being typed is
+// written.
+class GridDialog : public QDialog {
+    Q_OBJECT
+public:
+    void done(int result) override;
+
+    // Opens a window of this kind modally; when it cannot load, says why, naming the
+    // collection file in `failure` ("%1").
+    template <typename Window>
+    static void openModal(QWidget* parent, const QString& title, const QString& failure) {
+        try {
+            Window window(parent);
+            window.exec();
+        } catch (const DbError& error) {
+            reportLoadFailure(parent, title, failure, error);
+        }
+    }
+
+protected:
+    GridDialog(QWidget* parent, const char* name, const QString& caption);
+    // Positions and sizes in twips, as in the window design.
+    void placeControls(const QRectF& grid, const QRectF& data, const QRectF& ok);
+    // Opens the record source on the collection.
+    void requery(const QString& source, const QVariantList& params = {});
+
+    DataControl* Data1_ = nullptr;
+    DataGrid* DBGrid1_ = nullptr;
+    QPushButton* btnOk_ = nullptr;
+
+private:
+    static void reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
+                                  const DbError& error);
+};
+
+} // namespace pulpora

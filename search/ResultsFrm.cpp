@@ -1,0 +1,32 @@
+#include "search/ResultsFrm.h"
+
+#include "app/DataControl.h"
+#include "app/Ui.h"
+#include "data/Columns.h"
+#include "search/ResultsRecordSource.h"
+
+#include <QPushButton>
+
+namespace pulpora {
+
+ResultsFrm::ResultsFrm(QWidget* parent) : GridDialog(parent, "ResultsFrm", tr("Search Results")) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twips(9990), twips(6630));
+    placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
+    btnOk_->setFont(designFont(9.75, false));
+
+    // Load.
+    requery(ResultsRecordSource().text, ResultsRecordSource().parameters);
+    const RecordSource& data = Data1_->recordSource();
+    for (int field = 0; field < data.fieldCount(); ++field) {
+        const ColumnInfo* column = findComicColumn(data.fieldName(field));
+        DBGrid1_->showColumn(field,
+                             column != nullptr && column->shownInGrid ? column->widthTwips : 0);
+    }
+    DBGrid1_->goToFirstCell();
+    CenterOnScreen(this);
+    DBGrid1_->setFocus();
+}
+
+} // namespace pulpora

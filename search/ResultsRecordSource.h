@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace pulpora {
+
+// A search as the results window runs it: the query text, with a placeholder where the
+// pattern goes, and the pattern bound to it, so that what was typed never becomes SQL.
+struct SearchQuery {
+    QString text;
+    QVariantList parameters;
+};
+
+// The program-wide last search: written by the search window, read by the results
+// window when it loads. It starts empty and is never cleared.
+SearchQuery& ResultsRecordSource();
+
+} // namespace pulpora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pulpora {
+
+// The advanced search: every comic whose chosen column matches a pattern with
+// wildcards, handed to the results window.
+class SearchFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit SearchFrm(QWidget* parent = nullptr);
+
+private slots:
+    void onCriteriaChanged(const QString& text);
+    void onFindIt();
+
+private:
+    QLabel* Label1_ = nullptr;
+    QComboBox* ByCombo_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLineEdit* Criteria_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QPushButton* btnSearch_ = nullptr;
+};
+
+} // namespace pulpora

@@ -1,0 +1,36 @@
+#include "side_windows/AliasFrm.h"
+
+#include "app/DataControl.h"
+#include "app/Ui.h"
+#include "data/Columns.h"
+
+#include <QPushButton>
+
+namespace pulpora {
+
+namespace {
+constexpr double ColumnWidth = 2819.9;
+}
+
+AliasFrm::AliasFrm(QWidget* parent)
+    : GridDialog(parent, "AliasFrm", tr("Comic Character Aliases")) {
+    // A resizable window of its own, with no minimize or maximize button; the controls
+    // keep their places.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    resize(twips(6750), twips(6540));
+    placeControls({240, 240, 6252, 5412}, {240, 5880, 2292, 300}, {5520, 5880, 972, 492});
+    btnOk_->setFont(designFont(8.25, true));
+
+    // Load. Rows are written by the grid as they are left.
+    requery(QLatin1String(AliasQ));
+    Data1_->model().setAllowAddNew(true);
+    const RecordSource& data = Data1_->recordSource();
+    for (int field = 0; field < data.fieldCount(); ++field)
+        DBGrid1_->showColumn(field, data.isFieldWritable(field) ? ColumnWidth : 0);
+    DBGrid1_->goToFirstCell();
+    CenterOnScreen(this);
+    DBGrid1_->setFocus();
+}
+
+} // namespace pulpora

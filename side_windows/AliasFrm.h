@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/DataGrid.h"
+
+namespace pulpora {
+
+// The character aliases: each character with another name it is known by, added,
+// changed and deleted in a grid.
+class AliasFrm : public GridDialog {
+    Q_OBJECT
+public:
+    // Loads the window: opens the alias list of the collection.
+    // Throws DbError when the list cannot be read.
+    explicit AliasFrm(QWidget* parent = nullptr);
+};
+
+} // namespace pulpora
