@@ -21,9 +21,6 @@ void MainFrm::onAlias() {}
 void MainFrm::onCompact() {}
 void MainFrm::onRepair() {}
 
-void MainFrm::PrintReport() {}
-void MainFrm::onPrintSetup() {}
-
 void MainFrm::Help() {}
 void MainFrm::onAbout() {}
 void MainFrm::onCut() {}
