@@ -7,7 +7,9 @@
 #include "data/Columns.h"
 #include "side_windows/ReportEngine.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace pulpora {
 
@@ -27,6 +29,10 @@ void MainFrm::onPrintSetup() {
     dialog.setWindowTitle(tr("Print Setup"));
     dialog.setWindowIcon(programIcon());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Nothing prints from here: the choice is kept for the report.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
     if (dialog.exec() == QDialog::Accepted)
         setProgramPrinterPageChosen();
 }
