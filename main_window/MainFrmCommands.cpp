@@ -6,7 +6,4 @@ namespace pulpora {
 void MainFrm::onCompact() {}
 void MainFrm::onRepair() {}
 
-void MainFrm::PrintReport() {}
-void MainFrm::onPrintSetup() {}
-
 } // namespace pulpora

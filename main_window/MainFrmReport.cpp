@@ -1,0 +1,40 @@
+// The collection report and the choice of printer.
+#include "main_window/MainFrm.h"
+
+#include "app/Messages.h"
+#include "app/ProgramDirectory.h"
+#include "app/Ui.h"
+#include "data/Columns.h"
+#include "side_windows/ReportEngine.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace pulpora {
+
+void MainFrm::PrintReport() {
+    const QString directory = ProgramDirectory();
+    ReportEngine report1;
+    report1.setParentWidget(this);
+    report1.setDataFile(0, directory + QLatin1String(DatabaseFileName));
+    report1.setReportFileName(directory + QLatin1String(ReportFileName));
+    if (!report1.start())
+        showMessage(this, QMessageBox::NoIcon, QStringLiteral("Pulpora"), report1.lastErrorText(),
+                    QMessageBox::Ok);
+}
+
+void MainFrm::onPrintSetup() {
+    QPrintDialog dialog(&programPrinter(), this);
+    dialog.setWindowTitle(tr("Print Setup"));
+    dialog.setWindowIcon(programIcon());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Nothing prints from here: the choice is kept for the report.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
+    if (dialog.exec() == QDialog::Accepted)
+        setProgramPrinterPageChosen();
+}
+
+} // namespace pulpora
