@@ -6,6 +6,7 @@
 #include "bench/Collection.h"
 #include "data/Columns.h"
 #include "data/RecordSource.h"
+#include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 
@@ -22,35 +23,29 @@ namespace {
 
 constexpr int Comics = 1000000;
 
-// The search window's query, on a column reference of the search-field table.
-QString searchQuery(const char* reference) {
-    return QStringLiteral("SELECT * FROM COMICS WHERE COMICS.%1 LIKE ? ORDER BY Comic, Issue;")
-        .arg(QLatin1String(reference));
-}
-
-const char* const references[] = {"Comic", "[Series Title]"};
+const char* const fieldNames[] = {"Comic Title", "Series Title"};
 
 void searchWithDialect(benchmark::State& state) {
-    const char* reference = references[state.range(0)];
+    const SearchQuery query = searchQuery(fieldNames[state.range(0)], QStringLiteral("*man*"));
     RecordSource data;
     data.setDatabaseName(bench::collectionFile(Comics));
     for (auto _ : state) {
-        RequeryRecordSource(data, searchQuery(reference), {QStringLiteral("*man*")});
+        RequeryRecordSource(data, query.text, query.parameters);
         benchmark::DoNotOptimize(data.RecordCount());
     }
     state.counters["matches"] = data.RecordCount();
-    state.SetLabel(reference);
+    state.SetLabel(fieldNames[state.range(0)]);
 }
 
 // The same rows through the engine's own LIKE, on a connection without the dialect.
 void searchWithEngineLike(benchmark::State& state) {
-    const char* reference = references[state.range(0)];
+    const QString reference = SearchField(fieldNames[state.range(0)]);
     sqlite3* db = nullptr;
     sqlite3_open_v2(bench::collectionFile(Comics).toUtf8().constData(), &db,
                     SQLITE_OPEN_READONLY, nullptr);
     const QByteArray sql = QStringLiteral("SELECT ID FROM (SELECT * FROM COMICS WHERE COMICS.%1 "
                                           "LIKE '%man%' ORDER BY Comic, Issue)")
-                               .arg(QLatin1String(reference))
+                               .arg(reference)
                                .toUtf8();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
@@ -66,7 +61,7 @@ void searchWithEngineLike(benchmark::State& state) {
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     state.counters["matches"] = static_cast<double>(matches);
-    state.SetLabel(reference);
+    state.SetLabel(fieldNames[state.range(0)]);
 }
 
 // Opens the results window as the search window does, and reads the rows its grid
@@ -75,7 +70,7 @@ void openResultsGrid(benchmark::State& state) {
     QTemporaryDir program;
     QFile::link(bench::collectionFile(Comics), program.filePath(QLatin1String(DatabaseFileName)));
     setProgramDirectoryForTesting(program.path());
-    ResultsRecordSource() = {searchQuery("Condition"), {QStringLiteral("Mint")}};
+    ResultsRecordSource() = searchQuery("Condition", QStringLiteral("Mint"));
     int matches = 0;
     double resident = 0;
     for (auto _ : state) {

@@ -13,4 +13,8 @@ const QStringList& searchFieldNames();
 // References come only from this fixed table, never from what the user typed.
 QString SearchField(const QString& name);
 
+// The index that begins with the column of a search name (every one has one), or an
+// empty string for any other text.
+QString searchFieldIndex(const QString& name);
+
 } // namespace pulpora

@@ -1,6 +1,22 @@
 #include "search/ResultsRecordSource.h"
 
+#include "data/SearchField.h"
+#include "data/Sqlite.h"
+
 namespace pulpora {
+
+SearchQuery searchQuery(const QString& fieldName, const QString& pattern) {
+    const QString reference = SearchField(fieldName);
+    if (reference.isEmpty())
+        return {};
+    // No index can serve the pattern, so left to itself the engine walks the title order
+    // and reads every comic; the searched column's own index holds the title and issue
+    // too, so only the matches are read and sorted.
+    return {QStringLiteral("SELECT * FROM COMICS INDEXED BY %1 WHERE COMICS.%2 LIKE ? "
+                           "ORDER BY Comic, Issue;")
+                .arg(quoteIdentifier(searchFieldIndex(fieldName)), reference),
+            {pattern}};
+}
 
 SearchQuery& ResultsRecordSource() {
     static SearchQuery last;

@@ -12,6 +12,10 @@ struct SearchQuery {
     QVariantList parameters;
 };
 
+// The search for every comic whose column of the search name matches the pattern, in
+// title and issue order; empty text when the name is none of the search names.
+SearchQuery searchQuery(const QString& fieldName, const QString& pattern);
+
 // The program-wide last search: written by the search window, read by the results
 // window when it loads. It starts empty and is never cleared.
 SearchQuery& ResultsRecordSource();

@@ -80,8 +80,10 @@ void SearchFrm::onCriteriaChanged(const QString& text) {
 }
 
 void SearchFrm::onFindIt() {
-    const QString reference = SearchField(ByCombo_->currentText());
-    if (reference.isEmpty()) {
+    // The pattern is bound, as typed, so that its wildcards work and a quote in it is
+    // only a quote.
+    const SearchQuery query = searchQuery(ByCombo_->currentText(), Criteria_->text());
+    if (query.text.isEmpty()) {
         const QString fields = searchFieldNames().join(QLatin1String(", "));
         showMessage(this, QMessageBox::Information, windowTitle(),
                     ByCombo_->currentText().trimmed().isEmpty()
@@ -92,12 +94,7 @@ void SearchFrm::onFindIt() {
         ByCombo_->lineEdit()->selectAll();
         return;
     }
-    // The pattern is bound, as typed, so that its wildcards work and a quote in it is
-    // only a quote.
-    ResultsRecordSource() = {
-        QStringLiteral("SELECT * FROM COMICS WHERE COMICS.%1 LIKE ? ORDER BY Comic, Issue;")
-            .arg(reference),
-        {Criteria_->text()}};
+    ResultsRecordSource() = query;
     QWidget* owner = parentWidget();
     close();
     GridDialog::openModal<ResultsFrm>(

@@ -193,9 +193,10 @@ void TestSearch::findsMatches() {
 void TestSearch::patternIsBound() {
     test::ProgramDir dir;
     comicsFound("Series Title", "Dark Knight's*");
-    QCOMPARE(ResultsRecordSource().text,
-             QStringLiteral(
-                 "SELECT * FROM COMICS WHERE COMICS.[Series Title] LIKE ? ORDER BY Comic, Issue;"));
+    const QString& text = ResultsRecordSource().text;
+    QVERIFY2(text.contains("WHERE COMICS.[Series Title] LIKE ? ORDER BY Comic, Issue;"),
+             qPrintable(text));
+    QVERIFY(!text.contains("Dark Knight"));
     QCOMPARE(ResultsRecordSource().parameters, QVariantList{"Dark Knight's*"});
 }
 
