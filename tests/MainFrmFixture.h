@@ -22,10 +22,7 @@ public:
     QPointer<MainFrm> window; // null once the window has closed itself
 
     template <typename T = QWidget> T* child(const char* name) const {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
+        return test::child<T>(window.data(), name);
     }
     // The text a box holds as typed, whatever it shows.
     QString typed(const char* box) const;

@@ -45,6 +45,14 @@ private:
     QList<MessageRequest> messages_;
 };
 
+// A control of a window by its object name; a missing one ends the test at once.
+template <typename T = QWidget> T* child(const QObject* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
+
 QByteArray fileBytes(const QString& path);
 QString fixture(const QString& name); // a file of tests/fixtures
 

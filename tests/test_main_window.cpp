@@ -21,14 +21,9 @@
 #include <QToolButton>
 
 using namespace pulpora;
+using test::child;
 
 namespace {
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, name)->text(); }
 } // namespace
 

@@ -24,15 +24,9 @@
 #include <QTest>
 
 using namespace pulpora;
+using test::child;
 
 namespace {
-
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Searches as the user does, and runs `act` on the results window while it is open;
 // the window is then closed with Ok (or hidden, when a failed check left it refusing).
