@@ -18,9 +18,6 @@ void MainFrm::onFind() {}
 void MainFrm::onSearch() {}
 void MainFrm::onAlias() {}
 
-void MainFrm::onCompact() {}
-void MainFrm::onRepair() {}
-
 void MainFrm::PrintReport() {}
 void MainFrm::onPrintSetup() {}
 

@@ -29,7 +29,9 @@ template <typename T> T* child(QWidget* w, const char* name) {
         qFatal("no control %s", name);
     return found;
 }
-QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, name)->text(); }
+QString text(QWidget* w, const char* name) {
+    return child<QLineEdit>(w, name)->text();
+}
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -147,8 +149,8 @@ void TestMainWindow::navigation() {
 void TestMainWindow::menus() {
     test::ProgramDir dir;
     MainFrm w;
-    const QStringList sortItems{"Comic &Title", "&Publisher",  "&Series Title", "Issue &Date",
-                                "&Inked By",    "&Penciled By", "&Written By",  "&Condition",
+    const QStringList sortItems{"Comic &Title", "&Publisher",   "&Series Title", "Issue &Date",
+                                "&Inked By",    "&Penciled By", "&Written By",   "&Condition",
                                 "Cover &Price", "&Mint Value",  "Current &Value"};
     QStringList captions;
     for (QAction* a : child<QMenu>(&w, "mnuSort")->actions())
