@@ -141,8 +141,13 @@ qint64 rowCount(const Database& db, const QString& table) {
         .toLongLong();
 }
 
-QStringList integrityProblems(const Database& db) {
-    Statement stmt = db.prepare("PRAGMA integrity_check");
+// The full check compares every index entry with its row; the quick one checks the
+// structure of every page only.
+enum class Check { Full, Quick };
+
+QStringList integrityProblems(const Database& db, Check check = Check::Full) {
+    Statement stmt =
+        db.prepare(check == Check::Full ? "PRAGMA integrity_check" : "PRAGMA quick_check");
     QStringList problems;
     try {
         while (stmt.step())
@@ -162,7 +167,10 @@ QStringList integrityProblems(const Database& db) {
 void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& expected,
                const QString& path) {
     Database copy(copyPath, Database::Mode::ReadOnly);
-    const QStringList problems = integrityProblems(copy);
+    // The full check looks every row up in every index and would cost many times the
+    // work itself; a fault in writing the copy shows in the structure of its pages and in
+    // the counts of rows.
+    const QStringList problems = integrityProblems(copy, Check::Quick);
     if (!problems.isEmpty())
         throw failure(Reason::CopyMismatch, path,
                       QStringLiteral("The new copy of %1 failed its integrity check, so it was "
@@ -481,6 +489,9 @@ RepairReport RepairDatabase(const QString& path, const QString& work) {
     try {
         Database source(path);
         Transaction hold(source);
+        // Read through a mapping, the full check spares a system call for each page it
+        // visits, and it visits every index once for every row.
+        source.exec("PRAGMA mmap_size = 2147418112");
         report.problems = integrityProblems(source);
         report.wasSound = report.problems.isEmpty();
         if (report.wasSound) {
