@@ -116,8 +116,11 @@ public:
     WorkFile(const WorkFile&) = delete;
     WorkFile& operator=(const WorkFile&) = delete;
     ~WorkFile() {
-        if (!kept_)
+        if (!kept_) {
             QFile::remove(path_);
+            // A journal the engine could not roll back is of no use without its file.
+            QFile::remove(path_ + QStringLiteral("-journal"));
+        }
     }
     void keep() { kept_ = true; }
 
@@ -308,8 +311,10 @@ qint64 salvageTable(const Database& source, const Database& target, const QStrin
             reader.startAt(next);
             while (read.step()) {
                 for (int i = 0; i < read.columnCount(); ++i)
-                    sqlite3_bind_value(insert.handle(), i + 1,
-                                       sqlite3_column_value(read.handle(), i));
+                    if (const int rc = sqlite3_bind_value(insert.handle(), i + 1,
+                                                          sqlite3_column_value(read.handle(), i));
+                        rc != SQLITE_OK)
+                        throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), target.path());
                 insert.step();
                 insert.reset();
                 ++copied;
@@ -356,8 +361,8 @@ qint64 rebuild(const Database& source, const Database& target, QList<LostRows>& 
                     .arg(source.scalar("PRAGMA page_size").toLongLong())
                     .arg(source.scalar("PRAGMA user_version").toLongLong())
                     .toStdString());
-    // The engine's own objects (sqlite_sequence, statistics) come with the tables; the
-    // indexes are built after the rows, from the rows.
+    // The engine makes its own tables (the ID counters are carried over below, statistics
+    // are not needed); the indexes are built after the rows, from the rows.
     Statement schema =
         source.prepare("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND "
                        "substr(name, 1, 7) <> 'sqlite_' "
@@ -396,16 +401,16 @@ QString keptName(const QString& path) {
     return name;
 }
 
-QString rowsOf(const QString& table, const QString& count) {
+QString rowsOf(const QString& table) {
     if (table == QLatin1String("COMICS"))
-        return QStringLiteral("%1 comics").arg(count);
+        return QStringLiteral("comics");
     if (table == QLatin1String("Aliases"))
-        return QStringLiteral("%1 aliases").arg(count);
-    return QStringLiteral("%1 rows of %2").arg(count, table);
+        return QStringLiteral("aliases");
+    return QStringLiteral("rows of %1").arg(table);
 }
 
 QString describeLost(const LostRows& rows) {
-    const QString what = rowsOf(rows.table, QString()).trimmed();
+    const QString what = rowsOf(rows.table);
     const QString whatCapital = what.left(1).toUpper() + what.mid(1);
     if (rows.first == Lowest && rows.last == Highest)
         return QStringLiteral("No %1 could be read.").arg(what);
@@ -427,7 +432,7 @@ QString account(const QString& path, const RepairReport& report,
                 const QList<QPair<QString, qint64>>& rows) {
     QStringList kept;
     for (const auto& [table, count] : rows)
-        kept << rowsOf(table, QString::number(count));
+        kept << QStringLiteral("%1 %2").arg(count).arg(rowsOf(table));
     QString text = QStringLiteral("The collection file %1 was damaged. It was rebuilt from every "
                                   "row that could still be read, with its indexes made anew: %2 "
                                   "were kept.")

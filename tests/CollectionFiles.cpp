@@ -99,6 +99,12 @@ Page middleLeafPage(const QString& path, const QString& btree) {
     return page;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 void damagePage(const QString& path, int page) {
     Database db(path, Database::Mode::ReadOnly);
     const int size = db.scalar("PRAGMA page_size").toInt();

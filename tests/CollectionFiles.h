@@ -25,6 +25,9 @@ struct Page {
 // A leaf page from the middle of the table or index `btree`.
 Page middleLeafPage(const QString& path, const QString& btree);
 
+// Replaces the whole content of a file, or makes it.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // Overwrites a whole page with garbage, as a bad sector would leave it.
 void damagePage(const QString& path, int page);
 

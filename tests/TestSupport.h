@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace pulpora::test {
 
@@ -44,6 +45,14 @@ private:
     QMessageBox::StandardButton answer_;
     QList<MessageRequest> messages_;
 };
+
+// The control of a window by its object name; a missing one ends the test program.
+template <typename T> T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
 
 QByteArray fileBytes(const QString& path);
 QString fixture(const QString& name); // a file of tests/fixtures

@@ -23,12 +23,7 @@
 using namespace pulpora;
 
 namespace {
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
+using test::child;
 QString text(QWidget* w, const char* name) {
     return child<QLineEdit>(w, name)->text();
 }

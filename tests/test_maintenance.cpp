@@ -42,10 +42,7 @@ using Setup = std::function<void(const test::ProgramDir&, const std::function<vo
 
 Setup workFileThere() {
     return [](const test::ProgramDir& dir, const std::function<void()>& during) {
-        QFile precious(workFile(dir));
-        QVERIFY(precious.open(QIODevice::WriteOnly));
-        precious.write("the only copy of someone's collection");
-        precious.close();
+        test::writeFile(workFile(dir), "the only copy of someone's collection");
         during();
         QCOMPARE(test::fileBytes(workFile(dir)),
                  QByteArray("the only copy of someone's collection"));
@@ -72,10 +69,7 @@ Setup fullDisk() {
 
 Setup garbage() {
     return [](const test::ProgramDir& dir, const std::function<void()>& during) {
-        QFile file(dir.database());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray(8192, 'x'));
-        file.close();
+        test::writeFile(dir.database(), QByteArray(8192, 'x'));
         during();
     };
 }
@@ -90,11 +84,7 @@ Setup damaged(const char* btree) {
 Setup damagedSchema() {
     return [](const test::ProgramDir& dir, const std::function<void()>& during) {
         QByteArray bytes = test::fileBytes(dir.database());
-        bytes.replace(100, 3000, QByteArray(3000, '\x5a'));
-        QFile file(dir.database());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        test::writeFile(dir.database(), bytes.replace(100, 3000, QByteArray(3000, '\x5a')));
         during();
     };
 }
@@ -113,15 +103,13 @@ class TestMaintenance : public QObject {
     Q_OBJECT
 private slots:
     void compactKeepsEverything();
-    void compactFailures_data();
-    void compactFailures();
     void compactStopped_data();
     void compactStopped();
     void repairSoundFile();
     void repairDamaged_data();
     void repairDamaged();
-    void repairFailures_data();
-    void repairFailures();
+    void refusals_data();
+    void refusals();
 };
 
 void TestMaintenance::compactKeepsEverything() {
@@ -145,47 +133,6 @@ void TestMaintenance::compactKeepsEverything() {
     CompactCollection(dir.database(), workFile(dir));
     QVERIFY(QFileInfo(dir.database()).size() <= compacted);
     QCOMPARE(contents(dir.database()), before);
-}
-
-void TestMaintenance::compactFailures_data() {
-    QTest::addColumn<Setup>("setup");
-    QTest::addColumn<Reason>("reason");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("work file already there")
-        << workFileThere() << Reason::WorkFileInTheWay << "is already there";
-    QTest::newRow("another program writing")
-        << anotherWriter("BEGIN IMMEDIATE") << Reason::Locked << "locked by another program";
-    QTest::newRow("another program committing")
-        << anotherWriter("BEGIN EXCLUSIVE") << Reason::Locked << "locked by another program";
-    QTest::newRow("disk full") << fullDisk() << Reason::DiskFull << "not enough room on the disk";
-    QTest::newRow("not a database")
-        << garbage() << Reason::NotADatabase << "is not a collection database";
-    QTest::newRow("damaged index page")
-        << damaged("COMICS ByComic") << Reason::Damaged << "Repair it with File > Repair Database";
-}
-
-void TestMaintenance::compactFailures() {
-    QFETCH(Setup, setup);
-    QFETCH(Reason, reason);
-    QFETCH(QString, says);
-    test::ProgramDir dir;
-    test::addComics(dir.open(), 400);
-    setup(dir, [&] {
-        const QByteArray before = test::fileBytes(dir.database());
-        try {
-            CompactCollection(dir.database(), workFile(dir));
-            QFAIL("the compaction went ahead");
-        } catch (const MaintenanceError& error) {
-            QVERIFY2(error.reason() == reason, qPrintable(error.message()));
-            QVERIFY2(error.message().contains(says), qPrintable(error.message()));
-            QVERIFY2(error.message().contains(QStringLiteral("%1\" was not changed.")
-                                                  .arg(QDir::toNativeSeparators(dir.database()))),
-                     qPrintable(error.message()));
-        }
-        QCOMPARE(test::fileBytes(dir.database()), before);
-        if (reason != Reason::WorkFileInTheWay)
-            QVERIFY(!QFileInfo::exists(workFile(dir)));
-    });
 }
 
 void TestMaintenance::compactStopped_data() {
@@ -301,24 +248,43 @@ void TestMaintenance::repairDamaged() {
         QVERIFY2(report.account.contains(words), qPrintable(report.account));
 }
 
-void TestMaintenance::repairFailures_data() {
+void TestMaintenance::refusals_data() {
+    QTest::addColumn<bool>("repair");
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<Reason>("reason");
     QTest::addColumn<QString>("says");
-    QTest::newRow("not a database")
-        << garbage() << Reason::NotADatabase << "is not a collection database";
-    QTest::newRow("list of tables damaged")
-        << damagedSchema() << Reason::Damaged << "damaged beyond repair";
-    QTest::newRow("another program writing")
-        << anotherWriter("BEGIN IMMEDIATE") << Reason::Locked << "locked by another program";
-    QTest::newRow("work file already there") << combined(damaged("COMICS"), workFileThere())
-                                             << Reason::WorkFileInTheWay << "is already there";
-    QTest::newRow("disk full while rebuilding")
-        << combined(damaged("COMICS"), fullDisk()) << Reason::DiskFull
+    QTest::newRow("compact: work file already there")
+        << false << workFileThere() << Reason::WorkFileInTheWay << "is already there";
+    QTest::newRow("compact: another program writing")
+        << false << anotherWriter("BEGIN IMMEDIATE") << Reason::Locked
+        << "locked by another program";
+    QTest::newRow("compact: another program committing")
+        << false << anotherWriter("BEGIN EXCLUSIVE") << Reason::Locked
+        << "locked by another program";
+    QTest::newRow("compact: disk full")
+        << false << fullDisk() << Reason::DiskFull << "not enough room on the disk";
+    QTest::newRow("compact: not a database")
+        << false << garbage() << Reason::NotADatabase << "is not a collection database";
+    QTest::newRow("compact: damaged index page")
+        << false << damaged("COMICS ByComic") << Reason::Damaged
+        << "Repair it with File > Repair Database";
+    QTest::newRow("repair: not a database")
+        << true << garbage() << Reason::NotADatabase << "is not a collection database";
+    QTest::newRow("repair: list of tables damaged")
+        << true << damagedSchema() << Reason::Damaged << "damaged beyond repair";
+    QTest::newRow("repair: another program writing")
+        << true << anotherWriter("BEGIN IMMEDIATE") << Reason::Locked
+        << "locked by another program";
+    QTest::newRow("repair: work file already there")
+        << true << combined(damaged("COMICS"), workFileThere()) << Reason::WorkFileInTheWay
+        << "is already there";
+    QTest::newRow("repair: disk full while rebuilding")
+        << true << combined(damaged("COMICS"), fullDisk()) << Reason::DiskFull
         << "not enough room on the disk";
 }
 
-void TestMaintenance::repairFailures() {
+void TestMaintenance::refusals() {
+    QFETCH(bool, repair);
     QFETCH(Setup, setup);
     QFETCH(Reason, reason);
     QFETCH(QString, says);
@@ -328,12 +294,17 @@ void TestMaintenance::repairFailures() {
         const QByteArray before = test::fileBytes(dir.database());
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
         try {
-            RepairDatabase(dir.database(), workFile(dir));
-            QFAIL("the repair went ahead");
+            if (repair)
+                RepairDatabase(dir.database(), workFile(dir));
+            else
+                CompactCollection(dir.database(), workFile(dir));
+            QFAIL("the work went ahead");
         } catch (const MaintenanceError& error) {
             QVERIFY2(error.reason() == reason, qPrintable(error.message()));
             QVERIFY2(error.message().contains(says), qPrintable(error.message()));
-            QVERIFY2(error.message().contains("was not changed"), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("%1\" was not changed.")
+                                                  .arg(QDir::toNativeSeparators(dir.database()))),
+                     qPrintable(error.message()));
         }
         QCOMPARE(test::fileBytes(dir.database()), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files); // nothing made, nothing kept

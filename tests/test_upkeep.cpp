@@ -29,12 +29,7 @@ using namespace pulpora;
 
 namespace {
 
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
+using test::child;
 
 MainFrm* mainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -360,11 +355,8 @@ void TestUpkeep::failures() {
     test::ProgramDir dir;
     test::addComics(dir.open(), 300);
     const QByteArray precious("the only copy of someone's collection");
-    if (cause == QLatin1String("work file")) {
-        QFile file(workFile(dir));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(precious);
-    }
+    if (cause == QLatin1String("work file"))
+        test::writeFile(workFile(dir), precious);
     // Another program in the middle of a change: it may be read, not written.
     Database other = dir.open();
     if (cause == QLatin1String("writer"))
@@ -408,11 +400,7 @@ void TestUpkeep::beyondRepair() {
     MainFrm* main = loadMainFrm();
     QPointer<MainFrm> first = main;
     const QByteArray garbage(8192, 'x');
-    {
-        QFile file(dir.database());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(garbage);
-    }
+    test::writeFile(dir.database(), garbage);
     QList<MessageRequest> messages;
     // The main window cannot come back on a file that is no collection, as at start-up.
     runWithEnter(main, "mnuFileRepair", dir, QStringLiteral("Repair"),
