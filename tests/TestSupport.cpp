@@ -13,9 +13,13 @@ ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()
     setProgramDirectoryForTesting(dir_.path());
 }
 
-ProgramDir::~ProgramDir() { setProgramDirectoryForTesting(previous_); }
+ProgramDir::~ProgramDir() {
+    setProgramDirectoryForTesting(previous_);
+}
 
-QString ProgramDir::database() const { return dir_.filePath(QLatin1String(DatabaseFileName)); }
+QString ProgramDir::database() const {
+    return dir_.filePath(QLatin1String(DatabaseFileName));
+}
 
 MessageLog::MessageLog(QMessageBox::StandardButton answer) : answer_(answer) {
     setMessageResponder([this](const MessageRequest& request) {
@@ -24,7 +28,9 @@ MessageLog::MessageLog(QMessageBox::StandardButton answer) : answer_(answer) {
     });
 }
 
-MessageLog::~MessageLog() { setMessageResponder({}); }
+MessageLog::~MessageLog() {
+    setMessageResponder({});
+}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);

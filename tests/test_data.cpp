@@ -4,8 +4,8 @@
 #include "data/Columns.h"
 #include "data/Dialect.h"
 #include "data/Formats.h"
-#include "data/SearchField.h"
 #include "data/Schema.h"
+#include "data/SearchField.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>
@@ -37,8 +37,10 @@ private slots:
 void TestData::windowsProgramDirectory_data() {
     QTest::addColumn<QString>("reported");
     QTest::addColumn<QString>("path");
-    QTest::newRow("drive root keeps its backslash") << "C:\\" << "c:\\Comic Collection.mdb";
-    QTest::newRow("directory gets one") << "C:\\Comics" << "c:\\comics\\Comic Collection.mdb";
+    QTest::newRow("drive root keeps its backslash") << "C:\\"
+                                                    << "c:\\Comic Collection.mdb";
+    QTest::newRow("directory gets one") << "C:\\Comics"
+                                        << "c:\\comics\\Comic Collection.mdb";
     QTest::newRow("capitals lowered") << "D:\\My Programs\\PULPORA"
                                       << "d:\\my programs\\pulpora\\Comic Collection.mdb";
 }
@@ -64,27 +66,48 @@ void TestData::like_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("match");
-    QTest::newRow("star prefix") << "Spider*" << "Spider-Man" << true;
-    QTest::newRow("star inside") << "*man*" << "The Amazing Spider-Man" << true;
-    QTest::newRow("no wildcard is whole value") << "Spawn" << "Spawn 2" << false;
-    QTest::newRow("no wildcard exact") << "Spawn" << "spawn" << true;
-    QTest::newRow("question one char") << "Sa?a" << "Saga" << true;
-    QTest::newRow("question not two") << "Sa?a" << "Sagga" << false;
-    QTest::newRow("hash digit") << "X-# " << "X-1 " << true;
-    QTest::newRow("hash not letter") << "Issue #" << "Issue A" << false;
-    QTest::newRow("range") << "[a-c]*" << "Batman" << true;
-    QTest::newRow("range miss") << "[a-c]*" << "Daredevil" << false;
-    QTest::newRow("negated") << "[!a]*" << "Batman" << true;
-    QTest::newRow("negated miss") << "[!a]*" << "Archie" << false;
-    QTest::newRow("case ignored unicode") << "métal*" << "MÉTAL Hurlant" << true;
-    QTest::newRow("percent literal") << "100%" << "100%" << true;
-    QTest::newRow("percent not wildcard") << "1%" << "100" << false;
-    QTest::newRow("underscore literal") << "a_b" << "axb" << false;
-    QTest::newRow("single quote") << "Archie's*" << "Archie's Pals 'n' Gals" << true;
-    QTest::newRow("bracketed star") << "[*]" << "*" << true;
-    QTest::newRow("unclosed bracket literal") << "[abc" << "[abc" << true;
-    QTest::newRow("backtracking") << "*a*b" << "aaab" << true;
-    QTest::newRow("empty pattern empty value") << "" << "" << true;
+    QTest::newRow("star prefix") << "Spider*"
+                                 << "Spider-Man" << true;
+    QTest::newRow("star inside") << "*man*"
+                                 << "The Amazing Spider-Man" << true;
+    QTest::newRow("no wildcard is whole value") << "Spawn"
+                                                << "Spawn 2" << false;
+    QTest::newRow("no wildcard exact") << "Spawn"
+                                       << "spawn" << true;
+    QTest::newRow("question one char") << "Sa?a"
+                                       << "Saga" << true;
+    QTest::newRow("question not two") << "Sa?a"
+                                      << "Sagga" << false;
+    QTest::newRow("hash digit") << "X-# "
+                                << "X-1 " << true;
+    QTest::newRow("hash not letter") << "Issue #"
+                                     << "Issue A" << false;
+    QTest::newRow("range") << "[a-c]*"
+                           << "Batman" << true;
+    QTest::newRow("range miss") << "[a-c]*"
+                                << "Daredevil" << false;
+    QTest::newRow("negated") << "[!a]*"
+                             << "Batman" << true;
+    QTest::newRow("negated miss") << "[!a]*"
+                                  << "Archie" << false;
+    QTest::newRow("case ignored unicode") << "métal*"
+                                          << "MÉTAL Hurlant" << true;
+    QTest::newRow("percent literal") << "100%"
+                                     << "100%" << true;
+    QTest::newRow("percent not wildcard") << "1%"
+                                          << "100" << false;
+    QTest::newRow("underscore literal") << "a_b"
+                                        << "axb" << false;
+    QTest::newRow("single quote") << "Archie's*"
+                                  << "Archie's Pals 'n' Gals" << true;
+    QTest::newRow("bracketed star") << "[*]"
+                                    << "*" << true;
+    QTest::newRow("unclosed bracket literal") << "[abc"
+                                              << "[abc" << true;
+    QTest::newRow("backtracking") << "*a*b"
+                                  << "aaab" << true;
+    QTest::newRow("empty pattern empty value") << ""
+                                               << "" << true;
 }
 
 void TestData::like() {
@@ -157,15 +180,24 @@ void TestData::amountsExact() {
 void TestData::searchField_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reference");
-    QTest::newRow("comic") << "Comic Title" << "Comic";
-    QTest::newRow("series bracketed") << "Series Title" << "[Series Title]";
-    QTest::newRow("publisher") << "Publisher" << "Publisher";
-    QTest::newRow("inker") << "Inked By" << "Inker";
-    QTest::newRow("penciler") << "Penciled By" << "Penciler";
-    QTest::newRow("writer") << "Written By" << "Story";
-    QTest::newRow("condition") << "Condition" << "Condition";
-    QTest::newRow("none of the seven") << "Colorist" << "";
-    QTest::newRow("case matters") << "comic title" << "";
+    QTest::newRow("comic") << "Comic Title"
+                           << "Comic";
+    QTest::newRow("series bracketed") << "Series Title"
+                                      << "[Series Title]";
+    QTest::newRow("publisher") << "Publisher"
+                               << "Publisher";
+    QTest::newRow("inker") << "Inked By"
+                           << "Inker";
+    QTest::newRow("penciler") << "Penciled By"
+                              << "Penciler";
+    QTest::newRow("writer") << "Written By"
+                            << "Story";
+    QTest::newRow("condition") << "Condition"
+                               << "Condition";
+    QTest::newRow("none of the seven") << "Colorist"
+                                       << "";
+    QTest::newRow("case matters") << "comic title"
+                                  << "";
 }
 
 void TestData::searchField() {
@@ -177,8 +209,8 @@ void TestData::searchField() {
 void TestData::savedOrders_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("column");
-    const char* columns[] = {"Comic",     "Publisher", "Series Title", "Date",
-                             "Inker",     "Penciler",  "Story",        "Condition",
+    const char* columns[] = {"Comic",       "Publisher",  "Series Title", "Date",
+                             "Inker",       "Penciler",   "Story",        "Condition",
                              "Cover Price", "Mint Value", "Current Value"};
     for (int i = 0; i < sortOrderNames().size(); ++i)
         QTest::newRow(qPrintable(sortOrderNames()[i])) << sortOrderNames()[i] << columns[i];

@@ -142,8 +142,8 @@ void TestMainWindow::navigation() {
 void TestMainWindow::menus() {
     test::ProgramDir dir;
     MainFrm w;
-    const QStringList sortItems{"Comic &Title", "&Publisher",  "&Series Title", "Issue &Date",
-                                "&Inked By",    "&Penciled By", "&Written By",  "&Condition",
+    const QStringList sortItems{"Comic &Title", "&Publisher",   "&Series Title", "Issue &Date",
+                                "&Inked By",    "&Penciled By", "&Written By",   "&Condition",
                                 "Cover &Price", "&Mint Value",  "Current &Value"};
     QStringList captions;
     for (QAction* a : child<QMenu>(&w, "mnuSort")->actions())

@@ -184,10 +184,9 @@ void TestRecordSource::sqlTextUpdatable() {
     rs.Edit();
     rs.setValue(u"Note", "Signed");
     rs.Update();
-    QCOMPARE(dir.open()
-                 .scalar("SELECT Note FROM COMICS WHERE Comic = 'Spawn' AND Issue = 1")
-                 .toString(),
-             QStringLiteral("Signed"));
+    QCOMPARE(
+        dir.open().scalar("SELECT Note FROM COMICS WHERE Comic = 'Spawn' AND Issue = 1").toString(),
+        QStringLiteral("Signed"));
 }
 
 void TestRecordSource::readOnlyFileRefused() {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+namespace pulpora {
+
+// The work file of compaction and repair, beside the collection.
+inline constexpr const char* WorkFileName = "TEMP.MDB";
+
+// Why a compaction or repair stopped. Whatever the reason, the collection file is as it
+// was, and no work file of ours is left behind.
+class MaintenanceError : public std::runtime_error {
+public:
+    enum class Reason {
+        WorkFileInTheWay, // a file of that name is there already, and may be precious
+        Locked,           // another program is writing the collection
+        DiskFull,
+        NotADatabase,
+        Damaged,
+        CopyMismatch, // the new file did not hold what the collection holds
+        Failed,
+    };
+
+    MaintenanceError(Reason reason, const QString& message);
+
+    Reason reason() const { return reason_; }
+    // What happened and that the collection was not changed, naming the files.
+    QString message() const { return message_; }
+
+private:
+    Reason reason_;
+    QString message_;
+};
+
+// Writes a compacted copy of the database `source` to `destination`, which must not
+// exist, and checks it: an integrity check and the same number of rows in every table.
+// The source stays as it is. On failure no destination is left. Throws MaintenanceError.
+void CompactDatabase(const QString& source, const QString& destination);
+
+// Compacts the collection at `path`: no other program may write it meanwhile, the checked
+// copy is written to `work` and put in the collection's place by one rename, so that at
+// every instant one complete collection carries the name. Throws MaintenanceError.
+void CompactCollection(const QString& path, const QString& work);
+
+// Rows of one table that a repair could not read: IDs `first` to `last`, either end open
+// at the limits of the type.
+struct LostRows {
+    QString table;
+    qint64 first = std::numeric_limits<qint64>::min();
+    qint64 last = std::numeric_limits<qint64>::max();
+};
+
+struct RepairReport {
+    bool wasSound = true;
+    QStringList problems; // what the integrity check found
+    qint64 rowsKept = 0;  // rows copied into the rebuilt file
+    QList<LostRows> lost; // empty when every row was read
+    QString keptOriginal; // the damaged file, kept beside the collection when rows were lost
+    QString account;      // what was done and what was lost, for the user
+};
+
+// Checks the collection at `path` and mends it. A sound file is left untouched. A damaged
+// one is rebuilt in `work` from every row that can still be read (its indexes made anew),
+// checked, and put in place by one rename; when rows were lost the damaged file is kept
+// beside it under a name that says so. Throws MaintenanceError, the file left as it was.
+RepairReport RepairDatabase(const QString& path, const QString& work);
+
+// The points of a compaction at which a test may stop the process.
+enum class MaintenanceStage { Copied, Checked, Replaced };
+void setMaintenanceHookForTesting(std::function<void(MaintenanceStage)> hook);
+
+} // namespace pulpora

@@ -1,0 +1,16 @@
+// File > Compact Database and File > Repair Database.
+#include "main_window/MainFrm.h"
+#include "upkeep/CompactFrm.h"
+#include "upkeep/RepairFrm.h"
+
+namespace pulpora {
+
+void MainFrm::onCompact() {
+    (new CompactFrm(this))->showModal();
+}
+
+void MainFrm::onRepair() {
+    (new RepairFrm(this))->showModal();
+}
+
+} // namespace pulpora

@@ -1,0 +1,423 @@
+// File > Compact Database and File > Repair Database: their windows, Cancel, the work
+// with the main window closed, and the main window coming back after success or failure.
+#include "app/DataControl.h"
+#include "app/Startup.h"
+#include "app/Ui.h"
+#include "data/Columns.h"
+#include "data/Maintenance.h"
+#include "main_window/MainFrm.h"
+#include "tests/CollectionFiles.h"
+#include "tests/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+using namespace pulpora;
+
+namespace {
+
+using test::child;
+
+MainFrm* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MainFrm*>(w); main != nullptr && main->isVisible())
+            return main;
+    return nullptr;
+}
+
+QString workFile(const test::ProgramDir& dir) {
+    return dir.file(QLatin1String(WorkFileName));
+}
+
+QStringList comicsAndAliases(const QString& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    return test::snapshot(db, QStringLiteral("COMICS")) +
+           test::snapshot(db, QStringLiteral("Aliases"));
+}
+
+QString firstComic(const QString& path) {
+    return test::rows(Database(path, Database::Mode::ReadOnly), "SELECT Comic FROM ByComic LIMIT 1")
+        .value(0);
+}
+
+// Opens the window of a File menu command; null when none opened modally.
+QDialog* openFromMenu(MainFrm* main, const char* action) {
+    child<QAction>(main, action)->trigger();
+    auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (window != nullptr && !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+// Answers every message, noting how things stood when the first one came.
+class MessageWatch {
+public:
+    MessageWatch(QWidget* window, const QString& workFile) : window_(window), workFile_(workFile) {
+        setMessageResponder([this](const MessageRequest& request) {
+            if (messages.isEmpty()) {
+                mainWindowGone = mainWindow() == nullptr;
+                windowHidden = window_ != nullptr && !window_->isVisible();
+                const QCursor* cursor = QApplication::overrideCursor();
+                hourglass = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+                workFileThere = QFileInfo::exists(workFile_);
+            }
+            messages << request;
+            return QMessageBox::Ok;
+        });
+    }
+    ~MessageWatch() { setMessageResponder({}); }
+    MessageWatch(const MessageWatch&) = delete;
+    MessageWatch& operator=(const MessageWatch&) = delete;
+
+    QList<MessageRequest> messages;
+    bool mainWindowGone = false;
+    bool windowHidden = false;
+    bool hourglass = false;
+    bool workFileThere = false;
+
+private:
+    QPointer<QWidget> window_;
+    QString workFile_;
+};
+
+// Runs a command to the end by Enter, which presses Ok while the focus is on Cancel.
+// Checks the note before the work; `main` becomes the main window that came back.
+void runWithEnter(MainFrm*& main, const char* action, const test::ProgramDir& dir,
+                  const QString& title, const QString& note, QList<MessageRequest>& messages) {
+    QPointer<QDialog> window = openFromMenu(main, action);
+    QVERIFY(window != nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QCOMPARE(focus->objectName(), QStringLiteral("btnCancel"));
+    const bool workFileBefore = QFileInfo::exists(workFile(dir));
+    // Whatever happens, `main` is what is there afterwards, never the window closed.
+    struct Reload {
+        MainFrm*& main;
+        ~Reload() { main = mainWindow(); }
+    } reload{main};
+    {
+        MessageWatch watch(window, workFile(dir));
+        QTest::keyClick(focus, Qt::Key_Return);
+        messages = watch.messages;
+        QVERIFY(!messages.isEmpty());
+        const MessageRequest& first = messages.first();
+        QCOMPARE(first.icon, QMessageBox::Information);
+        QCOMPARE(first.title, title);
+        QCOMPARE(first.text, note);
+        QCOMPARE(first.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // The note comes with the main window gone, the window hidden, the hourglass
+        // shown, and before the work.
+        QVERIFY(watch.mainWindowGone);
+        QVERIFY(watch.windowHidden);
+        QVERIFY(watch.hourglass);
+        QCOMPARE(watch.workFileThere, workFileBefore);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// Back in "ByComic" order on its first comic, with "Comic &Title" checked.
+void verifyFreshStart(MainFrm* main, const QString& path) {
+    QVERIFY(main != nullptr);
+    QCOMPARE(main->records().recordSource(), QStringLiteral("ByComic"));
+    QCOMPARE(main->records().AbsolutePosition(), 0);
+    QCOMPARE(child<QLineEdit>(main, "Comic")->text(), firstComic(path));
+    auto* sortComic = child<QAction>(main, "mnuSortComic");
+    QCOMPARE(sortComic->text(), QStringLiteral("Comic &Title"));
+    QVERIFY(sortComic->isChecked());
+}
+
+void moveToSecondComic(MainFrm* main) {
+    child<QToolButton>(child<DataControl>(main, "Data1"), "btnNext")->click();
+}
+
+} // namespace
+
+class TestUpkeep : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void windows_data();
+    void windows();
+    void cancel_data();
+    void cancel();
+    void compact();
+    void repair_data();
+    void repair();
+    void failures_data();
+    void failures();
+    void beyondRepair();
+};
+
+void TestUpkeep::windows_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("compact") << "mnuFileCompact"
+                             << "CompactFrm"
+                             << "Compact Database"
+                             << "Click OK when you are ready to Compact the Database.";
+    QTest::newRow("repair") << "mnuFileRepair"
+                            << "RepairFrm"
+                            << "Repair Database"
+                            << "Click OK when you are ready to Repair the Database.";
+}
+
+void TestUpkeep::windows() {
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, prompt);
+    test::ProgramDir dir;
+    std::unique_ptr<MainFrm> main(loadMainFrm());
+    QDialog* window = openFromMenu(main.get(), qPrintable(action));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->objectName(), name);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->parent(), nullptr);
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    for (Qt::WindowType absent : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        QVERIFY(!flags.testFlag(absent));
+    QCOMPARE(window->minimumSize(), QSize(twips(3855), twips(1410)));
+    QCOMPARE(window->maximumSize(), window->minimumSize());
+    const QRect screen = window->screen()->geometry();
+    QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(window->font().bold());
+
+    auto* label = child<QLabel>(window, "Label1");
+    QCOMPARE(label->text(), prompt);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(label->geometry(), twipsRect(480, 120, 2892, 492));
+    // The whole prompt shows within the label.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    auto* ok = child<QPushButton>(window, "btnOk");
+    auto* cancel = child<QPushButton>(window, "btnCancel");
+    QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(ok->geometry(), twipsRect(480, 720, 1212, 492));
+    QCOMPARE(cancel->geometry(), twipsRect(2160, 720, 1212, 492));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    window->close();
+}
+
+void TestUpkeep::cancel_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("compact, Cancel") << "mnuFileCompact" << false;
+    QTest::newRow("compact, Esc") << "mnuFileCompact" << true;
+    QTest::newRow("repair, Cancel") << "mnuFileRepair" << false;
+    QTest::newRow("repair, Esc") << "mnuFileRepair" << true;
+}
+
+void TestUpkeep::cancel() {
+    QFETCH(QString, action);
+    QFETCH(bool, escape);
+    test::ProgramDir dir;
+    QPointer<MainFrm> main = loadMainFrm();
+    moveToSecondComic(main);
+    const QString comic = child<QLineEdit>(main, "Comic")->text();
+    const QByteArray before = test::fileBytes(dir.database());
+    test::MessageLog log;
+    QPointer<QDialog> window = openFromMenu(main, qPrintable(action));
+    QVERIFY(window != nullptr);
+    if (escape)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        child<QPushButton>(window, "btnCancel")->click();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(main != nullptr);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->records().AbsolutePosition(), 1);
+    QCOMPARE(child<QLineEdit>(main, "Comic")->text(), comic);
+    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(test::fileBytes(dir.database()), before);
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
+    delete main;
+}
+
+void TestUpkeep::compact() {
+    test::ProgramDir dir;
+    {
+        Database db = dir.open();
+        test::addComics(db, 2000);
+        db.exec("DELETE FROM COMICS WHERE ID % 4 <> 0");
+    }
+    const QStringList before = comicsAndAliases(dir.database());
+    const qint64 size = QFileInfo(dir.database()).size();
+    MainFrm* main = loadMainFrm();
+    moveToSecondComic(main);
+    QList<MessageRequest> messages;
+    runWithEnter(main, "mnuFileCompact", dir, QStringLiteral("Compact"),
+                 QStringLiteral("Compacting Comics Database"), messages);
+    std::unique_ptr<MainFrm> owner(main);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(messages.size(), 1); // nothing said when it is done
+    verifyFreshStart(main, dir.database());
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
+    QCOMPARE(comicsAndAliases(dir.database()), before);
+    QVERIFY(QFileInfo(dir.database()).size() < size / 2);
+}
+
+void TestUpkeep::repair_data() {
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("sound file") << QString() << false;
+    QTest::newRow("damaged index page") << "COMICS ByPublisher" << false;
+    QTest::newRow("damaged table page") << "COMICS" << true;
+}
+
+void TestUpkeep::repair() {
+    QFETCH(QString, damaged);
+    QFETCH(bool, lost);
+    test::ProgramDir dir;
+    test::addComics(dir.open(), 800);
+    MainFrm* main = loadMainFrm();
+    QVERIFY(main != nullptr);
+    moveToSecondComic(main);
+    // Damaged while in use: a file that cannot even be opened has to be mended elsewhere.
+    if (!damaged.isEmpty())
+        test::damagePage(dir.database(), test::middleLeafPage(dir.database(), damaged).number);
+    const QByteArray before = test::fileBytes(dir.database());
+    QList<MessageRequest> messages;
+    runWithEnter(main, "mnuFileRepair", dir, QStringLiteral("Repair"),
+                 QStringLiteral("Repairing Comics Database"), messages);
+    std::unique_ptr<MainFrm> owner(main);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFreshStart(main, dir.database());
+    QCOMPARE(Database(dir.database()).scalar("PRAGMA integrity_check").toString(),
+             QStringLiteral("ok"));
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
+    if (damaged.isEmpty())
+        QCOMPARE(test::fileBytes(dir.database()), before);
+    // Only a loss is worth a word afterwards, over the main window that came back.
+    QCOMPARE(messages.size(), lost ? 2 : 1);
+    if (lost) {
+        QCOMPARE(messages[1].icon, QMessageBox::Information);
+        QCOMPARE(messages[1].title, QStringLiteral("Repair"));
+        QVERIFY2(messages[1].text.contains("could not be read") &&
+                     messages[1].text.contains("The damaged file was kept as"),
+                 qPrintable(messages[1].text));
+    }
+}
+
+void TestUpkeep::failures_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("compact, work file already there") << "mnuFileCompact"
+                                                      << "work file"
+                                                      << "is already there";
+    QTest::newRow("compact, another program writing") << "mnuFileCompact"
+                                                      << "writer"
+                                                      << "locked by another program";
+    QTest::newRow("compact, disk full") << "mnuFileCompact"
+                                        << "disk full"
+                                        << "not enough room on the disk";
+    QTest::newRow("repair, another program writing") << "mnuFileRepair"
+                                                     << "writer"
+                                                     << "locked by another program";
+}
+
+void TestUpkeep::failures() {
+    QFETCH(QString, action);
+    QFETCH(QString, cause);
+    QFETCH(QString, says);
+    test::ProgramDir dir;
+    test::addComics(dir.open(), 300);
+    const QByteArray precious("the only copy of someone's collection");
+    if (cause == QLatin1String("work file"))
+        test::writeFile(workFile(dir), precious);
+    // Another program in the middle of a change: it may be read, not written.
+    Database other = dir.open();
+    if (cause == QLatin1String("writer"))
+        other.exec("BEGIN IMMEDIATE; UPDATE COMICS SET Note = 'changing' WHERE ID = 1;");
+    std::optional<test::FullDisk> full;
+    if (cause == QLatin1String("disk full"))
+        full.emplace(QFileInfo(dir.database()).size() / 2);
+    const QByteArray before = test::fileBytes(dir.database());
+
+    MainFrm* main = loadMainFrm();
+    QVERIFY(main != nullptr);
+    const bool compacting = action == QLatin1String("mnuFileCompact");
+    QList<MessageRequest> messages;
+    runWithEnter(main, qPrintable(action), dir,
+                 compacting ? QStringLiteral("Compact") : QStringLiteral("Repair"),
+                 compacting ? QStringLiteral("Compacting Comics Database")
+                            : QStringLiteral("Repairing Comics Database"),
+                 messages);
+    std::unique_ptr<MainFrm> owner(main);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFreshStart(main, dir.database());
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].icon, QMessageBox::Warning);
+    QCOMPARE(messages[1].title, messages[0].title);
+    QVERIFY2(messages[1].text.contains(says), qPrintable(messages[1].text));
+    QVERIFY2(messages[1].text.contains(QStringLiteral("\"%1\" was not changed.")
+                                           .arg(QDir::toNativeSeparators(dir.database()))),
+             qPrintable(messages[1].text));
+    QCOMPARE(test::fileBytes(dir.database()), before);
+    if (cause == QLatin1String("work file"))
+        QCOMPARE(test::fileBytes(workFile(dir)), precious);
+    else
+        QVERIFY(!QFileInfo::exists(workFile(dir)));
+    if (cause == QLatin1String("writer"))
+        other.exec("ROLLBACK");
+}
+
+void TestUpkeep::beyondRepair() {
+    test::ProgramDir dir;
+    MainFrm* main = loadMainFrm();
+    QPointer<MainFrm> first = main;
+    const QByteArray garbage(8192, 'x');
+    test::writeFile(dir.database(), garbage);
+    QList<MessageRequest> messages;
+    // The main window cannot come back on a file that is no collection, as at start-up.
+    runWithEnter(main, "mnuFileRepair", dir, QStringLiteral("Repair"),
+                 QStringLiteral("Repairing Comics Database"), messages);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(main, nullptr);
+    QVERIFY(first.isNull());
+    QCOMPARE(messages.size(), 3);
+    QVERIFY2(messages[1].text.contains("is not a collection database"),
+             qPrintable(messages[1].text));
+    QCOMPARE(messages[2].title, QStringLiteral("Repair"));
+    QVERIFY2(messages[2].text.contains("is not a collection database, so it cannot be repaired"),
+             qPrintable(messages[2].text));
+    QCOMPARE(test::fileBytes(dir.database()), garbage);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(DatabaseFileName)});
+}
+
+QTEST_MAIN(TestUpkeep)
+#include "test_upkeep.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "upkeep/UpkeepWindow.h"
+
+namespace pulpora {
+
+// Confirms File > Compact Database, then rewrites the collection without the room left by
+// deleted rows.
+class CompactFrm : public UpkeepWindow {
+    Q_OBJECT
+public:
+    explicit CompactFrm(QWidget* mainWindow);
+
+protected:
+    QString work(const QString& directory) override;
+};
+
+} // namespace pulpora

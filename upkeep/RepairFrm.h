@@ -1,0 +1,18 @@
+#pragma once
+
+#include "upkeep/UpkeepWindow.h"
+
+namespace pulpora {
+
+// Confirms File > Repair Database, then checks the collection and mends what is damaged.
+class RepairFrm : public UpkeepWindow {
+    Q_OBJECT
+public:
+    explicit RepairFrm(QWidget* mainWindow);
+
+protected:
+    // The account of the repair, when comics were lost.
+    QString work(const QString& directory) override;
+};
+
+} // namespace pulpora

@@ -1,0 +1,103 @@
+#include "upkeep/UpkeepWindow.h"
+
+#include "app/Messages.h"
+#include "app/ProgramDirectory.h"
+#include "app/Startup.h"
+#include "app/Ui.h"
+#include "data/Maintenance.h"
+#include "main_window/MainFrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+namespace pulpora {
+
+namespace {
+constexpr double Width = 3855;
+constexpr double Height = 1410;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, double x) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    placeTwips(b, x, 720, 1212, 492);
+    return b;
+}
+} // namespace
+
+UpkeepWindow::UpkeepWindow(QWidget* mainWindow, const QString& caption, const QString& prompt,
+                           const QString& title, const QString& note, PointerRestored restored)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      mainWindow_(mainWindow), title_(title), note_(note), restored_(restored) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setUpWindow(this, caption, Width, Height);
+    setFont(designFont(8.25, true));
+
+    Label1_ = new QLabel(prompt, this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setWordWrap(true);
+    Label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1_->setAutoFillBackground(true);
+    QPalette grey = Label1_->palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    Label1_->setPalette(grey);
+    placeTwips(Label1_, 480, 120, 2892, 492);
+
+    btnOk_ = button(this, "btnOk", tr("&Ok"), 480);
+    btnOk_->setDefault(true);
+    btnCancel_ = button(this, "btnCancel", tr("&Cancel"), 2160);
+    QWidget::setTabOrder(btnCancel_, btnOk_);
+    btnCancel_->setFocus();
+
+    connect(btnOk_, &QPushButton::clicked, this, &UpkeepWindow::onOk);
+    connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void UpkeepWindow::showModal() {
+    winId();
+    // Belonging to the main window keeps it out of the task bar.
+    if (mainWindow_ && mainWindow_->windowHandle() != nullptr)
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
+    CenterOnScreen(this);
+    show();
+}
+
+void UpkeepWindow::onOk() {
+    const QString directory = ProgramDirectory();
+    // For a while no window of the program is open; the program must not end meanwhile.
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (mainWindow_) {
+        mainWindow_->close();
+        delete mainWindow_; // at once, so that the collection file is released now
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hide();
+    showMessage(nullptr, QMessageBox::Information, title_, note_, QMessageBox::Ok);
+    QString failure;
+    QString account;
+    try {
+        account = work(directory);
+    } catch (const MaintenanceError& error) {
+        failure = error.message();
+    }
+    close();
+    if (restored_ == PointerRestored::BeforeReload)
+        QApplication::restoreOverrideCursor();
+    MainFrm* reloaded = loadMainFrm();
+    if (restored_ == PointerRestored::AfterReload)
+        QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        showMessage(reloaded, QMessageBox::Warning, title_, failure);
+    else if (!account.isEmpty())
+        showMessage(reloaded, QMessageBox::Information, title_, account);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (reloaded == nullptr)
+        QCoreApplication::quit(); // the collection cannot be opened, as at start-up
+}
+
+} // namespace pulpora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+namespace pulpora {
+
+// What the two confirmation windows of the collection's upkeep share: on Ok the main window
+// is closed so that nothing holds the collection file, a note says what is about to
+// happen, the work is done on the file, and the main window is loaded anew.
+class UpkeepWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the window modally, centred on the screen. It has no parent, so that closing
+    // the main window does not take it along, and it is destroyed when it closes.
+    void showModal();
+
+protected:
+    enum class PointerRestored { BeforeReload, AfterReload };
+
+    UpkeepWindow(QWidget* mainWindow, const QString& caption, const QString& prompt,
+                 const QString& title, const QString& note, PointerRestored restored);
+
+    // Works on the collection in `directory`. Returns what the user must be told once the
+    // main window is back, or nothing. Throws MaintenanceError.
+    virtual QString work(const QString& directory) = 0;
+
+private slots:
+    void onOk();
+
+private:
+    QPointer<QWidget> mainWindow_;
+    QString title_;
+    QString note_;
+    PointerRestored restored_;
+    QLabel* Label1_ = nullptr;
+    QPushButton* btnOk_ = nullptr;
+    QPushButton* btnCancel_ = nullptr;
+};
+
+} // namespace pulpora
