@@ -4,6 +4,7 @@
 #include "app/ProgramDirectory.h"
 #include "data/Columns.h"
 #include "data/JetImport.h"
+#include "data/Maintenance.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
 
@@ -20,9 +21,7 @@ QString describeOpenFailure(const QString& path, const DbError& error) {
     else if (error.isNotADatabase())
         what = QStringLiteral("The file \"%1\" is not a collection database.").arg(file);
     else if (error.isCorrupt())
-        what = QStringLiteral("The collection file \"%1\" is damaged. Repair it with File > Repair "
-                              "Database, or restore it from a backup.")
-                   .arg(file);
+        what = QStringLiteral("The collection file \"%1\" is damaged.").arg(file);
     else if (error.isBusy())
         what = QStringLiteral("The collection file \"%1\" is locked by another program. Close "
                               "that program and start Pulpora again.")
@@ -84,6 +83,37 @@ bool convertOlderCollection(const QString& path) {
     }
 }
 
+// Offers to repair a collection found damaged at start-up, where the main window's own
+// Repair command cannot be reached; true once it was repaired.
+bool repairDamagedCollection(const QString& path, const DbError& error) {
+    const QString question =
+        describeOpenFailure(path, error) +
+        QStringLiteral("\n\nPulpora can repair it now: every comic that can still be read is "
+                       "kept, and if any are lost the damaged file is kept beside the "
+                       "repaired one.");
+    if (showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"), question,
+                    QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
+                    {{QMessageBox::Yes, QStringLiteral("&Repair")}}) != QMessageBox::Yes)
+        return false;
+    try {
+        const RepairReport report =
+            RepairDatabase(path, ProgramDirectory() + QLatin1String(WorkFileName));
+        if (!report.account.isEmpty())
+            showMessage(nullptr, QMessageBox::Information, QStringLiteral("Pulpora"),
+                        report.account);
+        return true;
+    } catch (const MaintenanceError& failure) {
+        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
+        return false;
+    }
+}
+
+MainFrm* openMainFrm() {
+    auto* window = new MainFrm;
+    window->show();
+    return window;
+}
+
 } // namespace
 
 MainFrm* loadMainFrm() {
@@ -91,9 +121,18 @@ MainFrm* loadMainFrm() {
     if (isJetDatabase(path) && !convertOlderCollection(path))
         return nullptr;
     try {
-        auto* window = new MainFrm;
-        window->show();
-        return window;
+        return openMainFrm();
+    } catch (const DbError& error) {
+        if (!error.isCorrupt()) {
+            showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
+                        describeOpenFailure(path, error));
+            return nullptr;
+        }
+        if (!repairDamagedCollection(path, error))
+            return nullptr;
+    }
+    try {
+        return openMainFrm();
     } catch (const DbError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                     describeOpenFailure(path, error));

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/Ui.h"
 #include "main_window/MainFrm.h"
+#include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ private slots:
     void unusableDatabase_data();
     void unusableDatabase();
     void lockedDatabase();
+    void damagedIndexRepairedAtStartUp();
 };
 
 void TestMainWindow::startUpState() {
@@ -196,6 +198,21 @@ void TestMainWindow::lockedDatabase() {
     QCOMPARE(loadMainFrm(), nullptr);
     QVERIFY2(log.lastText().contains("locked by another program"), qPrintable(log.lastText()));
     other.exec("ROLLBACK");
+}
+
+void TestMainWindow::damagedIndexRepairedAtStartUp() {
+    test::ProgramDir dir;
+    const QStringList comics = test::snapshot(dir.open(), "COMICS");
+    test::damagePage(dir.database(), test::middleLeafPage(dir.database(), "COMICS ByComic").number);
+    test::MessageLog log(QMessageBox::Yes);
+    MainFrm* window = loadMainFrm();
+    QVERIFY(window != nullptr);
+    QVERIFY2(log.messages().first().text.contains("is damaged"), qPrintable(log.lastText()));
+    QCOMPARE(child<QLineEdit>(window, "Comic")->text(), QStringLiteral("Absolute Batman"));
+    delete window;
+    QCOMPARE(test::snapshot(dir.open(), "COMICS"), comics); // only the index was lost
+    QCOMPARE(dir.open().scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QVERIFY(!QFile::exists(dir.file("TEMP.MDB")));
 }
 
 QTEST_MAIN(TestMainWindow)
