@@ -26,11 +26,14 @@ DataControl::DataControl(QWidget* parent)
         connect(b, &QToolButton::clicked, this, [this, move] { (source_.*move)(); });
         return b;
     };
-    QToolButton* first = button("btnFirst", tr("First"), QStringLiteral("|\u25C4"), &RecordSource::MoveFirst);
-    QToolButton* previous =
-        button("btnPrevious", tr("Previous"), QStringLiteral("\u25C4"), &RecordSource::MovePrevious);
-    QToolButton* next = button("btnNext", tr("Next"), QStringLiteral("\u25BA"), &RecordSource::MoveNext);
-    QToolButton* last = button("btnLast", tr("Last"), QStringLiteral("\u25BA|"), &RecordSource::MoveLast);
+    QToolButton* first =
+        button("btnFirst", tr("First"), QStringLiteral("|\u25C4"), &RecordSource::MoveFirst);
+    QToolButton* previous = button("btnPrevious", tr("Previous"), QStringLiteral("\u25C4"),
+                                   &RecordSource::MovePrevious);
+    QToolButton* next =
+        button("btnNext", tr("Next"), QStringLiteral("\u25BA"), &RecordSource::MoveNext);
+    QToolButton* last =
+        button("btnLast", tr("Last"), QStringLiteral("\u25BA|"), &RecordSource::MoveLast);
     // Previous and Next stop at the ends instead of standing before or past them.
     connect(previous, &QToolButton::clicked, this, [this] {
         if (source_.isBOF())
@@ -48,6 +51,8 @@ DataControl::DataControl(QWidget* parent)
     layout->addWidget(last);
 }
 
-void DataControl::setCaption(const QString& caption) { caption_->setText(caption); }
+void DataControl::setCaption(const QString& caption) {
+    caption_->setText(caption);
+}
 
 } // namespace pulpora

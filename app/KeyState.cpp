@@ -27,8 +27,12 @@ std::optional<bool> indicator([[maybe_unused]] const char* name) {
 }
 } // namespace
 
-std::optional<bool> capsLockOn() { return indicator("Caps Lock"); }
+std::optional<bool> capsLockOn() {
+    return indicator("Caps Lock");
+}
 
-std::optional<bool> numLockOn() { return indicator("Num Lock"); }
+std::optional<bool> numLockOn() {
+    return indicator("Num Lock");
+}
 
 } // namespace pulpora

@@ -33,8 +33,12 @@ QString ProgramDirectory() {
 #endif
 }
 
-void setProgramDirectoryForTesting(const QString& directory) { testingDirectory() = directory; }
+void setProgramDirectoryForTesting(const QString& directory) {
+    testingDirectory() = directory;
+}
 
-QString programDirectoryForTesting() { return testingDirectory(); }
+QString programDirectoryForTesting() {
+    return testingDirectory();
+}
 
 } // namespace pulpora

@@ -38,7 +38,9 @@ QPixmap drawIcon(int size) {
 }
 } // namespace
 
-int twips(double value) { return static_cast<int>(std::lround(value * logicalDpi() / 1440.0)); }
+int twips(double value) {
+    return static_cast<int>(std::lround(value * logicalDpi() / 1440.0));
+}
 
 QRect twipsRect(double x, double y, double width, double height) {
     return QRect(twips(x), twips(y), twips(width), twips(height));
@@ -49,8 +51,8 @@ void placeTwips(QWidget* widget, double x, double y, double width, double height
 }
 
 void CenterOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() != nullptr ? window->screen()
-                                                        : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect area = screen->geometry();

@@ -15,14 +15,14 @@ namespace pulpora::bench {
 
 namespace {
 
-const char* const words[] = {"Amazing", "Spider", "Man",    "Dark",   "Knight",  "Night",
-                             "Uncanny", "Tales",  "Strange", "Steel", "Swamp",   "Thing",
-                             "Legion",  "Super",  "Heroes", "Doom",   "Patrol",  "Green",
-                             "Lantern", "Flash",  "Wonder", "Woman",  "Fantastic", "Four",
-                             "Silver",  "Surfer", "Iron",   "Fist",   "Moon",    "Knight"};
-const char* const people[] = {"Jack Kirby",  "Steve Ditko",  "John Byrne",   "Frank Miller",
-                              "Alan Moore",  "Neil Gaiman",  "Jim Lee",      "George Perez",
-                              "Walt Simonson", "Klaus Janson", "Terry Austin", "Joe Sinnott",
+const char* const words[] = {"Amazing", "Spider", "Man",     "Dark",  "Knight",    "Night",
+                             "Uncanny", "Tales",  "Strange", "Steel", "Swamp",     "Thing",
+                             "Legion",  "Super",  "Heroes",  "Doom",  "Patrol",    "Green",
+                             "Lantern", "Flash",  "Wonder",  "Woman", "Fantastic", "Four",
+                             "Silver",  "Surfer", "Iron",    "Fist",  "Moon",      "Knight"};
+const char* const people[] = {"Jack Kirby",      "Steve Ditko",  "John Byrne",   "Frank Miller",
+                              "Alan Moore",      "Neil Gaiman",  "Jim Lee",      "George Perez",
+                              "Walt Simonson",   "Klaus Janson", "Terry Austin", "Joe Sinnott",
                               "Chris Claremont", "Marv Wolfman", "Dave Gibbons", "Stan Lee"};
 
 QString directory() {
@@ -49,24 +49,22 @@ void generate(const QString& path, int count) {
         "\"Current Value\", Inker, Penciler, Story, Checker) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (int i = 0; i < count; ++i) {
-        const QString title = QStringLiteral("%1 %2 %3")
-                                  .arg(QLatin1String(words[pick(nWords)]),
-                                       QLatin1String(words[pick(nWords)]),
-                                       QLatin1String(words[pick(nWords)]));
+        const QString title =
+            QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(words[pick(nWords)]), QLatin1String(words[pick(nWords)]),
+                     QLatin1String(words[pick(nWords)]));
         const QDate date = QDate(1938, 1, 1).addDays(pick(31000));
         const double mint = pick(200000) / 100.0;
         const bool inSeries = pick(4) == 0;
-        insert.bindAll({title, pubs[pick(int(pubs.size()))], 1 + pick(600), 1,
-                        date.toString(Qt::ISODate), QStringLiteral("Hero, Villain"), QVariant(),
-                        1 + pick(3),
-                        inSeries ? QVariant(QStringLiteral("%1 Saga").arg(
-                                       QLatin1String(words[pick(nWords)])))
-                                 : QVariant(),
-                        inSeries ? QVariant(1 + pick(6)) : QVariant(),
-                        inSeries ? QVariant(6) : QVariant(), grades[pick(int(grades.size()))],
-                        pick(600) / 100.0, mint, mint / 2,
-                        QLatin1String(people[pick(nPeople)]), QLatin1String(people[pick(nPeople)]),
-                        QLatin1String(people[pick(nPeople)]), QStringLiteral("Y")});
+        insert.bindAll(
+            {title, pubs[pick(int(pubs.size()))], 1 + pick(600), 1, date.toString(Qt::ISODate),
+             QStringLiteral("Hero, Villain"), QVariant(), 1 + pick(3),
+             inSeries ? QVariant(QStringLiteral("%1 Saga").arg(QLatin1String(words[pick(nWords)])))
+                      : QVariant(),
+             inSeries ? QVariant(1 + pick(6)) : QVariant(), inSeries ? QVariant(6) : QVariant(),
+             grades[pick(int(grades.size()))], pick(600) / 100.0, mint, mint / 2,
+             QLatin1String(people[pick(nPeople)]), QLatin1String(people[pick(nPeople)]),
+             QLatin1String(people[pick(nPeople)]), QStringLiteral("Y")});
         insert.step();
         insert.reset();
     }
@@ -105,8 +103,12 @@ QString copyOfCollection(int count, const QString& name) {
     return copy;
 }
 
-double residentMegabytes() { return statusMegabytes("VmRSS:"); }
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
+}
 
-double peakResidentMegabytes() { return statusMegabytes("VmHWM:"); }
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
 
 } // namespace pulpora::bench

@@ -41,8 +41,8 @@ void searchWithDialect(benchmark::State& state) {
 void searchWithEngineLike(benchmark::State& state) {
     const QString reference = SearchField(fieldNames[state.range(0)]);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(bench::collectionFile(Comics).toUtf8().constData(), &db,
-                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(bench::collectionFile(Comics).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                    nullptr);
     const QByteArray sql = QStringLiteral("SELECT ID FROM (SELECT * FROM COMICS WHERE COMICS.%1 "
                                           "LIKE '%man%' ORDER BY Comic, Issue)")
                                .arg(reference)

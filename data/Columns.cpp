@@ -33,12 +33,14 @@ constexpr std::array<ColumnInfo, 20> columns{{
     {"Checker", "Checker", ColumnKind::Text, L, 1695.1, false},
 }};
 
-constexpr ColumnInfo purchasePrice{PurchasePriceColumn, "Purchase Price", ColumnKind::Money, R,
-                                   945.1, false};
+constexpr ColumnInfo purchasePrice{
+    PurchasePriceColumn, "Purchase Price", ColumnKind::Money, R, 945.1, false};
 
 } // namespace
 
-std::span<const ColumnInfo> comicColumns() { return columns; }
+std::span<const ColumnInfo> comicColumns() {
+    return columns;
+}
 
 const ColumnInfo* findComicColumn(QStringView name) {
     for (const ColumnInfo& c : columns)
@@ -55,7 +57,7 @@ ColumnKind columnKind(QStringView name) {
 }
 
 const QStringList& conditionGrades() {
-    static const QStringList grades{"Mint", "Near Mint", "Very Fine", "Fine", "Very Good",
+    static const QStringList grades{"Mint", "Near Mint", "Very Fine", "Fine",     "Very Good",
                                     "Good", "Fair",      "Poor",      "Very Poor"};
     return grades;
 }
@@ -70,8 +72,8 @@ const QStringList& publishers() {
 }
 
 const QStringList& sortOrderNames() {
-    static const QStringList names{"ByComic",     "ByPublisher", "BySeries",     "ByDate",
-                                   "ByInker",     "ByPenciler",  "ByWriter",     "ByCondition",
+    static const QStringList names{"ByComic",      "ByPublisher", "BySeries",      "ByDate",
+                                   "ByInker",      "ByPenciler",  "ByWriter",      "ByCondition",
                                    "ByCoverPrice", "ByMintValue", "ByCurrentValue"};
     return names;
 }

@@ -42,11 +42,17 @@ std::optional<int> monthFromName(const QString& name) {
 
 } // namespace
 
-qint64 amountUnits(double value) { return std::llround(value * AmountScale); }
+qint64 amountUnits(double value) {
+    return std::llround(value * AmountScale);
+}
 
-double amountFromUnits(qint64 units) { return static_cast<double>(units) / AmountScale; }
+double amountFromUnits(qint64 units) {
+    return static_cast<double>(units) / AmountScale;
+}
 
-double roundAmount(double value) { return amountFromUnits(amountUnits(value)); }
+double roundAmount(double value) {
+    return amountFromUnits(amountUnits(value));
+}
 
 QString formatMoney(const QVariant& value) {
     if (!value.isValid() || value.isNull())
@@ -65,7 +71,9 @@ QString formatShortDate(const QDate& date) {
     return date.isValid() ? english().toString(date, QStringLiteral("dd-MMM-yy")) : QString();
 }
 
-QString formatMediumDate(const QDate& date) { return formatShortDate(date); }
+QString formatMediumDate(const QDate& date) {
+    return formatShortDate(date);
+}
 
 QString formatDateForEditing(const QDate& date) {
     return date.isValid() ? english().toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
@@ -131,7 +139,8 @@ Parsed parseAmount(const QString& text) {
         QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)?(\\.(\\d*))?$"));
     const auto m = shape.match(t);
     if (t.isEmpty() || !m.hasMatch() || (m.captured(1).isEmpty() && m.captured(4).isEmpty()))
-        return {QVariant(), QStringLiteral("\"%1\" is not an amount of money.").arg(text.trimmed())};
+        return {QVariant(),
+                QStringLiteral("\"%1\" is not an amount of money.").arg(text.trimmed())};
     const QString whole = m.captured(1).remove(QLatin1Char(','));
     QString frac = m.captured(4);
     // The fifth decimal rounds the fourth, as a currency column does.

@@ -18,9 +18,9 @@ double amountFromUnits(qint64 units);
 double roundAmount(double value);
 
 // Display formats of the main window.
-QString formatMoney(const QVariant& value);    // "$#,##0.00;($#,##0.00)"
-QString formatShortDate(const QDate& date);    // "dd-mmm-yy"
-QString formatMediumDate(const QDate& date);   // the grid's "Medium Date"
+QString formatMoney(const QVariant& value);      // "$#,##0.00;($#,##0.00)"
+QString formatShortDate(const QDate& date);      // "dd-mmm-yy"
+QString formatMediumDate(const QDate& date);     // the grid's "Medium Date"
 QString formatDateForEditing(const QDate& date); // keeps the century
 QString formatGeneralNumber(const QVariant& value);
 

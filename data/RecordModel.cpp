@@ -11,9 +11,8 @@ RecordModel::RecordModel(RecordSource& source, QObject* parent)
         rows_ = source_.RecordCount() + extraRows();
         endResetModel();
     });
-    connect(&source_, &RecordSource::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(&source_, &RecordSource::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
     connect(&source_, &RecordSource::rowAppended, this, [this](int row) {
         syncRows();
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -63,7 +62,9 @@ bool RecordModel::isPendingRow(int row) const {
     return source_.editMode() != RecordSource::EditMode::None && row == currentRow();
 }
 
-int RecordModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int RecordModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
 
 int RecordModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : source_.fieldCount();
@@ -179,6 +180,8 @@ bool RecordModel::submit() {
     return true;
 }
 
-void RecordModel::revert() { source_.CancelUpdate(); }
+void RecordModel::revert() {
+    source_.CancelUpdate();
+}
 
 } // namespace pulpora

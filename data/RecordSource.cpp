@@ -61,12 +61,13 @@ void RecordSource::close() {
 
 void RecordSource::describe() {
     // A saved name selects its view or table; anything else is SQL text.
-    const QVariant saved = db_.scalar(
-        "SELECT name FROM sqlite_master WHERE type IN ('view','table') AND name = ? "
-        "COLLATE NOCASE",
-        {source_});
-    sourceSql_ = saved.isValid() ? QStringLiteral("SELECT * FROM ") + quoteIdentifier(saved.toString())
-                                 : withoutTrailingSemicolon(source_);
+    const QVariant saved =
+        db_.scalar("SELECT name FROM sqlite_master WHERE type IN ('view','table') AND name = ? "
+                   "COLLATE NOCASE",
+                   {source_});
+    sourceSql_ = saved.isValid()
+                     ? QStringLiteral("SELECT * FROM ") + quoteIdentifier(saved.toString())
+                     : withoutTrailingSemicolon(source_);
     Statement shape = db_.prepare(sourceSql_.toStdString());
     fields_.clear();
     baseTable_.clear();
@@ -113,10 +114,10 @@ void RecordSource::Refresh() {
     blockStart_ = -1;
     block_.clear();
     describe();
-    Statement keyset = db_.prepare(QStringLiteral("SELECT %1 FROM (%2)")
-                                       .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name),
-                                            sourceSql_)
-                                       .toStdString());
+    Statement keyset = db_.prepare(
+        QStringLiteral("SELECT %1 FROM (%2)")
+            .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_)
+            .toStdString());
     keyset.bindAll(params_);
     std::vector<qint64> keys;
     while (keyset.step())
@@ -129,7 +130,9 @@ void RecordSource::Refresh() {
     emit editModeChanged();
 }
 
-QString RecordSource::fieldName(int field) const { return fields_.at(static_cast<size_t>(field)).name; }
+QString RecordSource::fieldName(int field) const {
+    return fields_.at(static_cast<size_t>(field)).name;
+}
 
 int RecordSource::fieldIndex(QStringView name) const {
     for (size_t i = 0; i < fields_.size(); ++i)
@@ -152,9 +155,13 @@ int RecordSource::AbsolutePosition() const {
     return pos_;
 }
 
-bool RecordSource::isBOF() const { return keys_.empty() || pos_ < 0; }
+bool RecordSource::isBOF() const {
+    return keys_.empty() || pos_ < 0;
+}
 
-bool RecordSource::isEOF() const { return keys_.empty() || pos_ >= RecordCount(); }
+bool RecordSource::isEOF() const {
+    return keys_.empty() || pos_ >= RecordCount();
+}
 
 void RecordSource::setCurrent(int position) {
     deleted_ = false;
@@ -162,9 +169,13 @@ void RecordSource::setCurrent(int position) {
     emit currentChanged();
 }
 
-void RecordSource::MoveFirst() { setCurrent(keys_.empty() ? -1 : 0); }
+void RecordSource::MoveFirst() {
+    setCurrent(keys_.empty() ? -1 : 0);
+}
 
-void RecordSource::MoveLast() { setCurrent(RecordCount() - 1); }
+void RecordSource::MoveLast() {
+    setCurrent(RecordCount() - 1);
+}
 
 void RecordSource::MovePrevious() {
     if (keys_.empty())
@@ -197,8 +208,8 @@ void RecordSource::loadBlock(int row) const {
     const int end = std::min(RecordCount(), start + BlockSize);
     fetch_.reset();
     for (int i = 0; i < BlockSize; ++i)
-        fetch_.bind(i + 1, start + i < end ? QVariant(keys_[static_cast<size_t>(start + i)])
-                                           : QVariant());
+        fetch_.bind(i + 1,
+                    start + i < end ? QVariant(keys_[static_cast<size_t>(start + i)]) : QVariant());
     std::unordered_map<qint64, std::vector<QVariant>> rows;
     while (fetch_.step()) {
         std::vector<QVariant> values(fields_.size());
@@ -234,7 +245,9 @@ QVariant RecordSource::value(int field) const {
     return valueAt(AbsolutePosition(), field);
 }
 
-QVariant RecordSource::value(QStringView name) const { return value(fieldIndex(name)); }
+QVariant RecordSource::value(QStringView name) const {
+    return value(fieldIndex(name));
+}
 
 void RecordSource::setValue(int field, const QVariant& value) {
     if (mode_ == EditMode::None)
@@ -324,12 +337,11 @@ void RecordSource::Update() {
         emit rowChanged(pos_);
     } else {
         Transaction tx(db_);
-        QString sql = columns.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.join(QLatin1String(", ")),
-                                     QStringList(columns.size(), QStringLiteral("?"))
-                                         .join(QLatin1String(", ")));
+        QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(table, columns.join(QLatin1String(", ")),
+                                                   QStringList(columns.size(), QStringLiteral("?"))
+                                                       .join(QLatin1String(", ")));
         Statement insert = db_.prepare(sql.toStdString());
         insert.bindAll(values);
         insert.step();
@@ -338,7 +350,7 @@ void RecordSource::Update() {
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
-        keys_.push_back(id); // a new row joins the end until the next requery
+        keys_.push_back(id);              // a new row joins the end until the next requery
         invalidateRow(RecordCount() - 1); // the cached block may end just before it
         emit rowAppended(RecordCount() - 1);
         setCurrent(RecordCount() - 1);
@@ -351,8 +363,9 @@ void RecordSource::Delete() {
         noCurrent();
     const qint64 id = keys_[static_cast<size_t>(pos_)];
     Transaction tx(db_);
-    Statement remove = db_.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(quoteIdentifier(baseTable_)).toStdString());
+    Statement remove = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
+                                       .arg(quoteIdentifier(baseTable_))
+                                       .toStdString());
     remove.bind(1, id);
     remove.step();
     tx.commit();
@@ -373,13 +386,13 @@ bool RecordSource::FindFirst(const QString& condition, const QVariantList& param
     };
     // Whether any row matches needs no order, so the engine can answer it from an index
     // on the condition's column; only then is the source walked in its order.
-    if (run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) WHERE %2)").arg(sourceSql_, condition))
+    if (run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) WHERE %2)")
+                .arg(sourceSql_, condition))
             .toInt() == 0)
         return false;
-    const QVariant id =
-        run(QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
-                .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_,
-                     condition));
+    const QVariant id = run(QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
+                                .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name),
+                                     sourceSql_, condition));
     const int row = id.isValid() ? rowOfId(id.toLongLong()) : -1;
     if (row < 0)
         return false;

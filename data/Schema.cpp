@@ -18,11 +18,17 @@ QString resourceText(const QString& name) {
 }
 } // namespace
 
-QString schemaSql() { return resourceText(QStringLiteral(":/sql/schema.sql")); }
+QString schemaSql() {
+    return resourceText(QStringLiteral(":/sql/schema.sql"));
+}
 
-QString sampleSql() { return resourceText(QStringLiteral(":/sql/sample.sql")); }
+QString sampleSql() {
+    return resourceText(QStringLiteral(":/sql/sample.sql"));
+}
 
-void applySchema(const Database& db) { db.exec(schemaSql().toStdString()); }
+void applySchema(const Database& db) {
+    db.exec(schemaSql().toStdString());
+}
 
 bool createCollection(const QString& path, bool withSample) {
     if (QFileInfo::exists(path))

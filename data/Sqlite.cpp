@@ -25,14 +25,24 @@ QString fileOf(sqlite3* db) {
 DbError::DbError(int code, const QString& message, const QString& file)
     : std::runtime_error(message.toStdString()), code_(code), message_(message), file_(file) {}
 
-bool DbError::isReadOnly() const { return primaryCode() == SQLITE_READONLY; }
+bool DbError::isReadOnly() const {
+    return primaryCode() == SQLITE_READONLY;
+}
 bool DbError::isBusy() const {
     return primaryCode() == SQLITE_BUSY || primaryCode() == SQLITE_LOCKED;
 }
-bool DbError::isFull() const { return primaryCode() == SQLITE_FULL; }
-bool DbError::isCorrupt() const { return primaryCode() == SQLITE_CORRUPT; }
-bool DbError::isNotADatabase() const { return primaryCode() == SQLITE_NOTADB; }
-bool DbError::isCantOpen() const { return primaryCode() == SQLITE_CANTOPEN; }
+bool DbError::isFull() const {
+    return primaryCode() == SQLITE_FULL;
+}
+bool DbError::isCorrupt() const {
+    return primaryCode() == SQLITE_CORRUPT;
+}
+bool DbError::isNotADatabase() const {
+    return primaryCode() == SQLITE_NOTADB;
+}
+bool DbError::isCantOpen() const {
+    return primaryCode() == SQLITE_CANTOPEN;
+}
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     const int rc =
@@ -55,7 +65,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 void Statement::fail(int rc) const {
     const int code = sqlite3_extended_errcode(db_);
@@ -121,7 +133,9 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -144,9 +158,9 @@ QVariant Statement::value(int column) const {
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-            sqlite3_column_bytes(stmt_, column)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                              sqlite3_column_bytes(stmt_, column)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
                                    sqlite3_column_bytes(stmt_, column)));
@@ -155,7 +169,9 @@ QVariant Statement::value(int column) const {
     }
 }
 
-qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 Statement::int64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
@@ -202,7 +218,9 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::close() {
     if (db_ != nullptr) {
@@ -215,7 +233,8 @@ void Database::exec(std::string_view sql) const {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = error != nullptr ? QString::fromUtf8(error) : engineMessage(db_, rc);
+        const QString message =
+            error != nullptr ? QString::fromUtf8(error) : engineMessage(db_, rc);
         sqlite3_free(error);
         throw DbError(sqlite3_extended_errcode(db_), message, path_);
     }
@@ -227,11 +246,17 @@ QVariant Database::scalar(std::string_view sql, const QVariantList& params) cons
     return stmt.step() ? stmt.value(0) : QVariant();
 }
 
-qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-int Database::changes() const { return sqlite3_changes(db_); }
+int Database::changes() const {
+    return sqlite3_changes(db_);
+}
 
-Transaction::Transaction(const Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(const Database& db) : db_(db) {
+    db_.exec("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (!done_ && sqlite3_get_autocommit(db_.handle()) == 0)

@@ -17,7 +17,7 @@ class DbError : public std::runtime_error {
 public:
     DbError(int code, const QString& message, const QString& file = {});
 
-    int code() const { return code_; }        // extended result code
+    int code() const { return code_; } // extended result code
     int primaryCode() const { return code_ & 0xff; }
     QString message() const { return message_; }
     QString file() const { return file_; }

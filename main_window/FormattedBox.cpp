@@ -10,14 +10,18 @@ FormattedBox::FormattedBox(ColumnKind kind, QWidget* parent) : QLineEdit(parent)
     setMaxLength(64);
 }
 
-QString FormattedBox::typedText() const { return hasFocus() ? text() : typed_; }
+QString FormattedBox::typedText() const {
+    return hasFocus() ? text() : typed_;
+}
 
 QVariant FormattedBox::value() const {
     const Parsed parsed = parseForColumn(kind_, typedText());
     return parsed.ok() ? parsed.value : QVariant(typedText());
 }
 
-QString FormattedBox::error() const { return parseForColumn(kind_, typedText()).error; }
+QString FormattedBox::error() const {
+    return parseForColumn(kind_, typedText()).error;
+}
 
 void FormattedBox::setValue(const QVariant& value) {
     typed_ = editForm(value);

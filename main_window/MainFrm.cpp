@@ -35,8 +35,8 @@ constexpr double ClientWidth = 8820;
 constexpr double StatusTop = 6816;
 constexpr double StatusHeight = 252;
 
-template <typename W> W* make(QWidget* parent, const char* name, double x, double y, double w,
-                              double h, bool bold) {
+template <typename W>
+W* make(QWidget* parent, const char* name, double x, double y, double w, double h, bool bold) {
     auto* widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
     widget->setFont(designFont(8.25, bold));
@@ -67,8 +67,8 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, doub
 }
 
 // A box takes its accessible name from its label, which becomes its buddy.
-template <typename W> W* box(QWidget* parent, const char* name, QLabel* caption, double x, double y,
-                             double w, double h) {
+template <typename W>
+W* box(QWidget* parent, const char* name, QLabel* caption, double x, double y, double w, double h) {
     auto* b = make<W>(parent, name, x, y, w, h, false);
     if (caption != nullptr) {
         caption->setBuddy(b);
@@ -143,7 +143,9 @@ MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
 
 MainFrm::~MainFrm() = default;
 
-RecordSource& MainFrm::records() const { return data1_->recordSource(); }
+RecordSource& MainFrm::records() const {
+    return data1_->recordSource();
+}
 
 void MainFrm::buildControls() {
     auto* client = new QWidget(this);
@@ -173,8 +175,8 @@ void MainFrm::buildControls() {
     const QString options[3] = {tr("Comic"), tr("Publisher"), tr("Series Title")};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Option1(" + QByteArray::number(i) + ')';
-        auto* option = make<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i, 1812,
-                                          252, true);
+        auto* option =
+            make<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i, 1812, 252, true);
         option->setText(options[i]);
         Option1_->addButton(option, i);
         Option1Buttons_[i] = option;
@@ -269,10 +271,10 @@ void MainFrm::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered,
-            this, &MainFrm::onCompact);
-    connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered,
-            this, &MainFrm::onRepair);
+    connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered, this,
+            &MainFrm::onCompact);
+    connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
+            &MainFrm::onRepair);
     mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
@@ -312,11 +314,16 @@ void MainFrm::buildMenus() {
     mnuSort_ = bar->addMenu(tr("&Sort"));
     mnuSort_->setObjectName(QStringLiteral("mnuSort"));
     const std::pair<const char*, QString> sorts[] = {
-        {"mnuSortComic", tr("Comic &Title")},         {"mnuSortPublisher", tr("&Publisher")},
-        {"mnuSortSeries", tr("&Series Title")},       {"mnuSortDate", tr("Issue &Date")},
-        {"mnuSortInker", tr("&Inked By")},            {"mnuSortPenciler", tr("&Penciled By")},
-        {"mnuSortWriter", tr("&Written By")},         {"mnuSortCondition", tr("&Condition")},
-        {"mnuSortCoverPrice", tr("Cover &Price")},    {"mnuSortMintValue", tr("&Mint Value")},
+        {"mnuSortComic", tr("Comic &Title")},
+        {"mnuSortPublisher", tr("&Publisher")},
+        {"mnuSortSeries", tr("&Series Title")},
+        {"mnuSortDate", tr("Issue &Date")},
+        {"mnuSortInker", tr("&Inked By")},
+        {"mnuSortPenciler", tr("&Penciled By")},
+        {"mnuSortWriter", tr("&Written By")},
+        {"mnuSortCondition", tr("&Condition")},
+        {"mnuSortCoverPrice", tr("Cover &Price")},
+        {"mnuSortMintValue", tr("&Mint Value")},
         {"mnuSortCurrentValue", tr("Current &Value")},
     };
     for (const auto& [name, caption] : sorts) {
@@ -383,14 +390,38 @@ void MainFrm::setStatusText(const QString& text) {
 }
 
 void MainFrm::setTabOrder() {
-    const QList<QWidget*> order{
-        ByCombo_,        Criteria_,      btnFind_,       Comic_,          Issue_,
-        Date_,           Edition_,       Copies_,        PublisherCombo_, Inker_,
-        Penciler_,       Story_,         SeriesTitle_,   Part_,           OfPart_,
-        Condition_,      PurchasePrice_, CoverPrice_,    NearMintValue_,  CurrentValue_,
-        Character_,      Note_,          Option1Buttons_[0], Option1Buttons_[1],
-        Option1Buttons_[2], btnPrint_,   btnNew_,        btnEdit_,        btnSave_,
-        btnDelete_,      btnSearch_,     btnAlias_};
+    const QList<QWidget*> order{ByCombo_,
+                                Criteria_,
+                                btnFind_,
+                                Comic_,
+                                Issue_,
+                                Date_,
+                                Edition_,
+                                Copies_,
+                                PublisherCombo_,
+                                Inker_,
+                                Penciler_,
+                                Story_,
+                                SeriesTitle_,
+                                Part_,
+                                OfPart_,
+                                Condition_,
+                                PurchasePrice_,
+                                CoverPrice_,
+                                NearMintValue_,
+                                CurrentValue_,
+                                Character_,
+                                Note_,
+                                Option1Buttons_[0],
+                                Option1Buttons_[1],
+                                Option1Buttons_[2],
+                                btnPrint_,
+                                btnNew_,
+                                btnEdit_,
+                                btnSave_,
+                                btnDelete_,
+                                btnSearch_,
+                                btnAlias_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -399,17 +430,25 @@ void MainFrm::bindControls() {
     mapper_ = new QDataWidgetMapper(this);
     mapper_->setModel(&data1_->model());
     mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    const std::pair<QWidget*, const char*> bindings[] = {
-        {Comic_, "Comic"},           {Issue_, "Issue"},
-        {Date_, "Date"},             {Edition_, "Edition"},
-        {Copies_, "Copies"},         {PublisherCombo_, "Publisher"},
-        {Inker_, "Inker"},           {Penciler_, "Penciler"},
-        {Story_, "Story"},           {SeriesTitle_, "Series Title"},
-        {Part_, "Part"},             {OfPart_, "Of Part"},
-        {Condition_, "Condition"},   {PurchasePrice_, PurchasePriceColumn},
-        {CoverPrice_, "Cover Price"}, {NearMintValue_, "Mint Value"},
-        {CurrentValue_, "Current Value"}, {Character_, "Characters"},
-        {Note_, "Note"}};
+    const std::pair<QWidget*, const char*> bindings[] = {{Comic_, "Comic"},
+                                                         {Issue_, "Issue"},
+                                                         {Date_, "Date"},
+                                                         {Edition_, "Edition"},
+                                                         {Copies_, "Copies"},
+                                                         {PublisherCombo_, "Publisher"},
+                                                         {Inker_, "Inker"},
+                                                         {Penciler_, "Penciler"},
+                                                         {Story_, "Story"},
+                                                         {SeriesTitle_, "Series Title"},
+                                                         {Part_, "Part"},
+                                                         {OfPart_, "Of Part"},
+                                                         {Condition_, "Condition"},
+                                                         {PurchasePrice_, PurchasePriceColumn},
+                                                         {CoverPrice_, "Cover Price"},
+                                                         {NearMintValue_, "Mint Value"},
+                                                         {CurrentValue_, "Current Value"},
+                                                         {Character_, "Characters"},
+                                                         {Note_, "Note"}};
     for (const auto& [widget, column] : bindings) {
         const int field = records().fieldIndex(QString::fromLatin1(column));
         if (field >= 0)

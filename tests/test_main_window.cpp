@@ -25,7 +25,9 @@ using namespace pulpora;
 using test::child;
 
 namespace {
-QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, name)->text(); }
+QString text(QWidget* w, const char* name) {
+    return child<QLineEdit>(w, name)->text();
+}
 } // namespace
 
 class TestMainWindow : public QObject {

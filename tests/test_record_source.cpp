@@ -178,7 +178,7 @@ void TestRecordSource::sqlTextUpdatable() {
     test::ProgramDir dir;
     RecordSource rs;
     openOn(rs, dir, "SELECT * FROM COMICS WHERE COMICS.Comic LIKE ? ORDER BY Comic, Issue;",
-                        {"spawn"});
+           {"spawn"});
     QCOMPARE(rs.RecordCount(), 2);
     QCOMPARE(rs.value(u"Issue").toInt(), 1);
     rs.Edit();

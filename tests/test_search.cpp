@@ -133,10 +133,11 @@ void TestSearch::findsMatches_data() {
                                                   << "Batman" << QStringList{"Batman|1"};
     QTest::newRow("letter case ignored") << "Comic Title"
                                          << "fANTASTIC four" << fantasticFour;
-    QTest::newRow("letter case ignored beyond ASCII")
-        << "Comic Title" << "MÉTAL*" << QStringList{"Métal Hurlant|1"};
+    QTest::newRow("letter case ignored beyond ASCII") << "Comic Title"
+                                                      << "MÉTAL*" << QStringList{"Métal Hurlant|1"};
     QTest::newRow("? takes an accented letter")
-        << "Comic Title" << "Ast?rix*" << QStringList{"Astérix le Gaulois|1"};
+        << "Comic Title"
+        << "Ast?rix*" << QStringList{"Astérix le Gaulois|1"};
     QTest::newRow("series title") << "Series Title"
                                   << "The Galactus*" << fantasticFour;
     QTest::newRow("publisher") << "Publisher"
