@@ -37,6 +37,12 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void makeReadOnly(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x03", 1) != 1)
+        qFatal("cannot mark %s read-only", qPrintable(path));
+}
+
 QString fixture(const QString& name) {
     return QStringLiteral(PULPORA_FIXTURES "/") + name;
 }

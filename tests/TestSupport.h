@@ -55,6 +55,9 @@ template <typename T = QWidget> T* child(const QObject* window, const char* name
 }
 
 QByteArray fileBytes(const QString& path);
+// Marks a collection file as one the engine may read but not write, whoever runs the test
+// (root writes to files without write permission).
+void makeReadOnly(const QString& path);
 QString fixture(const QString& name); // a file of tests/fixtures
 
 // Runs `sql` and returns every row, columns joined by "|", rows in the query's order.

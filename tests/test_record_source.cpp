@@ -4,11 +4,8 @@
 #include "data/RecordSource.h"
 #include "tests/TestSupport.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace pulpora;
 
@@ -190,10 +187,8 @@ void TestRecordSource::sqlTextUpdatable() {
 }
 
 void TestRecordSource::readOnlyFileRefused() {
-    if (geteuid() == 0)
-        QSKIP("root writes to read-only files");
     test::ProgramDir dir;
-    QFile::setPermissions(dir.database(), QFile::ReadOwner);
+    test::makeReadOnly(dir.database());
     const QByteArray before = test::fileBytes(dir.database());
     RecordSource rs;
     openOn(rs, dir, "ByComic");

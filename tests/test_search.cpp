@@ -455,13 +455,7 @@ void TestSearch::badValueRefused() {
 
 void TestSearch::readOnlyDatabase() {
     test::ProgramDir dir;
-    {
-        // A file the engine may read but not write, whoever runs the test.
-        QFile file(dir.database());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        file.seek(18);
-        file.write("\x03", 1);
-    }
+    test::makeReadOnly(dir.database());
     const QByteArray before = test::fileBytes(dir.database());
     test::MessageLog log;
     search("Comic Title", "Fantastic Four", [&](QDialog* results) {
