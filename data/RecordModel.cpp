@@ -141,11 +141,16 @@ bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!isPendingRow(row)) {
         if (source_.editMode() != RecordSource::EditMode::None && !submit())
             return false; // the row being left could not be written
-        if (row >= source_.RecordCount()) {
-            source_.AddNew();
-        } else {
-            source_.Move(row);
-            source_.Edit();
+        try {
+            if (row >= source_.RecordCount()) {
+                source_.AddNew();
+            } else {
+                source_.Move(row);
+                source_.Edit(); // reads the row afresh, which a lock can refuse
+            }
+        } catch (const DbError& e) {
+            emit writeFailed(e.message());
+            return false;
         }
     }
     source_.setValue(field, toStorage(source_.fieldKind(field), parsed.value));

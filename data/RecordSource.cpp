@@ -163,7 +163,15 @@ bool RecordSource::isEOF() const {
     return keys_.empty() || pos_ >= RecordCount();
 }
 
+void RecordSource::retryFailedRead() const {
+    if (blockFailed_) {
+        blockFailed_ = false;
+        blockStart_ = -1;
+    }
+}
+
 void RecordSource::setCurrent(int position) {
+    retryFailedRead();
     deleted_ = false;
     pos_ = position;
     emit currentChanged();
@@ -211,14 +219,22 @@ void RecordSource::loadBlock(int row) const {
         fetch_.bind(i + 1,
                     start + i < end ? QVariant(keys_[static_cast<size_t>(start + i)]) : QVariant());
     std::unordered_map<qint64, std::vector<QVariant>> rows;
-    while (fetch_.step()) {
-        std::vector<QVariant> values(fields_.size());
-        for (size_t f = 0; f < fields_.size(); ++f)
-            values[f] = fetch_.value(static_cast<int>(f) + 1);
-        rows.emplace(fetch_.int64(0), std::move(values));
+    block_.assign(static_cast<size_t>(end - start), std::vector<QVariant>(fields_.size()));
+    try {
+        while (fetch_.step()) {
+            std::vector<QVariant> values(fields_.size());
+            for (size_t f = 0; f < fields_.size(); ++f)
+                values[f] = fetch_.value(static_cast<int>(f) + 1);
+            rows.emplace(fetch_.int64(0), std::move(values));
+        }
+    } catch (const DbError&) {
+        // The rows stand empty until the next move or edit tries again, so that a file
+        // locked by another program costs one wait, not one for every value shown.
+        blockStart_ = start;
+        blockFailed_ = true;
+        throw;
     }
     fetch_.reset();
-    block_.assign(static_cast<size_t>(end - start), std::vector<QVariant>(fields_.size()));
     for (int i = start; i < end; ++i) {
         auto it = rows.find(keys_[static_cast<size_t>(i)]);
         if (it != rows.end()) // a row deleted elsewhere shows empty
@@ -276,6 +292,7 @@ void RecordSource::noCurrent() const {
 void RecordSource::Edit() {
     if (!hasCurrent())
         noCurrent();
+    retryFailedRead();
     buffer_.assign(fields_.size(), QVariant());
     for (int f = 0; f < fieldCount(); ++f)
         buffer_[static_cast<size_t>(f)] = valueAt(pos_, f);

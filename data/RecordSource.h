@@ -97,6 +97,7 @@ private:
     void describe();
     void loadBlock(int row) const;
     void invalidateRow(int row) const;
+    void retryFailedRead() const;
     void setCurrent(int position);
     [[noreturn]] void noCurrent() const;
 
@@ -117,6 +118,7 @@ private:
     std::vector<bool> changed_;
 
     mutable int blockStart_ = -1;
+    mutable bool blockFailed_ = false; // the block could not be read: its rows stand empty
     mutable std::vector<std::vector<QVariant>> block_;
     mutable Statement fetch_;
 };

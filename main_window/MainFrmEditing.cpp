@@ -29,7 +29,12 @@ void MainFrm::onEdit() {
     if (!records().hasCurrent())
         return; // nothing to edit in an empty collection
     Edit();
-    records().Edit();
+    try {
+        records().Edit(); // reads the comic afresh, which a lock can refuse
+    } catch (const DbError& error) {
+        setEditing(false);
+        reportFailure(tr("The comic cannot be edited now."), error);
+    }
 }
 
 void MainFrm::onSave() {

@@ -45,6 +45,7 @@ private slots:
     void unusableDatabase();
     void lockedDatabase();
     void damagedIndexRepairedAtStartUp();
+    void lockedWhileBrowsing();
 };
 
 void TestMainWindow::startUpState() {
@@ -215,6 +216,29 @@ void TestMainWindow::damagedIndexRepairedAtStartUp() {
     QCOMPARE(test::snapshot(dir.open(), "COMICS"), comics); // only the index was lost
     QCOMPARE(dir.open().scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     QVERIFY(!QFile::exists(dir.file("TEMP.MDB")));
+}
+
+void TestMainWindow::lockedWhileBrowsing() {
+    test::ProgramDir dir;
+    Database other = dir.open();
+    for (int i = 0; i < 100; ++i) // more comics than one read brings in
+        other.exec(QStringLiteral("INSERT INTO COMICS (Comic) VALUES ('Zot! %1')")
+                       .arg(i, 3, 10, QLatin1Char('0'))
+                       .toStdString());
+    MainFrm w;
+    w.show();
+    test::MessageLog log;
+    auto* data = child<DataControl>(&w, "Data1");
+    other.exec("BEGIN EXCLUSIVE");
+    child<QToolButton>(data, "btnLast")->click();
+    QCOMPARE(text(&w, "Comic"), QString()); // cannot be read while locked, and no crash
+    child<QAction>(&w, "mnuRecordEdit")->trigger();
+    QVERIFY2(log.lastText().contains("locked by another program"), qPrintable(log.lastText()));
+    QVERIFY(!child<QPushButton>(&w, "btnSave")->isEnabled()); // still browsing
+    other.exec("ROLLBACK");
+    child<QToolButton>(data, "btnFirst")->click();
+    child<QToolButton>(data, "btnLast")->click();
+    QCOMPARE(text(&w, "Comic"), QStringLiteral("Zot! 099"));
 }
 
 QTEST_MAIN(TestMainWindow)
