@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace pulpora;
@@ -39,6 +41,17 @@ QList<int> optionsOn(const MainFrmFixture& f) {
 
 QRadioButton* option(const MainFrmFixture& f, int index) {
     return f.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index)));
+}
+
+// Clicks an option on its round indicator: a radio button answers clicks on its indicator
+// and caption only, and how far the caption reaches depends on the installed fonts.
+void clickOption(const MainFrmFixture& f, int index) {
+    QRadioButton* button = option(f, index);
+    QStyleOptionButton style;
+    style.initFrom(button);
+    const QRect indicator =
+        button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
 }
 
 // The order is shown from its first comic, and only its item and option are on.
@@ -124,7 +137,7 @@ void TestSortFind::quickSort() {
     MainFrmFixture f;
     f.child<QAction>(qPrintable(before))->trigger();
     f.window->records().Move(3);
-    QTest::mouseClick(option(f, clicked), Qt::LeftButton);
+    clickOption(f, clicked);
     verifyOrder(f, source, item, clicked);
 }
 
@@ -139,7 +152,7 @@ void TestSortFind::sameOrderAgain() {
     MainFrmFixture f;
     f.window->records().Move(7);
     if (item.isEmpty())
-        QTest::mouseClick(option(f, 0), Qt::LeftButton);
+        clickOption(f, 0);
     else
         f.child<QAction>(qPrintable(item))->trigger();
     verifyOrder(f, "ByComic", "mnuSortComic", 0);
