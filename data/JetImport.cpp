@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/KeptFiles.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 
@@ -407,12 +408,9 @@ void keepOriginal(const QString& path, const QString& keptPath) {
         throw JetImportError(
             QStringLiteral("The file \"%1\" is in the way of keeping the original.")
                 .arg(native(keptPath)));
-    std::error_code error;
-    std::filesystem::create_hard_link(fsPath(path), fsPath(keptPath), error);
-    // File systems without links (FAT) get a copy of the same bytes.
-    if (error && !QFile::copy(path, keptPath))
+    if (const QString why = keepUnderSecondName(path, keptPath); !why.isEmpty())
         throw JetImportError(QStringLiteral("The original could not be kept as \"%1\" (%2).")
-                                 .arg(native(keptPath), QString::fromStdString(error.message())));
+                                 .arg(native(keptPath), why));
 }
 
 } // namespace
@@ -424,14 +422,7 @@ bool isJetDatabase(const QString& path) {
 }
 
 QString keptJetName(const QString& path) {
-    const QFileInfo info(path);
-    const QString stem =
-        info.dir().filePath(info.completeBaseName() + QStringLiteral(" (Jet format"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString name = stem + QLatin1Char(')') + suffix;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = stem + QStringLiteral(" %1)").arg(n) + suffix;
-    return name;
+    return keptNameBeside(path, QStringLiteral("Jet format"));
 }
 
 JetConversion convertJetCollection(const QString& path, const QString& keptPath) {

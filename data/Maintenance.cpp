@@ -1,5 +1,6 @@
 #include "data/Maintenance.h"
 
+#include "data/KeptFiles.h"
 #include "data/Sqlite.h"
 
 #include <QDate>
@@ -390,17 +391,6 @@ qint64 rebuild(const Database& source, const Database& target, QList<LostRows>& 
     return copied;
 }
 
-QString keptName(const QString& path) {
-    const QFileInfo info(path);
-    const QString stem =
-        QStringLiteral("%1 (damaged %2")
-            .arg(info.completeBaseName(), QDate::currentDate().toString(Qt::ISODate));
-    QString name = info.dir().filePath(stem + QStringLiteral(").") + info.suffix());
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = info.dir().filePath(stem + QStringLiteral(" %1).").arg(n) + info.suffix());
-    return name;
-}
-
 QString rowsOf(const QString& table) {
     if (table == QLatin1String("COMICS"))
         return QStringLiteral("comics");
@@ -515,12 +505,9 @@ RepairReport RepairDatabase(const QString& path, const QString& work) {
         bool madeKept = false;
         try {
             if (!report.lost.isEmpty()) {
-                report.keptOriginal = keptName(path);
-                const QByteArray from = QFile::encodeName(path);
-                const QByteArray to = QFile::encodeName(report.keptOriginal);
-                // A second name for the damaged file costs no space; a copy where links fail.
-                madeKept = ::link(from.constData(), to.constData()) == 0 ||
-                           QFile::copy(path, report.keptOriginal);
+                report.keptOriginal = keptNameBeside(
+                    path, QStringLiteral("damaged ") + QDate::currentDate().toString(Qt::ISODate));
+                madeKept = keepUnderSecondName(path, report.keptOriginal).isEmpty();
                 if (!madeKept)
                     throw failure(Reason::Failed, path,
                                   QStringLiteral("The damaged file could not be kept as %1, so "
