@@ -3,8 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QRect>
-
-class QWidget;
+#include <QWidget>
 
 namespace pulpora {
 
@@ -12,6 +11,12 @@ namespace pulpora {
 int twips(double value);
 QRect twipsRect(double x, double y, double width, double height);
 void placeTwips(QWidget* widget, double x, double y, double width, double height);
+
+// A control of a window design: named, in the design's font (bold or regular), and placed
+// in twips.
+template <typename W>
+W* designControl(QWidget* parent, const char* name, double x, double y, double width, double height,
+                 bool bold);
 
 // Centres a window on the screen: left at half the screen width less half its own,
 // top likewise.
@@ -27,5 +32,15 @@ QIcon programIcon();
 
 // Fixed-size windows, the program's icon and the design's font, as every window has.
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
+
+template <typename W>
+W* designControl(QWidget* parent, const char* name, double x, double y, double width, double height,
+                 bool bold) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setFont(designFont(8.25, bold));
+    placeTwips(widget, x, y, width, height);
+    return widget;
+}
 
 } // namespace pulpora

@@ -35,18 +35,9 @@ constexpr double ClientWidth = 8820;
 constexpr double StatusTop = 6816;
 constexpr double StatusHeight = 252;
 
-template <typename W>
-W* make(QWidget* parent, const char* name, double x, double y, double w, double h, bool bold) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setFont(designFont(8.25, bold));
-    placeTwips(widget, x, y, w, h);
-    return widget;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, double x, double y,
                     double w, double h) {
-    auto* b = make<QPushButton>(parent, name, x, y, w, h, true);
+    auto* b = designControl<QPushButton>(parent, name, x, y, w, h, true);
     b->setText(caption);
     b->setAutoDefault(false);
     return b;
@@ -54,14 +45,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, d
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, double x, double y,
               double w, double h) {
-    auto* l = make<QLabel>(parent, name, x, y, w, h, true);
+    auto* l = designControl<QLabel>(parent, name, x, y, w, h, true);
     l->setText(caption);
     return l;
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, double x, double y,
                  double w, double h) {
-    auto* f = make<QGroupBox>(parent, name, x, y, w, h, true);
+    auto* f = designControl<QGroupBox>(parent, name, x, y, w, h, true);
     f->setTitle(caption);
     return f;
 }
@@ -69,7 +60,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, doub
 // A box takes its accessible name from its label, which becomes its buddy.
 template <typename W>
 W* box(QWidget* parent, const char* name, QLabel* caption, double x, double y, double w, double h) {
-    auto* b = make<W>(parent, name, x, y, w, h, false);
+    auto* b = designControl<W>(parent, name, x, y, w, h, false);
     if (caption != nullptr) {
         caption->setBuddy(b);
         b->setAccessibleName(caption->text());
@@ -175,8 +166,8 @@ void MainFrm::buildControls() {
     const QString options[3] = {tr("Comic"), tr("Publisher"), tr("Series Title")};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Option1(" + QByteArray::number(i) + ')';
-        auto* option =
-            make<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i, 1812, 252, true);
+        auto* option = designControl<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i,
+                                                   1812, 252, true);
         option->setText(options[i]);
         Option1_->addButton(option, i);
         Option1Buttons_[i] = option;

@@ -16,10 +16,8 @@ namespace pulpora {
 namespace {
 QLabel* label(QWidget* parent, const char* name, const QString& caption, bool bold, double x,
               double y, double w, double h) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(designFont(8.25, bold));
-    placeTwips(l, x, y, w, h);
+    auto* l = designControl<QLabel>(parent, name, x, y, w, h, bold);
+    l->setText(caption);
     return l;
 }
 } // namespace
@@ -32,30 +30,24 @@ SearchFrm::SearchFrm(QWidget* parent) : QDialog(parent) {
     setUpWindow(this, tr("Advanced Search"), 6810, 1230);
 
     Label1_ = label(this, "Label1", tr("Search By"), true, 240, 240, 1332, 252);
-    ByCombo_ = new QComboBox(this);
-    ByCombo_->setObjectName(QStringLiteral("ByCombo"));
+    ByCombo_ = designControl<QComboBox>(this, "ByCombo", 240, 480, 2052, 315, false);
     ByCombo_->setEditable(true);
     ByCombo_->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(ByCombo_, 240, 480, 2052, 315);
     Label1_->setBuddy(ByCombo_);
     ByCombo_->setAccessibleName(Label1_->text());
 
     Label2_ = label(this, "Label2", tr("Find All Occurences Of"), true, 2640, 240, 2532, 252);
-    Criteria_ = new QLineEdit(this);
-    Criteria_->setObjectName(QStringLiteral("Criteria"));
-    placeTwips(Criteria_, 2640, 480, 2652, 288);
+    Criteria_ = designControl<QLineEdit>(this, "Criteria", 2640, 480, 2652, 288, false);
     Label2_->setBuddy(Criteria_);
     Criteria_->setAccessibleName(Label2_->text());
 
     Label3_ = label(this, "Label3", tr("(Wilcards Are Ok)"), false, 2640, 840, 2652, 252);
     Label3_->setAlignment(Qt::AlignCenter);
 
-    btnSearch_ = new QPushButton(tr("Find It!"), this);
-    btnSearch_->setObjectName(QStringLiteral("btnSearch"));
-    btnSearch_->setFont(designFont(8.25, true));
+    btnSearch_ = designControl<QPushButton>(this, "btnSearch", 5640, 240, 972, 492, true);
+    btnSearch_->setText(tr("Find It!"));
     btnSearch_->setAutoDefault(false);
     btnSearch_->setEnabled(false);
-    placeTwips(btnSearch_, 5640, 240, 972, 492);
 
     QWidget::setTabOrder(ByCombo_, Criteria_);
     QWidget::setTabOrder(Criteria_, btnSearch_);

@@ -40,11 +40,10 @@ AboutFrm::AboutFrm(QWidget* parent)
     setUpWindow(this, tr("About Pulpora"), 4230, 4470);
     const QStringList texts = lines();
     for (int i = 0; i < texts.size(); ++i) {
-        auto* label = new QLabel(texts[i], this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        auto* label = designControl<QLabel>(this, qPrintable(QStringLiteral("Label%1").arg(i + 1)),
+                                            LabelLeft, LabelTops[i], LabelWidth, LabelHeight, true);
+        label->setText(texts[i]);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(designFont(8.25, true));
-        placeTwips(label, LabelLeft, LabelTops[i], LabelWidth, LabelHeight);
     }
     auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
     title->setFont(designFont(10.5, false, QStringLiteral("Times New Roman")));
@@ -53,10 +52,8 @@ AboutFrm::AboutFrm(QWidget* parent)
     title->setPalette(blue);
     findChild<QLabel*>(QStringLiteral("Label4"))->setFont(designFont(9.75, true));
 
-    btnOk_ = new QPushButton(tr("&Ok"), this);
-    btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setFont(designFont(8.25, true));
-    placeTwips(btnOk_, 1560, 3720, 1092, 492);
+    btnOk_ = designControl<QPushButton>(this, "btnOk", 1560, 3720, 1092, 492, true);
+    btnOk_->setText(tr("&Ok"));
     btnOk_->setDefault(true);
     btnOk_->setFocus();
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);

@@ -19,10 +19,9 @@ constexpr double Width = 3855;
 constexpr double Height = 1410;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, double x) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    auto* b = designControl<QPushButton>(parent, name, x, 720, 1212, 492, true);
+    b->setText(caption);
     b->setAutoDefault(false);
-    placeTwips(b, x, 720, 1212, 492);
     return b;
 }
 } // namespace
