@@ -89,8 +89,8 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
         else if (index.row() < source_.RecordCount())
             stored = source_.valueAt(index.row(), field);
     } catch (const DbError&) {
-        // A row that cannot be read now (the file locked by another program) shows empty
-        // and is read again when next shown; edits read it afresh and report the failure.
+        // A row that cannot be read now (the file locked by another program) shows empty;
+        // the record source tries again at the next move, and an edit reports the failure.
         return {};
     }
     const QVariant value = fromStorage(kind, stored);
