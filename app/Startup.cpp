@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
-#include "app/Messages.h"
-#include "app/ProgramDirectory.h"
 #include "data/Columns.h"
 #include "data/JetImport.h"
 #include "data/Maintenance.h"
+#include "data/ProgramDirectory.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +97,7 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
         return false;
     try {
         const RepairReport report =
-            RepairDatabase(path, ProgramDirectory() + QLatin1String(WorkFileName));
+            repairDatabase(path, programDirectory() + QLatin1String(WorkFileName));
         if (!report.account.isEmpty())
             showMessage(nullptr, QMessageBox::Information, QStringLiteral("Pulpora"),
                         report.account);
@@ -109,7 +109,7 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
 }
 
 MainFrm* openMainFrm() {
-    auto* window = new MainFrm;
+    auto* window = new MainFrm([]() -> QWidget* { return loadMainFrm(); });
     window->show();
     return window;
 }
@@ -117,7 +117,7 @@ MainFrm* openMainFrm() {
 } // namespace
 
 MainFrm* loadMainFrm() {
-    const QString path = ProgramDirectory() + QLatin1String(DatabaseFileName);
+    const QString path = programDirectory() + QLatin1String(DatabaseFileName);
     if (isJetDatabase(path) && !convertOlderCollection(path))
         return nullptr;
     try {

@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "app/Ui.h"
+#include "widgets/Ui.h"
 
 #include <QApplication>
 

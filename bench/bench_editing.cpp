@@ -1,8 +1,8 @@
 // Saving, adding and deleting a comic and a quick find, through the main window on a
 // collection of a million comics, each beside the raw SQLite statement doing the same.
-#include "app/ProgramDirectory.h"
 #include "bench/Collection.h"
 #include "data/Columns.h"
+#include "data/ProgramDirectory.h"
 #include "data/RecordSource.h"
 #include "main_window/MainFrm.h"
 

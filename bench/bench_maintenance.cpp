@@ -40,7 +40,7 @@ void BM_CompactCollection(benchmark::State& state) {
     const QString path = bench::copyOfCollection(Comics, QStringLiteral("compact.mdb"));
     const QString work = beside(path, WorkFileName);
     for (auto _ : state)
-        CompactCollection(path, work); // leaves a compacted collection to compact again
+        compactCollection(path, work); // leaves a compacted collection to compact again
     state.counters["MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
     state.counters["peak RSS MB"] = bench::peakResidentMegabytes();
     QFile::remove(path);
@@ -50,7 +50,7 @@ void BM_RepairSoundFile(benchmark::State& state) {
     const QString path = bench::copyOfCollection(Comics, QStringLiteral("repair.mdb"));
     const QString work = beside(path, WorkFileName);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RepairDatabase(path, work).wasSound);
+        benchmark::DoNotOptimize(repairDatabase(path, work).wasSound);
     state.counters["peak RSS MB"] = bench::peakResidentMegabytes();
     QFile::remove(path);
 }

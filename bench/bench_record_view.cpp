@@ -38,7 +38,7 @@ void OpenAndRequery(benchmark::State& state) {
     for (auto _ : state) {
         RecordSource rs;
         rs.setDatabaseName(path);
-        RequeryRecordSource(rs, "ByComic");
+        requeryRecordSource(rs, "ByComic");
         benchmark::DoNotOptimize(rs.value(u"Comic"));
     }
 }
@@ -55,9 +55,9 @@ void Requery(benchmark::State& state) {
     const QString order = sortOrderNames()[int(state.range(0))];
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
-    RequeryRecordSource(rs, "ByComic");
+    requeryRecordSource(rs, "ByComic");
     for (auto _ : state) {
-        RequeryRecordSource(rs, order);
+        requeryRecordSource(rs, order);
         benchmark::DoNotOptimize(rs.value(1));
     }
     state.SetLabel(order.toStdString());
@@ -75,7 +75,7 @@ void RequeryRaw(benchmark::State& state) {
 void MoveNext(benchmark::State& state) {
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
-    RequeryRecordSource(rs, "ByComic");
+    requeryRecordSource(rs, "ByComic");
     for (auto _ : state) {
         rs.MoveNext();
         if (rs.isEOF())
@@ -105,7 +105,7 @@ void MoveNextRaw(benchmark::State& state) {
 void FindFirst(benchmark::State& state) {
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
-    RequeryRecordSource(rs, "ByComic");
+    requeryRecordSource(rs, "ByComic");
     for (auto _ : state) {
         rs.MoveFirst();
         benchmark::DoNotOptimize(rs.FindFirst("Comic >= ?", {"Moon"}));
@@ -129,7 +129,7 @@ void ResidentWithCollectionOpen(benchmark::State& state) {
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
     for (auto _ : state) {
-        RequeryRecordSource(rs, "ByComic");
+        requeryRecordSource(rs, "ByComic");
         for (int i = 0; i < 1000; ++i)
             rs.MoveNext();
         benchmark::DoNotOptimize(rs.value(1));

@@ -1,8 +1,8 @@
 // The shipped collection report printed to PDF: the time on 10,000 comics, and the peak
 // memory on 1,000,000, which stays flat because pages are drawn as the rows are read.
-#include "app/Ui.h"
 #include "bench/Collection.h"
 #include "side_windows/ReportEngine.h"
+#include "widgets/Ui.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 // The advanced search on a million comics: the collection's own LIKE against the
 // engine's built-in one on the same query, and the results grid opened on about a
 // hundred thousand matches.
-#include "app/ProgramDirectory.h"
-#include "app/Ui.h"
 #include "bench/Collection.h"
 #include "data/Columns.h"
+#include "data/ProgramDirectory.h"
 #include "data/RecordSource.h"
 #include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
+#include "widgets/Ui.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,7 +30,7 @@ void searchWithDialect(benchmark::State& state) {
     RecordSource data;
     data.setDatabaseName(bench::collectionFile(Comics));
     for (auto _ : state) {
-        RequeryRecordSource(data, query.text, query.parameters);
+        requeryRecordSource(data, query.text, query.parameters);
         benchmark::DoNotOptimize(data.RecordCount());
     }
     state.counters["matches"] = data.RecordCount();
@@ -39,7 +39,7 @@ void searchWithDialect(benchmark::State& state) {
 
 // The same rows through the engine's own LIKE, on a connection without the dialect.
 void searchWithEngineLike(benchmark::State& state) {
-    const QString reference = SearchField(fieldNames[state.range(0)]);
+    const QString reference = searchFieldReference(fieldNames[state.range(0)]);
     sqlite3* db = nullptr;
     sqlite3_open_v2(bench::collectionFile(Comics).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
                     nullptr);
@@ -70,11 +70,11 @@ void openResultsGrid(benchmark::State& state) {
     QTemporaryDir program;
     QFile::link(bench::collectionFile(Comics), program.filePath(QLatin1String(DatabaseFileName)));
     setProgramDirectoryForTesting(program.path());
-    ResultsRecordSource() = searchQuery("Condition", QStringLiteral("Mint"));
+    const SearchQuery query = searchQuery("Condition", QStringLiteral("Mint"));
     int matches = 0;
     double resident = 0;
     for (auto _ : state) {
-        ResultsFrm results;
+        ResultsFrm results(query);
         results.show();
         QApplication::processEvents();
         auto* grid = results.findChild<QTableView*>(QStringLiteral("DBGrid1"));

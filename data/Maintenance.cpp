@@ -444,7 +444,7 @@ void setMaintenanceHookForTesting(std::function<void(MaintenanceStage)> hook) {
     stageHook() = std::move(hook);
 }
 
-void CompactDatabase(const QString& source, const QString& destination) {
+void compactDatabase(const QString& source, const QString& destination) {
     WorkFile work(destination, source);
     try {
         Database db(source);
@@ -462,12 +462,12 @@ void CompactDatabase(const QString& source, const QString& destination) {
     work.keep();
 }
 
-void CompactCollection(const QString& path, const QString& work) {
+void compactCollection(const QString& path, const QString& work) {
     try {
         // Holding the write lock keeps what is copied the same until it is replaced.
         Database guard(path);
         Transaction hold(guard);
-        CompactDatabase(path, work);
+        compactDatabase(path, work);
         try {
             replaceWith(work, path);
         } catch (...) {
@@ -479,7 +479,7 @@ void CompactCollection(const QString& path, const QString& work) {
     }
 }
 
-RepairReport RepairDatabase(const QString& path, const QString& work) {
+RepairReport repairDatabase(const QString& path, const QString& work) {
     RepairReport report;
     try {
         Database source(path);

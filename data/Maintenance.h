@@ -41,12 +41,12 @@ private:
 // Writes a compacted copy of the database `source` to `destination`, which must not
 // exist, and checks it: an integrity check and the same number of rows in every table.
 // The source stays as it is. On failure no destination is left. Throws MaintenanceError.
-void CompactDatabase(const QString& source, const QString& destination);
+void compactDatabase(const QString& source, const QString& destination);
 
 // Compacts the collection at `path`: no other program may write it meanwhile, the checked
 // copy is written to `work` and put in the collection's place by one rename, so that at
 // every instant one complete collection carries the name. Throws MaintenanceError.
-void CompactCollection(const QString& path, const QString& work);
+void compactCollection(const QString& path, const QString& work);
 
 // Rows of one table that a repair could not read: IDs `first` to `last`, either end open
 // at the limits of the type.
@@ -69,7 +69,7 @@ struct RepairReport {
 // one is rebuilt in `work` from every row that can still be read (its indexes made anew),
 // checked, and put in place by one rename; when rows were lost the damaged file is kept
 // beside it under a name that says so. Throws MaintenanceError, the file left as it was.
-RepairReport RepairDatabase(const QString& path, const QString& work);
+RepairReport repairDatabase(const QString& path, const QString& work);
 
 // The points of a compaction at which a test may stop the process.
 enum class MaintenanceStage { Copied, Checked, Replaced };

@@ -417,7 +417,7 @@ bool RecordSource::FindFirst(const QString& condition, const QVariantList& param
     return true;
 }
 
-void RequeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {
+void requeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {
     data.setRecordSource(source, params);
     data.Refresh();
 }

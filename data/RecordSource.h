@@ -124,7 +124,7 @@ private:
 };
 
 // Every change of record source goes this way: set it, then refresh.
-void RequeryRecordSource(RecordSource& data, const QString& source,
+void requeryRecordSource(RecordSource& data, const QString& source,
                          const QVariantList& params = {});
 
 } // namespace pulpora

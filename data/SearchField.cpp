@@ -38,7 +38,7 @@ const QStringList& searchFieldNames() {
     return names;
 }
 
-QString SearchField(const QString& name) {
+QString searchFieldReference(const QString& name) {
     const Field* f = find(name);
     return f != nullptr ? QString::fromLatin1(f->reference) : QString();
 }

@@ -11,7 +11,7 @@ const QStringList& searchFieldNames();
 
 // The column reference for a search name, or an empty string for any other text.
 // References come only from this fixed table, never from what the user typed.
-QString SearchField(const QString& name);
+QString searchFieldReference(const QString& name);
 
 // The index that begins with the column of a search name (every one has one), or an
 // empty string for any other text.

@@ -1,12 +1,12 @@
 #include "main_window/MainFrm.h"
 
-#include "app/DataControl.h"
-#include "app/KeyState.h"
-#include "app/ProgramDirectory.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
+#include "data/ProgramDirectory.h"
 #include "data/SearchField.h"
 #include "main_window/FormattedBox.h"
+#include "widgets/DataControl.h"
+#include "widgets/KeyState.h"
+#include "widgets/Ui.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -98,7 +98,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, QLabel* caption, double 
 
 } // namespace
 
-MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
+MainFrm::MainFrm(Reopener reopen, QWidget* parent)
+    : QMainWindow(parent), reopen_(std::move(reopen)) {
     setObjectName(QStringLiteral("MainFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pulpora"));
@@ -115,12 +116,12 @@ MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
 
     // Start-up.
     RecordSource& data = records();
-    data.setDatabaseName(ProgramDirectory() + QLatin1String(DatabaseFileName));
-    RequeryRecordSource(data, QStringLiteral("ByComic"));
+    data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
+    requeryRecordSource(data, QStringLiteral("ByComic"));
     bindControls();
     layout()->activate();
     setFixedSize(sizeHint());
-    CenterOnScreen(this);
+    centerOnScreen(this);
     btnFind_->setEnabled(false);
     Condition_->addItems(conditionGrades());
     PublisherCombo_->addItems(publishers());
@@ -228,7 +229,7 @@ void MainFrm::buildControls() {
     QLabel* label3 = label(Frame1_, "Label3", tr("Current Value"), 240, 2040, 1212, 252);
     CurrentValue_ =
         formatted(Frame1_, "CurrentValue", label3, ColumnKind::Money, 1920, 2040, 852, 252);
-    connect(CurrentValue_, &FormattedBox::gotFocus, this, &MainFrm::Value);
+    connect(CurrentValue_, &FormattedBox::gotFocus, this, &MainFrm::estimateValue);
 
     // Browse mode.
     for (QWidget* locked : {static_cast<QWidget*>(Comic_), static_cast<QWidget*>(Character_),
@@ -241,8 +242,8 @@ void MainFrm::buildControls() {
     connect(btnNew_, &QPushButton::clicked, this, &MainFrm::onNew);
     connect(btnEdit_, &QPushButton::clicked, this, &MainFrm::onEdit);
     connect(btnSave_, &QPushButton::clicked, this, &MainFrm::onSave);
-    connect(btnDelete_, &QPushButton::clicked, this, &MainFrm::Delete);
-    connect(btnPrint_, &QPushButton::clicked, this, &MainFrm::PrintReport);
+    connect(btnDelete_, &QPushButton::clicked, this, &MainFrm::deleteCurrent);
+    connect(btnPrint_, &QPushButton::clicked, this, &MainFrm::printReport);
     connect(btnSearch_, &QPushButton::clicked, this, &MainFrm::onSearch);
     connect(btnAlias_, &QPushButton::clicked, this, &MainFrm::onAlias);
     connect(btnFind_, &QPushButton::clicked, this, &MainFrm::onFind);
@@ -270,7 +271,7 @@ void MainFrm::buildMenus() {
     connect(addItem(mnuFile_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
     connect(addItem(mnuFile_, "mnuFilePrint", tr("&Print Report...")), &QAction::triggered, this,
-            &MainFrm::PrintReport);
+            &MainFrm::printReport);
     mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
             &MainFrm::onExit);
@@ -299,7 +300,7 @@ void MainFrm::buildMenus() {
     connect(mnuRecordNew_, &QAction::triggered, this, &MainFrm::onNew);
     connect(mnuRecordEdit_, &QAction::triggered, this, &MainFrm::onEdit);
     connect(mnuRecordUpdate_, &QAction::triggered, this, &MainFrm::onSave);
-    connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::Delete);
+    connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::deleteCurrent);
     connect(mnuRecordFind_, &QAction::triggered, this, &MainFrm::onSearch);
 
     mnuSort_ = bar->addMenu(tr("&Sort"));
@@ -328,7 +329,7 @@ void MainFrm::buildMenus() {
     mnuHelp_ = bar->addMenu(tr("&Help"));
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
     connect(addItem(mnuHelp_, "mnuHelpContents", tr("&Contents"), QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &MainFrm::Help);
+            &QAction::triggered, this, &MainFrm::showHelp);
     mnuHelp_->addSeparator();
     connect(addItem(mnuHelp_, "mnuHelpAbout", tr("&About")), &QAction::triggered, this,
             &MainFrm::onAbout);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QButtonGroup;
 class QKeyEvent;
@@ -28,9 +30,13 @@ class RecordSource;
 class MainFrm : public QMainWindow {
     Q_OBJECT
 public:
+    // Opens the main window anew once compaction or repair has replaced the collection;
+    // null when it cannot be opened. Without one, the program ends after that work.
+    using Reopener = std::function<QWidget*()>;
+
     // Loads the window: opens the collection in "ByComic" order and fills its lists.
     // Throws DbError when the collection cannot be opened.
-    explicit MainFrm(QWidget* parent = nullptr);
+    explicit MainFrm(Reopener reopen = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
     DataControl* data1() const { return data1_; }
@@ -38,12 +44,12 @@ public:
 
 public slots:
     // The six procedures the handlers share.
-    void Value();
-    void Edit();
-    void Help();
-    void Delete();
-    void Update();
-    void PrintReport();
+    void estimateValue();
+    void enterEditMode();
+    void showHelp();
+    void deleteCurrent();
+    void saveEdit();
+    void printReport();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +133,7 @@ private:
     QLabel* panels_[5] = {};
     QTimer* clock_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
+    Reopener reopen_;
 
     // Menus and their items.
     QMenu* mnuFile_ = nullptr;

@@ -1,10 +1,10 @@
 // Browse and edit modes: New, Edit, Save and Delete, and closing with an edit pending.
 #include "main_window/MainFrm.h"
 
-#include "app/DataControl.h"
-#include "app/Messages.h"
 #include "data/Formats.h"
 #include "main_window/FormattedBox.h"
+#include "widgets/DataControl.h"
+#include "widgets/Messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,7 +20,7 @@
 namespace pulpora {
 
 void MainFrm::onNew() {
-    Edit();
+    enterEditMode();
     records().AddNew();
     showCurrent();
 }
@@ -28,7 +28,7 @@ void MainFrm::onNew() {
 void MainFrm::onEdit() {
     if (!records().hasCurrent())
         return; // nothing to edit in an empty collection
-    Edit();
+    enterEditMode();
     try {
         records().Edit(); // reads the comic afresh, which a lock can refuse
     } catch (const DbError& error) {
@@ -38,14 +38,14 @@ void MainFrm::onEdit() {
 }
 
 void MainFrm::onSave() {
-    Update();
+    saveEdit();
 }
 
-void MainFrm::Edit() {
+void MainFrm::enterEditMode() {
     setEditing(true);
 }
 
-void MainFrm::Update() {
+void MainFrm::saveEdit() {
     if (records().editMode() != RecordSource::EditMode::None) {
         if (!typedValuesAccepted())
             return;
@@ -87,7 +87,7 @@ bool MainFrm::typedValuesAccepted() {
     return true;
 }
 
-void MainFrm::Delete() {
+void MainFrm::deleteCurrent() {
     if (!records().hasCurrent())
         return; // an empty collection, or the last comic already deleted
     try {
@@ -161,7 +161,7 @@ void MainFrm::closeEvent(QCloseEvent* event) {
             this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Save)
-            Update();
+            saveEdit();
         else if (answer == QMessageBox::Discard)
             records().CancelUpdate();
         if (records().editMode() != RecordSource::EditMode::None) {

@@ -21,7 +21,7 @@ void MainFrm::onCriteriaChanged(const QString& text) {
 }
 
 void MainFrm::onFind() {
-    const QString column = SearchField(ByCombo_->currentText());
+    const QString column = searchFieldReference(ByCombo_->currentText());
     const QString text = Criteria_->text();
     if (text.isEmpty() || column.isEmpty())
         return;

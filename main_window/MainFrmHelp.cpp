@@ -1,18 +1,18 @@
 // The Help menu: the user's guide and the About window.
 #include "main_window/MainFrm.h"
 
-#include "app/Messages.h"
-#include "app/ProgramDirectory.h"
+#include "data/ProgramDirectory.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/HelpFrm.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace pulpora {
 
-void MainFrm::Help() {
-    const QString path = ProgramDirectory() + HelpFrm::fileName();
+void MainFrm::showHelp() {
+    const QString path = programDirectory() + HelpFrm::fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString shown = QDir::toNativeSeparators(path);

@@ -1,11 +1,11 @@
 // The collection report and the choice of printer.
 #include "main_window/MainFrm.h"
 
-#include "app/Messages.h"
-#include "app/ProgramDirectory.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
+#include "data/ProgramDirectory.h"
 #include "side_windows/ReportEngine.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -13,8 +13,8 @@
 
 namespace pulpora {
 
-void MainFrm::PrintReport() {
-    const QString directory = ProgramDirectory();
+void MainFrm::printReport() {
+    const QString directory = programDirectory();
     ReportEngine report1;
     report1.setParentWidget(this);
     report1.setDataFile(0, directory + QLatin1String(DatabaseFileName));

@@ -29,7 +29,7 @@ void MainFrm::onQuickSort(int) {
 void MainFrm::sortBy(int order) {
     const QString shown = records().recordSource();
     try {
-        RequeryRecordSource(records(), sortOrderNames().at(order));
+        requeryRecordSource(records(), sortOrderNames().at(order));
     } catch (const DbError& error) {
         // The rows of the order shown stay, and so do its check and option.
         records().setRecordSource(shown);

@@ -6,11 +6,11 @@
 namespace pulpora {
 
 void MainFrm::onCompact() {
-    (new CompactFrm(this))->showModal();
+    (new CompactFrm(this, reopen_))->showModal();
 }
 
 void MainFrm::onRepair() {
-    (new RepairFrm(this))->showModal();
+    (new RepairFrm(this, reopen_))->showModal();
 }
 
 } // namespace pulpora

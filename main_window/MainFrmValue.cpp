@@ -18,7 +18,7 @@ constexpr std::pair<const char*, double> ConditionFactor[] = {
 };
 } // namespace
 
-void MainFrm::Value() {
+void MainFrm::estimateValue() {
     const QString condition = Condition_->currentText();
     for (const auto& [grade, factor] : ConditionFactor) {
         if (condition != QLatin1String(grade))

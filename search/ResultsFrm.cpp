@@ -1,15 +1,16 @@
 #include "search/ResultsFrm.h"
 
-#include "app/DataControl.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
 #include "search/ResultsRecordSource.h"
+#include "widgets/DataControl.h"
+#include "widgets/Ui.h"
 
 #include <QPushButton>
 
 namespace pulpora {
 
-ResultsFrm::ResultsFrm(QWidget* parent) : GridDialog(parent, "ResultsFrm", tr("Search Results")) {
+ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
+    : GridDialog(parent, "ResultsFrm", tr("Search Results")) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(9990), twips(6630));
@@ -17,7 +18,7 @@ ResultsFrm::ResultsFrm(QWidget* parent) : GridDialog(parent, "ResultsFrm", tr("S
     btnOk_->setFont(designFont(9.75, false));
 
     // Load.
-    requery(ResultsRecordSource().text, ResultsRecordSource().parameters);
+    requery(query.text, query.parameters);
     const RecordSource& data = Data1_->recordSource();
     for (int field = 0; field < data.fieldCount(); ++field) {
         const ColumnInfo* column = findComicColumn(data.fieldName(field));
@@ -25,7 +26,7 @@ ResultsFrm::ResultsFrm(QWidget* parent) : GridDialog(parent, "ResultsFrm", tr("S
                              column != nullptr && column->shownInGrid ? column->widthTwips : 0);
     }
     DBGrid1_->goToFirstCell();
-    CenterOnScreen(this);
+    centerOnScreen(this);
     DBGrid1_->setFocus();
 }
 

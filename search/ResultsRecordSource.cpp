@@ -6,21 +6,16 @@
 namespace pulpora {
 
 SearchQuery searchQuery(const QString& fieldName, const QString& pattern) {
-    const QString reference = SearchField(fieldName);
+    const QString reference = searchFieldReference(fieldName);
     if (reference.isEmpty())
         return {};
     // No index can serve the pattern, so left to itself the engine walks the title order
     // and reads every comic; the searched column's own index holds the title and issue
     // too, so only the matches are read and sorted.
     return {QStringLiteral("SELECT * FROM COMICS INDEXED BY %1 WHERE COMICS.%2 LIKE ? "
-                           "ORDER BY Comic, Issue;")
+                           "ORDER BY Comic, Issue, ID;")
                 .arg(quoteIdentifier(searchFieldIndex(fieldName)), reference),
             {pattern}};
-}
-
-SearchQuery& ResultsRecordSource() {
-    static SearchQuery last;
-    return last;
 }
 
 } // namespace pulpora

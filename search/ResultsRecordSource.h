@@ -13,11 +13,7 @@ struct SearchQuery {
 };
 
 // The search for every comic whose column of the search name matches the pattern, in
-// title and issue order; empty text when the name is none of the search names.
+// title, issue and ID order; empty text when the name is none of the search names.
 SearchQuery searchQuery(const QString& fieldName, const QString& pattern);
-
-// The program-wide last search: written by the search window, read by the results
-// window when it loads. It starts empty and is never cleared.
-SearchQuery& ResultsRecordSource();
 
 } // namespace pulpora

@@ -1,10 +1,10 @@
 #include "search/SearchFrm.h"
 
-#include "app/Messages.h"
-#include "app/Ui.h"
 #include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,7 +55,7 @@ SearchFrm::SearchFrm(QWidget* parent) : QDialog(parent) {
     connect(btnSearch_, &QPushButton::clicked, this, &SearchFrm::onFindIt);
 
     // Load.
-    CenterOnScreen(this);
+    centerOnScreen(this);
     ByCombo_->addItems(searchFieldNames());
     ByCombo_->setCurrentText(QStringLiteral("Comic Title"));
     Criteria_->setText(QString());
@@ -86,12 +86,11 @@ void SearchFrm::onFindIt() {
         ByCombo_->lineEdit()->selectAll();
         return;
     }
-    ResultsRecordSource() = query;
     QWidget* owner = parentWidget();
     close();
     GridDialog::openModal<ResultsFrm>(
         owner, tr("Search Results"),
-        tr("The search could not be run on the collection file \"%1\"."));
+        tr("The search could not be run on the collection file \"%1\"."), query);
 }
 
 } // namespace pulpora

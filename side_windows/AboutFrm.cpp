@@ -1,7 +1,7 @@
 #include "side_windows/AboutFrm.h"
 
-#include "app/Ui.h"
 #include "data/Columns.h"
+#include "widgets/Ui.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +57,7 @@ AboutFrm::AboutFrm(QWidget* parent)
     btnOk_->setDefault(true);
     btnOk_->setFocus();
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
-    CenterOnScreen(this);
+    centerOnScreen(this);
 }
 
 void AboutFrm::reject() {}

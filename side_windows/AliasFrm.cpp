@@ -1,8 +1,8 @@
 #include "side_windows/AliasFrm.h"
 
-#include "app/DataControl.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
+#include "widgets/DataControl.h"
+#include "widgets/Ui.h"
 
 #include <QPushButton>
 
@@ -29,7 +29,7 @@ AliasFrm::AliasFrm(QWidget* parent)
     for (int field = 0; field < data.fieldCount(); ++field)
         DBGrid1_->showColumn(field, data.isFieldWritable(field) ? ColumnWidth : 0);
     DBGrid1_->goToFirstCell();
-    CenterOnScreen(this);
+    centerOnScreen(this);
     DBGrid1_->setFocus();
 }
 

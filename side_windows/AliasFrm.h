@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DataGrid.h"
+#include "widgets/DataGrid.h"
 
 namespace pulpora {
 

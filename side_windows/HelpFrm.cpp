@@ -1,6 +1,6 @@
 #include "side_windows/HelpFrm.h"
 
-#include "app/Ui.h"
+#include "widgets/Ui.h"
 
 #include <QShortcut>
 #include <QTextBrowser>
@@ -77,7 +77,7 @@ HelpFrm::HelpFrm(const QString& path, QWidget* parent)
 
     resize(twips(WindowWidth), twips(WindowHeight));
     browser_->setSource(contents_, QTextDocument::HtmlResource);
-    CenterOnScreen(this);
+    centerOnScreen(this);
     browser_->setFocus();
 }
 

@@ -1,10 +1,10 @@
 #include "side_windows/ReportEngine.h"
 
-#include "app/Ui.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
 #include "data/Sqlite.h"
 #include "side_windows/ReportTemplate.h"
+#include "widgets/Ui.h"
 
 #include <QCoreApplication>
 #include <QDate>

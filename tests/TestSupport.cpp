@@ -1,7 +1,7 @@
 #include "tests/TestSupport.h"
 
-#include "app/ProgramDirectory.h"
 #include "data/Columns.h"
+#include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Messages.h"
 #include "data/Sqlite.h"
+#include "widgets/Messages.h"
 
 #include <QList>
 #include <QString>

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
             std::raise(SIGKILL);
     });
     try {
-        pulpora::CompactCollection(QString::fromLocal8Bit(argv[1]),
+        pulpora::compactCollection(QString::fromLocal8Bit(argv[1]),
                                    QString::fromLocal8Bit(argv[2]));
     } catch (const pulpora::MaintenanceError& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -1,12 +1,12 @@
 // The character aliases window: its grid on the alias list, rows added, changed and
 // deleted in the file, and a comic pending in the main window left alone.
-#include "app/Ui.h"
 #include "data/RecordSource.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/AliasFrm.h"
 #include "tests/GridSupport.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // Cut, Copy and Paste from the Edit menu and their keys, on each kind of box of the main
 // window, in browse and in edit mode.
-#include "app/Ui.h"
 #include "main_window/MainFrm.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The collection's shared rules: where files are found, the pattern dialect, the
 // formats, the search names and the schema.
-#include "app/ProgramDirectory.h"
 #include "data/Columns.h"
 #include "data/Dialect.h"
 #include "data/Formats.h"
+#include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/SearchField.h"
 #include "tests/TestSupport.h"
@@ -48,16 +48,16 @@ void TestData::windowsProgramDirectory_data() {
 void TestData::windowsProgramDirectory() {
     QFETCH(QString, reported);
     QFETCH(QString, path);
-    QCOMPARE(ProgramDirectoryFrom(reported, QLatin1Char('\\'), true) +
+    QCOMPARE(programDirectoryFrom(reported, QLatin1Char('\\'), true) +
                  QLatin1String(DatabaseFileName),
              path);
 }
 
 void TestData::programDirectoryHere() {
-    QCOMPARE(ProgramDirectoryFrom("/", QLatin1Char('/'), false), QStringLiteral("/"));
-    QCOMPARE(ProgramDirectoryFrom("/opt/Pulpora", QLatin1Char('/'), false),
+    QCOMPARE(programDirectoryFrom("/", QLatin1Char('/'), false), QStringLiteral("/"));
+    QCOMPARE(programDirectoryFrom("/opt/Pulpora", QLatin1Char('/'), false),
              QStringLiteral("/opt/Pulpora/"));
-    const QString dir = ProgramDirectory();
+    const QString dir = programDirectory();
     QVERIFY(dir.endsWith(QLatin1Char('/')));
     QVERIFY(!dir.endsWith(QLatin1String("//")));
 }
@@ -203,7 +203,7 @@ void TestData::searchField_data() {
 void TestData::searchField() {
     QFETCH(QString, name);
     QFETCH(QString, reference);
-    QCOMPARE(SearchField(name), reference);
+    QCOMPARE(searchFieldReference(name), reference);
 }
 
 void TestData::savedOrders_data() {

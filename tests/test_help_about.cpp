@@ -1,10 +1,10 @@
 // The user's guide: its window opened from the Help menu and F1, every link of the
 // guide, a guide that is missing; and the About window.
-#include "app/Ui.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/HelpFrm.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,7 +190,7 @@ void TestHelpAbout::guideCannotBeOpened() {
         QVERIFY(QDir(dir.path()).mkdir(HelpFrm::fileName()));
     test::MessageLog log;
     MainFrm w;
-    w.Help();
+    w.showHelp();
     QCOMPARE(log.messages().size(), 1);
     const QString path = QDir::toNativeSeparators(dir.file(HelpFrm::fileName()));
     QVERIFY2(log.lastText().contains(QStringLiteral("\"%1\"").arg(path)),
@@ -255,9 +255,13 @@ void TestHelpAbout::aboutCloses() {
     bool escapeIgnored = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<AboutFrm*>(QApplication::activeModalWidget());
-        if (about == nullptr)
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* about = qobject_cast<AboutFrm*>(modal);
+        if (about == nullptr) {
+            if (modal != nullptr)
+                modal->close(); // another window: closed, so that the test fails instead of waiting
             return;
+        }
         wasOpen = true;
         QTest::keyClick(about, Qt::Key_Escape); // no control box, no cancel button
         about->close();

@@ -1,12 +1,12 @@
 // A collection kept in the older Jet format: the question at start-up, the conversion of
 // every field, the kept original, and the files that cannot be converted.
 #include "app/Startup.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
 #include "data/JetImport.h"
 #include "main_window/MainFrm.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QDir>
 #include <QFile>

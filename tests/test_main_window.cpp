@@ -1,11 +1,11 @@
 // The main window at start-up: its controls and their states, the navigation buttons,
 // and a collection that cannot be opened.
-#include "app/DataControl.h"
 #include "app/Startup.h"
-#include "app/Ui.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
+#include "widgets/DataControl.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -121,7 +121,7 @@ void TestMaintenance::compactKeepsEverything() {
     }
     const QStringList before = contents(dir.database());
     const qint64 size = QFileInfo(dir.database()).size();
-    CompactCollection(dir.database(), workFile(dir));
+    compactCollection(dir.database(), workFile(dir));
     QVERIFY(!QFileInfo::exists(workFile(dir)));
     QCOMPARE(contents(dir.database()), before);
     QCOMPARE(integrity(dir.database()), QStringLiteral("ok"));
@@ -130,7 +130,7 @@ void TestMaintenance::compactKeepsEverything() {
 
     // Once compact, compacting again cannot make the file larger.
     const qint64 compacted = QFileInfo(dir.database()).size();
-    CompactCollection(dir.database(), workFile(dir));
+    compactCollection(dir.database(), workFile(dir));
     QVERIFY(QFileInfo(dir.database()).size() <= compacted);
     QCOMPARE(contents(dir.database()), before);
 }
@@ -170,7 +170,7 @@ void TestMaintenance::repairSoundFile() {
     test::ProgramDir dir;
     test::addComics(dir.open(), 300);
     const QByteArray before = test::fileBytes(dir.database());
-    const RepairReport report = RepairDatabase(dir.database(), workFile(dir));
+    const RepairReport report = repairDatabase(dir.database(), workFile(dir));
     QVERIFY(report.wasSound);
     QVERIFY(report.lost.isEmpty());
     QVERIFY2(report.account.contains("sound"), qPrintable(report.account));
@@ -209,7 +209,7 @@ void TestMaintenance::repairDamaged() {
     const QByteArray damagedBytes = test::fileBytes(dir.database());
     QVERIFY(integrity(dir.database()) != QStringLiteral("ok"));
 
-    const RepairReport report = RepairDatabase(dir.database(), workFile(dir));
+    const RepairReport report = repairDatabase(dir.database(), workFile(dir));
     QVERIFY(!report.wasSound);
     QVERIFY(!report.problems.isEmpty());
     QCOMPARE(integrity(dir.database()), QStringLiteral("ok"));
@@ -295,9 +295,9 @@ void TestMaintenance::refusals() {
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
         try {
             if (repair)
-                RepairDatabase(dir.database(), workFile(dir));
+                repairDatabase(dir.database(), workFile(dir));
             else
-                CompactCollection(dir.database(), workFile(dir));
+                compactCollection(dir.database(), workFile(dir));
             QFAIL("the work went ahead");
         } catch (const MaintenanceError& error) {
             QVERIFY2(error.reason() == reason, qPrintable(error.message()));

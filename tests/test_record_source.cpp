@@ -18,7 +18,7 @@ QStringList allComics(const test::ProgramDir& dir) {
 void openOn(RecordSource& rs, const test::ProgramDir& dir, const QString& source,
             const QVariantList& params = {}) {
     rs.setDatabaseName(dir.database());
-    RequeryRecordSource(rs, source, params);
+    requeryRecordSource(rs, source, params);
 }
 } // namespace
 

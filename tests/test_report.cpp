@@ -1,11 +1,11 @@
 // The collection report: the shipped template printed to PDF and read back, the report
 // engine's refusals, and the report and printer commands of the main window.
-#include "app/Ui.h"
 #include "data/RecordSource.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/ReportEngine.h"
 #include "side_windows/ReportTemplate.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QApplication>

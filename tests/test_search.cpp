@@ -1,6 +1,5 @@
 // The advanced search and its results grid: the query a search runs, the window flow,
 // and the grid's columns, formats, writes and refusals.
-#include "app/Ui.h"
 #include "data/RecordSource.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
@@ -8,6 +7,7 @@
 #include "search/SearchFrm.h"
 #include "tests/GridSupport.h"
 #include "tests/TestSupport.h"
+#include "widgets/Ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace pulpora;
 using test::child;
@@ -187,12 +188,11 @@ void TestSearch::findsMatches() {
 
 void TestSearch::patternIsBound() {
     test::ProgramDir dir;
-    comicsFound("Series Title", "Dark Knight's*");
-    const QString& text = ResultsRecordSource().text;
-    QVERIFY2(text.contains("WHERE COMICS.[Series Title] LIKE ? ORDER BY Comic, Issue;"),
-             qPrintable(text));
-    QVERIFY(!text.contains("Dark Knight"));
-    QCOMPARE(ResultsRecordSource().parameters, QVariantList{"Dark Knight's*"});
+    const SearchQuery query = searchQuery("Series Title", "Dark Knight's*");
+    QVERIFY2(query.text.contains("WHERE COMICS.[Series Title] LIKE ? ORDER BY Comic, Issue, ID;"),
+             qPrintable(query.text));
+    QVERIFY(!query.text.contains("Dark Knight"));
+    QCOMPARE(query.parameters, QVariantList{"Dark Knight's*"});
 }
 
 void TestSearch::unknownSearchField_data() {
@@ -210,20 +210,28 @@ void TestSearch::unknownSearchField() {
     QFETCH(QString, field);
     QFETCH(QString, says);
     test::ProgramDir dir;
-    ResultsRecordSource() = {"previous", {"search"}};
     test::MessageLog log;
     SearchFrm frm;
     frm.show();
     child<QComboBox>(&frm, "ByCombo")->setCurrentText(field);
     QTest::keyClicks(child<QLineEdit>(&frm, "Criteria"), "Bat*");
+    bool resultsOpened = false; // closed at once if it opens, so that the test goes on
+    QTimer::singleShot(0, [&resultsOpened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == QLatin1String("ResultsFrm")) {
+            resultsOpened = true;
+            modal->close();
+        }
+    });
     child<QPushButton>(&frm, "btnSearch")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!resultsOpened);
     QCOMPARE(log.messages().size(), 1);
     QVERIFY2(log.lastText().contains(says), qPrintable(log.lastText()));
     QVERIFY(log.lastText().contains("Comic Title, Series Title"));
     QVERIFY(frm.isVisible());
     QCOMPARE(child<QComboBox>(&frm, "ByCombo")->currentText(), field);
     QCOMPARE(child<QLineEdit>(&frm, "Criteria")->text(), QStringLiteral("Bat*"));
-    QCOMPARE(ResultsRecordSource().text, QStringLiteral("previous"));
 }
 
 void TestSearch::searchClosesBeforeResults() {
@@ -383,7 +391,7 @@ void TestSearch::editWrittenOnLeavingRow() {
     });
     QVERIFY(log.messages().isEmpty());
     // The main window sees it at its next requery, not before.
-    RequeryRecordSource(w.records(), "ByComic");
+    requeryRecordSource(w.records(), "ByComic");
     QVERIFY(w.records().FindFirst("Comic = ? AND Issue = ?", {"Fantastic Four", 48}));
     QCOMPARE(w.records().value(column), stored);
 }

@@ -1,13 +1,13 @@
 // File > Compact Database and File > Repair Database: their windows, Cancel, the work
 // with the main window closed, and the main window coming back after success or failure.
-#include "app/DataControl.h"
 #include "app/Startup.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
 #include "data/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
+#include "widgets/DataControl.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QApplication>

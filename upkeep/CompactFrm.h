@@ -9,7 +9,7 @@ namespace pulpora {
 class CompactFrm : public UpkeepWindow {
     Q_OBJECT
 public:
-    explicit CompactFrm(QWidget* mainWindow);
+    CompactFrm(QWidget* mainWindow, MainWindowOpener reopen);
 
 protected:
     QString work(const QString& directory) override;

@@ -5,15 +5,15 @@
 
 namespace pulpora {
 
-RepairFrm::RepairFrm(QWidget* mainWindow)
-    : UpkeepWindow(mainWindow, tr("Repair Database"),
+RepairFrm::RepairFrm(QWidget* mainWindow, MainWindowOpener reopen)
+    : UpkeepWindow(mainWindow, std::move(reopen), tr("Repair Database"),
                    tr("Click OK when you are ready to Repair the Database."), tr("Repair"),
                    tr("Repairing Comics Database"), PointerRestored::AfterReload) {
     setObjectName(QStringLiteral("RepairFrm"));
 }
 
 QString RepairFrm::work(const QString& directory) {
-    const RepairReport report = RepairDatabase(directory + QLatin1String(DatabaseFileName),
+    const RepairReport report = repairDatabase(directory + QLatin1String(DatabaseFileName),
                                                directory + QLatin1String(WorkFileName));
     return report.lost.isEmpty() ? QString() : report.account;
 }

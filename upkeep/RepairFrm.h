@@ -8,7 +8,7 @@ namespace pulpora {
 class RepairFrm : public UpkeepWindow {
     Q_OBJECT
 public:
-    explicit RepairFrm(QWidget* mainWindow);
+    RepairFrm(QWidget* mainWindow, MainWindowOpener reopen);
 
 protected:
     // The account of the repair, when comics were lost.

@@ -1,11 +1,9 @@
 #include "upkeep/UpkeepWindow.h"
 
-#include "app/Messages.h"
-#include "app/ProgramDirectory.h"
-#include "app/Startup.h"
-#include "app/Ui.h"
 #include "data/Maintenance.h"
-#include "main_window/MainFrm.h"
+#include "data/ProgramDirectory.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,11 +24,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, d
 }
 } // namespace
 
-UpkeepWindow::UpkeepWindow(QWidget* mainWindow, const QString& caption, const QString& prompt,
-                           const QString& title, const QString& note, PointerRestored restored)
+UpkeepWindow::UpkeepWindow(QWidget* mainWindow, MainWindowOpener reopen, const QString& caption,
+                           const QString& prompt, const QString& title, const QString& note,
+                           PointerRestored restored)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      mainWindow_(mainWindow), title_(title), note_(note), restored_(restored) {
+      mainWindow_(mainWindow), reopen_(std::move(reopen)), title_(title), note_(note),
+      restored_(restored) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setUpWindow(this, caption, Width, Height);
@@ -61,12 +61,12 @@ void UpkeepWindow::showModal() {
     // Belonging to the main window keeps it out of the task bar.
     if (mainWindow_ && mainWindow_->windowHandle() != nullptr)
         windowHandle()->setTransientParent(mainWindow_->windowHandle());
-    CenterOnScreen(this);
+    centerOnScreen(this);
     show();
 }
 
 void UpkeepWindow::onOk() {
-    const QString directory = ProgramDirectory();
+    const QString directory = programDirectory();
     // For a while no window of the program is open; the program must not end meanwhile.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -87,7 +87,7 @@ void UpkeepWindow::onOk() {
     close();
     if (restored_ == PointerRestored::BeforeReload)
         QApplication::restoreOverrideCursor();
-    MainFrm* reloaded = loadMainFrm();
+    QWidget* reloaded = reopen_ ? reopen_() : nullptr;
     if (restored_ == PointerRestored::AfterReload)
         QApplication::restoreOverrideCursor();
     if (!failure.isEmpty())

@@ -3,14 +3,21 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
 namespace pulpora {
 
+// Opens the main window anew on the collection and returns it, or null when the
+// collection cannot be opened (having said so).
+using MainWindowOpener = std::function<QWidget*()>;
+
 // What the two confirmation windows of the collection's upkeep share: on Ok the main window
 // is closed so that nothing holds the collection file, a note says what is about to
-// happen, the work is done on the file, and the main window is loaded anew.
+// happen, the work is done on the file, and the main window is opened anew through
+// `reopen`.
 class UpkeepWindow : public QDialog {
     Q_OBJECT
 public:
@@ -21,8 +28,9 @@ public:
 protected:
     enum class PointerRestored { BeforeReload, AfterReload };
 
-    UpkeepWindow(QWidget* mainWindow, const QString& caption, const QString& prompt,
-                 const QString& title, const QString& note, PointerRestored restored);
+    UpkeepWindow(QWidget* mainWindow, MainWindowOpener reopen, const QString& caption,
+                 const QString& prompt, const QString& title, const QString& note,
+                 PointerRestored restored);
 
     // Works on the collection in `directory`. Returns what the user must be told once the
     // main window is back, or nothing. Throws MaintenanceError.
@@ -33,6 +41,7 @@ private slots:
 
 private:
     QPointer<QWidget> mainWindow_;
+    MainWindowOpener reopen_;
     QString title_;
     QString note_;
     PointerRestored restored_;

@@ -20,7 +20,7 @@ W* designControl(QWidget* parent, const char* name, double x, double y, double w
 
 // Centres a window on the screen: left at half the screen width less half its own,
 // top likewise.
-void CenterOnScreen(QWidget* window);
+void centerOnScreen(QWidget* window);
 
 // "MS Sans Serif" in the window designs is drawn with an installed sans face.
 void installFontSubstitutions();

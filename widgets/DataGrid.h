@@ -64,12 +64,13 @@ class GridDialog : public QDialog {
 public:
     void done(int result) override;
 
-    // Opens a window of this kind modally; when it cannot load, says why, naming the
-    // collection file in `failure` ("%1").
-    template <typename Window>
-    static void openModal(QWidget* parent, const QString& title, const QString& failure) {
+    // Opens a window of this kind, made from `args` and the parent, modally; when it cannot
+    // load, says why, naming the collection file in `failure` ("%1").
+    template <typename Window, typename... Args>
+    static void openModal(QWidget* parent, const QString& title, const QString& failure,
+                          const Args&... args) {
         try {
-            Window window(parent);
+            Window window(args..., parent);
             window.exec();
         } catch (const DbError& error) {
             reportLoadFailure(parent, title, failure, error);

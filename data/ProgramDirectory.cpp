@@ -1,4 +1,4 @@
-#include "app/ProgramDirectory.h"
+#include "data/ProgramDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@ QString& testingDirectory() {
 }
 } // namespace
 
-QString ProgramDirectoryFrom(const QString& reported, QChar separator, bool lowerCase) {
+QString programDirectoryFrom(const QString& reported, QChar separator, bool lowerCase) {
     QString directory = lowerCase ? reported.toLower() : reported;
     // The root of a drive is reported with its separator already.
     if (!reported.endsWith(separator))
@@ -20,16 +20,16 @@ QString ProgramDirectoryFrom(const QString& reported, QChar separator, bool lowe
     return directory;
 }
 
-QString ProgramDirectory() {
+QString programDirectory() {
     const QString reported = testingDirectory().isEmpty()
                                  ? QDir::toNativeSeparators(QCoreApplication::applicationDirPath())
                                  : QDir::toNativeSeparators(testingDirectory());
 #ifdef Q_OS_WIN
-    return ProgramDirectoryFrom(reported, QLatin1Char('\\'), true);
+    return programDirectoryFrom(reported, QLatin1Char('\\'), true);
 #else
     // File names here compare with regard to case: a lower-cased directory would name
     // another directory, so the directory is kept as reported.
-    return ProgramDirectoryFrom(reported, QLatin1Char('/'), false);
+    return programDirectoryFrom(reported, QLatin1Char('/'), false);
 #endif
 }
 

@@ -1,4 +1,4 @@
-#include "app/Ui.h"
+#include "widgets/Ui.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -50,7 +50,7 @@ void placeTwips(QWidget* widget, double x, double y, double width, double height
     widget->setGeometry(twipsRect(x, y, width, height));
 }
 
-void CenterOnScreen(QWidget* window) {
+void centerOnScreen(QWidget* window) {
     const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)

@@ -1,4 +1,4 @@
-#include "app/DataControl.h"
+#include "widgets/DataControl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "app/Messages.h"
+#include "widgets/Messages.h"
 
-#include "app/Ui.h"
+#include "widgets/Ui.h"
 
 #include <QAbstractButton>
 

@@ -1,12 +1,12 @@
-#include "app/DataGrid.h"
+#include "widgets/DataGrid.h"
 
-#include "app/DataControl.h"
-#include "app/Messages.h"
-#include "app/ProgramDirectory.h"
-#include "app/Ui.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/ProgramDirectory.h"
 #include "data/Sqlite.h"
+#include "widgets/DataControl.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -227,8 +227,8 @@ void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRe
 
 void GridDialog::requery(const QString& source, const QVariantList& params) {
     RecordSource& data = Data1_->recordSource();
-    data.setDatabaseName(ProgramDirectory() + QLatin1String(DatabaseFileName));
-    RequeryRecordSource(data, source, params);
+    data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
+    requeryRecordSource(data, source, params);
 }
 
 void GridDialog::done(int result) {
@@ -239,7 +239,7 @@ void GridDialog::done(int result) {
 void GridDialog::reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
                                    const DbError& error) {
     const QString file =
-        QDir::toNativeSeparators(ProgramDirectory() + QLatin1String(DatabaseFileName));
+        QDir::toNativeSeparators(programDirectory() + QLatin1String(DatabaseFileName));
     showMessage(parent, QMessageBox::Warning, title,
                 failure.arg(file) + QStringLiteral("\n\n(%1)").arg(error.message()));
 }

@@ -1,4 +1,4 @@
-#include "app/KeyState.h"
+#include "widgets/KeyState.h"
 
 #include <QGuiApplication>
 
