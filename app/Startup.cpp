@@ -8,26 +8,34 @@
 #include "main_window/MainFrm.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace pulpora {
 
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+} // namespace
+
 QString describeOpenFailure(const QString& path, const DbError& error) {
     const QString file = QDir::toNativeSeparators(path);
     QString what;
     if (!QFileInfo::exists(path))
-        what = QStringLiteral("The collection file \"%1\" does not exist.").arg(file);
+        what = Tr::tr("The collection file \"%1\" does not exist.").arg(file);
     else if (error.isNotADatabase())
-        what = QStringLiteral("The file \"%1\" is not a collection database.").arg(file);
+        what = Tr::tr("The file \"%1\" is not a collection database.").arg(file);
     else if (error.isCorrupt())
-        what = QStringLiteral("The collection file \"%1\" is damaged.").arg(file);
+        what = Tr::tr("The collection file \"%1\" is damaged.").arg(file);
     else if (error.isBusy())
-        what = QStringLiteral("The collection file \"%1\" is locked by another program. Close "
-                              "that program and start Pulpora again.")
+        what = Tr::tr("The collection file \"%1\" is locked by another program. Close "
+                      "that program and start Pulpora again.")
                    .arg(file);
     else
-        what = QStringLiteral("The collection file \"%1\" could not be opened.").arg(file);
+        what = Tr::tr("The collection file \"%1\" could not be opened.").arg(file);
     return what + QStringLiteral("\n\n(%1)").arg(error.message());
 }
 
@@ -37,20 +45,20 @@ QString describeConversion(const JetConversion& conversion, const QString& keptP
     };
     QStringList notes;
     if (!conversion.otherColumns.isEmpty())
-        notes << QStringLiteral("The COMICS table has columns that the converted collection "
-                                "does not hold: %1.")
+        notes << Tr::tr("The COMICS table has columns that the converted collection "
+                        "does not hold: %1.")
                      .arg(quoted(conversion.otherColumns));
     if (!conversion.otherTables.isEmpty())
-        notes << QStringLiteral("The file has tables that the converted collection does not "
-                                "use: %1.")
+        notes << Tr::tr("The file has tables that the converted collection does not "
+                        "use: %1.")
                      .arg(quoted(conversion.otherTables));
     if (conversion.aliasTable.isEmpty())
-        notes << QStringLiteral("The file has no table of character aliases, so the alias "
-                                "list starts empty.");
+        notes << Tr::tr("The file has no table of character aliases, so the alias "
+                        "list starts empty.");
     if (notes.isEmpty())
         return {};
-    return QStringLiteral("The collection was converted.\n\n%1\n\nEverything is still in the "
-                          "original, \"%2\".")
+    return Tr::tr("The collection was converted.\n\n%1\n\nEverything is still in the "
+                  "original, \"%2\".")
         .arg(notes.join(QStringLiteral("\n\n")), QDir::toNativeSeparators(keptPath));
 }
 
@@ -61,9 +69,9 @@ namespace {
 bool convertOlderCollection(const QString& path) {
     const QString keptPath = keptJetName(path);
     const QString question =
-        QStringLiteral("The collection \"%1\" is kept in the older Jet database format. "
-                       "Pulpora will convert it to its own format under the same name.\n\n"
-                       "The original file is kept unchanged beside it as \"%2\".")
+        Tr::tr("The collection \"%1\" is kept in the older Jet database format. "
+               "Pulpora will convert it to its own format under the same name.\n\n"
+               "The original file is kept unchanged beside it as \"%2\".")
             .arg(QDir::toNativeSeparators(path), QFileInfo(keptPath).fileName());
     if (showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
@@ -76,8 +84,8 @@ bool convertOlderCollection(const QString& path) {
         return true;
     } catch (const JetImportError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
-                    QStringLiteral("The collection could not be converted.\n\n%1\n\nThe "
-                                   "original file is unchanged.")
+                    Tr::tr("The collection could not be converted.\n\n%1\n\nThe "
+                           "original file is unchanged.")
                         .arg(error.message()));
         return false;
     }
@@ -88,9 +96,9 @@ bool convertOlderCollection(const QString& path) {
 bool repairDamagedCollection(const QString& path, const DbError& error) {
     const QString question =
         describeOpenFailure(path, error) +
-        QStringLiteral("\n\nPulpora can repair it now: every comic that can still be read is "
-                       "kept, and if any are lost the damaged file is kept beside the "
-                       "repaired one.");
+        Tr::tr("\n\nPulpora can repair it now: every comic that can still be read is "
+               "kept, and if any are lost the damaged file is kept beside the "
+               "repaired one.");
     if (showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"), question,
                     QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
                     {{QMessageBox::Yes, QStringLiteral("&Repair")}}) != QMessageBox::Yes)

@@ -1,5 +1,6 @@
 #include "data/Formats.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -7,6 +8,13 @@
 #include <limits>
 
 namespace pulpora {
+
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Formats)
+};
+} // namespace
 
 namespace {
 
@@ -139,8 +147,7 @@ Parsed parseAmount(const QString& text) {
         QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)?(\\.(\\d*))?$"));
     const auto m = shape.match(t);
     if (t.isEmpty() || !m.hasMatch() || (m.captured(1).isEmpty() && m.captured(4).isEmpty()))
-        return {QVariant(),
-                QStringLiteral("\"%1\" is not an amount of money.").arg(text.trimmed())};
+        return {QVariant(), Tr::tr("\"%1\" is not an amount of money.").arg(text.trimmed())};
     const QString whole = m.captured(1).remove(QLatin1Char(','));
     QString frac = m.captured(4);
     // The fifth decimal rounds the fourth, as a currency column does.
@@ -148,7 +155,7 @@ Parsed parseAmount(const QString& text) {
     frac = frac.left(4).leftJustified(4, QLatin1Char('0'));
     constexpr qint64 limit = std::numeric_limits<qint64>::max() / AmountScale - 1;
     if (whole.size() > 14 || whole.toLongLong() > limit)
-        return {QVariant(), QStringLiteral("\"%1\" is too large an amount.").arg(text.trimmed())};
+        return {QVariant(), Tr::tr("\"%1\" is too large an amount.").arg(text.trimmed())};
     qint64 units = whole.toLongLong() * AmountScale + frac.toLongLong() + (roundUp ? 1 : 0);
     if (negative)
         units = -units;
@@ -165,7 +172,7 @@ Parsed parseNumber(const QString& text) {
         return {QVariant(whole), {}};
     const double number = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(number))
-        return {QVariant(), QStringLiteral("\"%1\" is not a number.").arg(t)};
+        return {QVariant(), Tr::tr("\"%1\" is not a number.").arg(t)};
     return {QVariant(number), {}};
 }
 
@@ -181,7 +188,7 @@ Parsed parseForColumn(ColumnKind kind, const QVariant& typed) {
             return {};
         if (auto date = parseDate(text))
             return {QVariant(*date), {}};
-        return {QVariant(), QStringLiteral("\"%1\" is not a date.").arg(text)};
+        return {QVariant(), Tr::tr("\"%1\" is not a date.").arg(text)};
     }
     case ColumnKind::Money:
         if (typed.typeId() == QMetaType::Double || typed.typeId() == QMetaType::LongLong ||

@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,13 @@
 
 namespace pulpora {
 
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(JetImport)
+};
+} // namespace
+
 JetImportError::JetImportError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message) {}
 
@@ -40,7 +48,7 @@ std::filesystem::path fsPath(const QString& path) {
 }
 
 [[noreturn]] void damaged(const QString& path, const QString& what) {
-    throw JetImportError(QStringLiteral("The file \"%1\" is damaged: %2.").arg(native(path), what));
+    throw JetImportError(Tr::tr("The file \"%1\" is damaged: %2.").arg(native(path), what));
 }
 
 struct HandleCloser {
@@ -236,7 +244,7 @@ void checkCatalog(const QString& path, MdbHandle* mdb) {
             break;
         return;
     }
-    damaged(path, QStringLiteral("its list of tables cannot be read"));
+    damaged(path, Tr::tr("its list of tables cannot be read"));
 }
 
 // The tables the collector made, without the engine's own.
@@ -261,9 +269,9 @@ void checkReadable(const QString& path, const QString& tableName,
                    const std::vector<Field>& fields) {
     for (const Field& field : fields)
         if (field.source != nullptr && !isReadable(field.source))
-            throw JetImportError(QStringLiteral("The column \"%1\" of the table %2 in \"%3\" "
-                                                "holds neither text, numbers nor dates, so it "
-                                                "cannot be converted.")
+            throw JetImportError(Tr::tr("The column \"%1\" of the table %2 in \"%3\" "
+                                        "holds neither text, numbers nor dates, so it "
+                                        "cannot be converted.")
                                      .arg(nameOf(field.source), tableName, native(path)));
 }
 
@@ -294,8 +302,8 @@ int copyRows(const QString& path, MdbHandle* mdb, MdbTableDef* table,
             if (field.source != nullptr)
                 cell = readCell(mdb, field.source);
             if (!cell)
-                damaged(path, QStringLiteral("the value of \"%1\" in row %2 of the table %3 "
-                                             "cannot be read")
+                damaged(path, Tr::tr("the value of \"%1\" in row %2 of the table %3 "
+                                     "cannot be read")
                                   .arg(nameOf(field.source))
                                   .arg(rows)
                                   .arg(tableName));
@@ -305,7 +313,7 @@ int copyRows(const QString& path, MdbHandle* mdb, MdbTableDef* table,
         insert.reset();
     }
     if (rows != static_cast<int>(table->num_rows))
-        damaged(path, QStringLiteral("its table %1 holds %2 rows, but only %3 can be read")
+        damaged(path, Tr::tr("its table %1 holds %2 rows, but only %3 can be read")
                           .arg(tableName)
                           .arg(table->num_rows)
                           .arg(rows));
@@ -316,12 +324,12 @@ int copyRows(const QString& path, MdbHandle* mdb, MdbTableDef* table,
 JetConversion writeCollection(const QString& path, const QString& target) {
     Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb)
-        damaged(path, QStringLiteral("it cannot be read as a Jet database"));
+        damaged(path, Tr::tr("it cannot be read as a Jet database"));
     // A Jet file is whole pages; the library reads a missing one as the end of a table.
     if (QFileInfo(path).size() % mdb->fmt->pg_size != 0)
-        damaged(path, QStringLiteral("it is cut short"));
+        damaged(path, Tr::tr("it is cut short"));
     if (mdb_read_catalog(mdb.get(), MDB_ANY) == nullptr)
-        damaged(path, QStringLiteral("it cannot be read as a Jet database"));
+        damaged(path, Tr::tr("it cannot be read as a Jet database"));
     checkCatalog(path, mdb.get());
 
     JetConversion result;
@@ -332,7 +340,7 @@ JetConversion writeCollection(const QString& path, const QString& target) {
         const bool isComics = name.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
         Table table = readTable(entry);
         if (!table)
-            damaged(path, QStringLiteral("its table %1 cannot be read").arg(name));
+            damaged(path, Tr::tr("its table %1 cannot be read").arg(name));
         if (isComics)
             comics = std::move(table);
         else if (!aliases && findColumn(table.get(), QStringLiteral("Character")) != nullptr &&
@@ -342,10 +350,9 @@ JetConversion writeCollection(const QString& path, const QString& target) {
             result.otherTables << name;
     }
     if (!comics)
-        throw JetImportError(
-            QStringLiteral("The file \"%1\" has no COMICS table, so it holds no comics to "
-                           "convert.")
-                .arg(native(path)));
+        throw JetImportError(Tr::tr("The file \"%1\" has no COMICS table, so it holds no comics to "
+                                    "convert.")
+                                 .arg(native(path)));
 
     std::vector<Field> comicFields;
     QStringList missing;
@@ -356,7 +363,7 @@ JetConversion writeCollection(const QString& path, const QString& target) {
         comicFields.push_back({QLatin1String(column.name), column.kind, source});
     }
     if (!missing.isEmpty())
-        throw JetImportError(QStringLiteral("The COMICS table of \"%1\" lacks the %2 %3.")
+        throw JetImportError(Tr::tr("The COMICS table of \"%1\" lacks the %2 %3.")
                                  .arg(native(path),
                                       QLatin1String(missing.size() > 1 ? "columns" : "column"),
                                       quotedList(missing)));
@@ -390,8 +397,8 @@ JetConversion writeCollection(const QString& path, const QString& target) {
     const qint64 aliasRows = db.scalar("SELECT COUNT(*) FROM Aliases").toLongLong();
     if (integrity != QLatin1String("ok") || comicRows != result.comics ||
         aliasRows != result.aliases)
-        throw JetImportError(QStringLiteral("The converted collection failed its check (%1; "
-                                            "%2 of %3 comics, %4 of %5 aliases).")
+        throw JetImportError(Tr::tr("The converted collection failed its check (%1; "
+                                    "%2 of %3 comics, %4 of %5 aliases).")
                                  .arg(integrity)
                                  .arg(comicRows)
                                  .arg(result.comics)
@@ -406,11 +413,10 @@ JetConversion writeCollection(const QString& path, const QString& target) {
 void keepOriginal(const QString& path, const QString& keptPath) {
     if (QFileInfo::exists(keptPath))
         throw JetImportError(
-            QStringLiteral("The file \"%1\" is in the way of keeping the original.")
-                .arg(native(keptPath)));
+            Tr::tr("The file \"%1\" is in the way of keeping the original.").arg(native(keptPath)));
     if (const QString why = keepUnderSecondName(path, keptPath); !why.isEmpty())
-        throw JetImportError(QStringLiteral("The original could not be kept as \"%1\" (%2).")
-                                 .arg(native(keptPath), why));
+        throw JetImportError(
+            Tr::tr("The original could not be kept as \"%1\" (%2).").arg(native(keptPath), why));
 }
 
 } // namespace
@@ -422,22 +428,22 @@ bool isJetDatabase(const QString& path) {
 }
 
 QString keptJetName(const QString& path) {
-    return keptNameBeside(path, QStringLiteral("Jet format"));
+    return keptNameBeside(path, Tr::tr("Jet format"));
 }
 
 JetConversion convertJetCollection(const QString& path, const QString& keptPath) {
     QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
     if (!part.open())
-        throw JetImportError(QStringLiteral("The converted collection cannot be written in the "
-                                            "folder \"%1\" (%2).")
+        throw JetImportError(Tr::tr("The converted collection cannot be written in the "
+                                    "folder \"%1\" (%2).")
                                  .arg(native(QFileInfo(path).absolutePath()), part.errorString()));
     part.close();
     JetConversion result;
     try {
         result = writeCollection(path, part.fileName());
     } catch (const DbError& error) {
-        throw JetImportError(QStringLiteral("The comics of \"%1\" could not be written into the "
-                                            "converted collection (%2).")
+        throw JetImportError(Tr::tr("The comics of \"%1\" could not be written into the "
+                                    "converted collection (%2).")
                                  .arg(native(path), error.message()));
     }
     QFile::setPermissions(part.fileName(), QFileInfo(path).permissions());
@@ -447,8 +453,8 @@ JetConversion convertJetCollection(const QString& path, const QString& keptPath)
     std::filesystem::rename(fsPath(part.fileName()), fsPath(path), error);
     if (error) {
         QFile::remove(keptPath);
-        throw JetImportError(QStringLiteral("The converted collection could not take the name "
-                                            "\"%1\" (%2).")
+        throw JetImportError(Tr::tr("The converted collection could not take the name "
+                                    "\"%1\" (%2).")
                                  .arg(native(path), QString::fromStdString(error.message())));
     }
     part.setAutoRemove(false);

@@ -3,6 +3,7 @@
 #include "data/KeptFiles.h"
 #include "data/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,13 @@
 #include <cstring>
 
 namespace pulpora {
+
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Maintenance)
+};
+} // namespace
 
 namespace {
 
@@ -43,7 +51,7 @@ QString quoted(const QString& path) {
 }
 
 QString notChanged(const QString& path) {
-    return QStringLiteral("The collection %1 was not changed.").arg(quoted(path));
+    return Tr::tr("The collection %1 was not changed.").arg(quoted(path));
 }
 
 MaintenanceError failure(Reason reason, const QString& path, const QString& what,
@@ -61,35 +69,34 @@ MaintenanceError explain(const DbError& error, const QString& path, Operation op
         operation == Operation::Compact ? QStringLiteral("compacted") : QStringLiteral("repaired");
     if (error.isBusy())
         return failure(Reason::Locked, path,
-                       QStringLiteral("The collection file %1 is locked by another program. "
-                                      "Close that program and try again.")
+                       Tr::tr("The collection file %1 is locked by another program. "
+                              "Close that program and try again.")
                            .arg(file),
                        error.message());
     if (error.isFull())
         return failure(Reason::DiskFull, path,
-                       QStringLiteral("There is not enough room on the disk for the work file "
-                                      "beside %1. Free some space and try again.")
+                       Tr::tr("There is not enough room on the disk for the work file "
+                              "beside %1. Free some space and try again.")
                            .arg(file),
                        error.message());
     if (error.isNotADatabase())
         return failure(Reason::NotADatabase, path,
-                       QStringLiteral("The file %1 is not a collection database, so it cannot "
-                                      "be %2.")
+                       Tr::tr("The file %1 is not a collection database, so it cannot "
+                              "be %2.")
                            .arg(file, verb),
                        error.message());
     if (error.isCorrupt())
-        return failure(
-            Reason::Damaged, path,
-            operation == Operation::Compact
-                ? QStringLiteral("The collection file %1 is damaged, so it cannot be compacted. "
-                                 "Repair it with File > Repair Database first.")
-                      .arg(file)
-                : QStringLiteral("The collection file %1 is damaged beyond repair: its list of "
-                                 "tables cannot be read. Restore it from a backup.")
-                      .arg(file),
-            error.message());
+        return failure(Reason::Damaged, path,
+                       operation == Operation::Compact
+                           ? Tr::tr("The collection file %1 is damaged, so it cannot be compacted. "
+                                    "Repair it with File > Repair Database first.")
+                                 .arg(file)
+                           : Tr::tr("The collection file %1 is damaged beyond repair: its list of "
+                                    "tables cannot be read. Restore it from a backup.")
+                                 .arg(file),
+                       error.message());
     return failure(Reason::Failed, path,
-                   QStringLiteral("The collection file %1 could not be %2.").arg(file, verb),
+                   Tr::tr("The collection file %1 could not be %2.").arg(file, verb),
                    error.message());
 }
 
@@ -101,12 +108,12 @@ void claimWorkFile(const QString& work, const QString& path) {
         return;
     if (file.exists())
         throw failure(Reason::WorkFileInTheWay, path,
-                      QStringLiteral("A file %1 is already there. It may hold a copy of the "
-                                     "collection, so it was left alone: move or delete it, "
-                                     "then try again.")
+                      Tr::tr("A file %1 is already there. It may hold a copy of the "
+                             "collection, so it was left alone: move or delete it, "
+                             "then try again.")
                           .arg(quoted(work)));
     throw failure(Reason::Failed, path,
-                  QStringLiteral("The work file %1 could not be created.").arg(quoted(work)),
+                  Tr::tr("The work file %1 could not be created.").arg(quoted(work)),
                   file.errorString());
 }
 
@@ -177,16 +184,16 @@ void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& exp
     const QStringList problems = integrityProblems(copy, Check::Quick);
     if (!problems.isEmpty())
         throw failure(Reason::CopyMismatch, path,
-                      QStringLiteral("The new copy of %1 failed its integrity check, so it was "
-                                     "discarded.")
+                      Tr::tr("The new copy of %1 failed its integrity check, so it was "
+                             "discarded.")
                           .arg(quoted(path)),
                       problems.first());
     for (const auto& [table, rows] : expected) {
         const qint64 copied = rowCount(copy, table);
         if (copied != rows)
             throw failure(Reason::CopyMismatch, path,
-                          QStringLiteral("The new copy of %1 held %2 rows of %3 instead of %4, so "
-                                         "it was discarded.")
+                          Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
+                                 "it was discarded.")
                               .arg(quoted(path))
                               .arg(copied)
                               .arg(table)
@@ -393,26 +400,24 @@ qint64 rebuild(const Database& source, const Database& target, QList<LostRows>& 
 
 QString rowsOf(const QString& table) {
     if (table == QLatin1String("COMICS"))
-        return QStringLiteral("comics");
+        return Tr::tr("comics");
     if (table == QLatin1String("Aliases"))
-        return QStringLiteral("aliases");
-    return QStringLiteral("rows of %1").arg(table);
+        return Tr::tr("aliases");
+    return Tr::tr("rows of %1").arg(table);
 }
 
 QString describeLost(const LostRows& rows) {
     const QString what = rowsOf(rows.table);
     const QString whatCapital = what.left(1).toUpper() + what.mid(1);
     if (rows.first == Lowest && rows.last == Highest)
-        return QStringLiteral("No %1 could be read.").arg(what);
+        return Tr::tr("No %1 could be read.").arg(what);
     if (rows.first == Lowest)
-        return QStringLiteral("%1 up to ID %2 could not be read.").arg(whatCapital).arg(rows.last);
+        return Tr::tr("%1 up to ID %2 could not be read.").arg(whatCapital).arg(rows.last);
     if (rows.last == Highest)
-        return QStringLiteral("%1 from ID %2 on could not be read.")
-            .arg(whatCapital)
-            .arg(rows.first);
+        return Tr::tr("%1 from ID %2 on could not be read.").arg(whatCapital).arg(rows.first);
     if (rows.first == rows.last)
-        return QStringLiteral("%1 with ID %2 could not be read.").arg(whatCapital).arg(rows.first);
-    return QStringLiteral("%1 with IDs %2 to %3 could not be read.")
+        return Tr::tr("%1 with ID %2 could not be read.").arg(whatCapital).arg(rows.first);
+    return Tr::tr("%1 with IDs %2 to %3 could not be read.")
         .arg(whatCapital)
         .arg(rows.first)
         .arg(rows.last);
@@ -423,12 +428,12 @@ QString account(const QString& path, const RepairReport& report,
     QStringList kept;
     for (const auto& [table, count] : rows)
         kept << QStringLiteral("%1 %2").arg(count).arg(rowsOf(table));
-    QString text = QStringLiteral("The collection file %1 was damaged. It was rebuilt from every "
-                                  "row that could still be read, with its indexes made anew: %2 "
-                                  "were kept.")
+    QString text = Tr::tr("The collection file %1 was damaged. It was rebuilt from every "
+                          "row that could still be read, with its indexes made anew: %2 "
+                          "were kept.")
                        .arg(quoted(path), kept.join(QStringLiteral(" and ")));
     if (report.lost.isEmpty())
-        return text + QStringLiteral(" Nothing was lost.");
+        return text + Tr::tr(" Nothing was lost.");
     for (const LostRows& lost : report.lost)
         text += QLatin1Char(' ') + describeLost(lost);
     return text +
@@ -491,8 +496,7 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
         report.wasSound = report.problems.isEmpty();
         if (report.wasSound) {
             report.account =
-                QStringLiteral("The collection file %1 is sound; nothing needed repair.")
-                    .arg(quoted(path));
+                Tr::tr("The collection file %1 is sound; nothing needed repair.").arg(quoted(path));
             return report;
         }
         WorkFile workFile(work, path);
@@ -510,8 +514,8 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
                 madeKept = keepUnderSecondName(path, report.keptOriginal).isEmpty();
                 if (!madeKept)
                     throw failure(Reason::Failed, path,
-                                  QStringLiteral("The damaged file could not be kept as %1, so "
-                                                 "the repair was not put in its place.")
+                                  Tr::tr("The damaged file could not be kept as %1, so "
+                                         "the repair was not put in its place.")
                                       .arg(quoted(report.keptOriginal)));
             }
             replaceWith(work, path);

@@ -1,11 +1,19 @@
 #include "data/RecordSource.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace pulpora {
+
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(RecordSource)
+};
+} // namespace
 
 namespace {
 
@@ -89,8 +97,7 @@ void RecordSource::describe() {
         fields_.push_back(std::move(f));
     }
     if (idField_ < 0)
-        throw DbError(-1, QStringLiteral("The record source \"%1\" has no ID column.").arg(source_),
-                      path_);
+        throw DbError(-1, Tr::tr("The record source \"%1\" has no ID column.").arg(source_), path_);
     QStringList columns;
     for (const Field& f : fields_)
         columns << (f.origin.isEmpty() ? QStringLiteral("NULL") : quoteIdentifier(f.origin));
@@ -267,9 +274,9 @@ QVariant RecordSource::value(QStringView name) const {
 
 void RecordSource::setValue(int field, const QVariant& value) {
     if (mode_ == EditMode::None)
-        throw DbError(-1, QStringLiteral("The record is not being edited."), path_);
+        throw DbError(-1, Tr::tr("The record is not being edited."), path_);
     if (field < 0 || field >= fieldCount() || !isFieldWritable(field))
-        throw DbError(-1, QStringLiteral("The field cannot be changed."), path_);
+        throw DbError(-1, Tr::tr("The field cannot be changed."), path_);
     const auto f = static_cast<size_t>(field);
     const QVariant stored = mode_ == EditMode::Edit ? valueAt(pos_, field) : QVariant();
     buffer_[f] = value;
@@ -286,7 +293,7 @@ bool RecordSource::isModified() const {
 }
 
 void RecordSource::noCurrent() const {
-    throw DbError(-1, QStringLiteral("There is no current record."), path_);
+    throw DbError(-1, Tr::tr("There is no current record."), path_);
 }
 
 void RecordSource::Edit() {
@@ -343,8 +350,7 @@ void RecordSource::Update() {
             update.bind(static_cast<int>(values.size()) + 1, id);
             update.step();
             if (db_.changes() != 1)
-                throw DbError(-1, QStringLiteral("The record was deleted by another window."),
-                              path_);
+                throw DbError(-1, Tr::tr("The record was deleted by another window."), path_);
             tx.commit();
             invalidateRow(pos_);
         }

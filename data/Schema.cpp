@@ -2,6 +2,7 @@
 
 #include "data/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,10 +11,17 @@
 namespace pulpora {
 
 namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Schema)
+};
+} // namespace
+
+namespace {
 QString resourceText(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(-1, QStringLiteral("The built-in resource %1 is missing.").arg(name));
+        throw DbError(-1, Tr::tr("The built-in resource %1 is missing.").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 } // namespace
@@ -48,7 +56,7 @@ bool createCollection(const QString& path, bool withSample) {
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) !=
         0) {
         QFile::remove(part);
-        throw DbError(-1, QStringLiteral("Could not rename %1 to %2.").arg(part, path), path);
+        throw DbError(-1, Tr::tr("Could not rename %1 to %2.").arg(part, path), path);
     }
     return true;
 }
