@@ -4,6 +4,7 @@
 #include "data/JetImport.h"
 #include "data/Maintenance.h"
 #include "data/ProgramDirectory.h"
+#include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
 #include "widgets/Messages.h"
@@ -116,7 +117,21 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
     }
 }
 
-MainFrm* openMainFrm() {
+// Brings the collection to this version of the program, then opens the main window on it.
+// A collection that cannot be upgraded is named in a message, and no window opens.
+MainFrm* openMainFrm(const QString& path) {
+    try {
+        const Upgrade upgrade = upgradeCollection(path);
+        if (!upgrade.keptCopy.isEmpty())
+            showMessage(
+                nullptr, QMessageBox::Information, QStringLiteral("Pulpora"),
+                Tr::tr("The collection \"%1\" was brought up to this version of Pulpora. "
+                       "The file as it was is kept beside it as \"%2\".")
+                    .arg(QDir::toNativeSeparators(path), QFileInfo(upgrade.keptCopy).fileName()));
+    } catch (const SchemaError& failure) {
+        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
+        return nullptr;
+    }
     auto* window = new MainFrm([]() -> QWidget* { return loadMainFrm(); });
     window->show();
     return window;
@@ -129,7 +144,7 @@ MainFrm* loadMainFrm() {
     if (isJetDatabase(path) && !convertOlderCollection(path))
         return nullptr;
     try {
-        return openMainFrm();
+        return openMainFrm(path);
     } catch (const DbError& error) {
         if (!error.isCorrupt()) {
             showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
@@ -140,7 +155,7 @@ MainFrm* loadMainFrm() {
             return nullptr;
     }
     try {
-        return openMainFrm();
+        return openMainFrm(path);
     } catch (const DbError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                     describeOpenFailure(path, error));

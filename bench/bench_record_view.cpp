@@ -3,6 +3,7 @@
 #include "bench/Collection.h"
 #include "data/Columns.h"
 #include "data/RecordSource.h"
+#include "data/SortOrders.h"
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ QVariant rawRequery(const Database& db, const QString& order) {
 }
 
 void requeryArguments(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < sortOrderNames().size(); ++i)
+    for (int i = 0; i < int(sortOrders().size()); ++i)
         b->Arg(i);
 }
 
@@ -52,7 +53,7 @@ void OpenAndRequeryRaw(benchmark::State& state) {
 }
 
 void Requery(benchmark::State& state) {
-    const QString order = sortOrderNames()[int(state.range(0))];
+    const QString order = QLatin1String(sortOrders()[state.range(0)].source);
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
     requeryRecordSource(rs, "ByComic");
@@ -64,7 +65,7 @@ void Requery(benchmark::State& state) {
 }
 
 void RequeryRaw(benchmark::State& state) {
-    const QString order = sortOrderNames()[int(state.range(0))];
+    const QString order = QLatin1String(sortOrders()[state.range(0)].source);
     Database db(bench::collectionFile(Comics));
     for (auto _ : state)
         benchmark::DoNotOptimize(rawRequery(db, order));

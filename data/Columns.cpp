@@ -71,11 +71,4 @@ const QStringList& publishers() {
     return names;
 }
 
-const QStringList& sortOrderNames() {
-    static const QStringList names{"ByComic",      "ByPublisher", "BySeries",      "ByDate",
-                                   "ByInker",      "ByPenciler",  "ByWriter",      "ByCondition",
-                                   "ByCoverPrice", "ByMintValue", "ByCurrentValue"};
-    return names;
-}
-
 } // namespace pulpora

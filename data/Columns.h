@@ -38,8 +38,7 @@ inline constexpr const char* DatabaseFileName = "Comic Collection.mdb";
 const QStringList& conditionGrades();
 const QStringList& publishers();
 
-// The saved record sources: eleven orders of COMICS and the alias list.
+// The saved record source of the alias list; those of the comics are in SortOrders.h.
 inline constexpr const char* AliasQ = "AliasQ";
-const QStringList& sortOrderNames();
 
 } // namespace pulpora

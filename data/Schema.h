@@ -1,16 +1,56 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <stdexcept>
 
 namespace pulpora {
 
 class Database;
 
-QString schemaSql();
+// One numbered step of the collection's schema. A file records in its user version the
+// last step applied to it; the steps after it are applied in order, once.
+struct SchemaStep {
+    int version;        // the file's version once the step is applied
+    QString sql;        // its statements; the sort orders of its version follow them
+    bool changesTables; // alters existing tables: the file is kept as it was first
+};
+
+// The program's steps, in order; the last one's version is the program's.
+const QList<SchemaStep>& schemaSteps();
+int schemaVersion();
+
+// A collection that this program cannot bring to its version: one from a newer program,
+// or one whose upgrade failed (the file is then as it was).
+class SchemaError : public std::runtime_error {
+public:
+    explicit SchemaError(const QString& message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
 QString sampleSql();
 
-// Creates the tables, saved record sources and indexes of a collection.
+// Makes the tables, saved record sources and indexes of a collection in an empty file,
+// and records the program's version; in the caller's transaction, where there is one.
 void applySchema(const Database& db);
+
+struct Upgrade {
+    int from = 0;
+    int to = 0;
+    QString keptCopy; // where the file was kept as it was, or empty
+};
+
+// Brings the collection at `path` to the version of `steps`, all in one transaction with a
+// check after each step, so that a failure leaves the file as it was. Before a step that
+// alters existing tables, a copy of the file is kept beside it. A file at that version is
+// left untouched. Throws SchemaError for a newer or failed upgrade, DbError when the file
+// cannot be opened.
+Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps = schemaSteps());
 
 // Writes a new collection (with the sample comics when asked) to a file beside
 // `path` and renames it into place, so a half-made file never carries the name.

@@ -1,5 +1,4 @@
 -- The sample collection: real comics with their cover dates, publishers and creators.
-BEGIN;
 INSERT INTO COMICS ("Comic", "Publisher", "Issue", "Edition", "Date", "Characters", "Note", "Copies", "Series Title", "Part", "Of Part", "Condition", "Cover Price", "Mint Value", "Current Value", "Inker", "Penciler", "Story", "Checker")
     VALUES ('Action Comics', 'DC', 1, 1, '1938-06-01', 'Superman, Lois Lane', NULL, 1, NULL, NULL, NULL, 'Poor', 0.1, 5000000, 420000, 'Joe Shuster', 'Joe Shuster', 'Jerry Siegel', 'Y');
 INSERT INTO COMICS ("Comic", "Publisher", "Issue", "Edition", "Date", "Characters", "Note", "Copies", "Series Title", "Part", "Of Part", "Condition", "Cover Price", "Mint Value", "Current Value", "Inker", "Penciler", "Story", "Checker")
@@ -138,4 +137,3 @@ INSERT INTO Aliases (Character, AKA) VALUES ('Blue Beetle', 'Ted Kord');
 INSERT INTO Aliases (Character, AKA) VALUES ('Obélix', 'Obelix');
 INSERT INTO Aliases (Character, AKA) VALUES ('Spawn', 'Al Simmons');
 INSERT INTO Aliases (Character, AKA) VALUES ('Doctor Manhattan', 'Jon Osterman');
-COMMIT;

@@ -3,6 +3,7 @@
 #include "data/Columns.h"
 #include "data/ProgramDirectory.h"
 #include "data/SearchField.h"
+#include "data/SortOrders.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/DataControl.h"
 #include "widgets/KeyState.h"
@@ -117,7 +118,7 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
     // Start-up.
     RecordSource& data = records();
     data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
-    requeryRecordSource(data, QStringLiteral("ByComic"));
+    requeryRecordSource(data, QLatin1String(sortOrders().front().source));
     bindControls();
     layout()->activate();
     setFixedSize(sizeHint());
@@ -164,16 +165,16 @@ void MainFrm::buildControls() {
     Frame4_ = frame(client, "Frame4", tr("Quick Sort"), 6480, 600, 2172, 1092);
     Option1_ = new QButtonGroup(this);
     Option1_->setObjectName(QStringLiteral("Option1"));
-    const QString options[3] = {tr("Comic"), tr("Publisher"), tr("Series Title")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < QuickSortSlots; ++i) {
         const QByteArray name = "Option1(" + QByteArray::number(i) + ')';
         auto* option = designControl<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i,
                                                    1812, 252, true);
-        option->setText(options[i]);
+        if (const SortOrder* order = quickSortOrder(i))
+            option->setText(quickSortCaption(*order));
+        option->setChecked(quickSortOrder(i) == sortOrders().data());
         Option1_->addButton(option, i);
         Option1Buttons_[i] = option;
     }
-    Option1Buttons_[0]->setChecked(true);
 
     QLabel* label5 = label(client, "Label5", tr("Comic"), 240, 1800, 612, 252);
     Comic_ = box<QLineEdit>(client, "Comic", label5, 240, 2040, 4212, 288);
@@ -305,21 +306,8 @@ void MainFrm::buildMenus() {
 
     mnuSort_ = bar->addMenu(tr("&Sort"));
     mnuSort_->setObjectName(QStringLiteral("mnuSort"));
-    const std::pair<const char*, QString> sorts[] = {
-        {"mnuSortComic", tr("Comic &Title")},
-        {"mnuSortPublisher", tr("&Publisher")},
-        {"mnuSortSeries", tr("&Series Title")},
-        {"mnuSortDate", tr("Issue &Date")},
-        {"mnuSortInker", tr("&Inked By")},
-        {"mnuSortPenciler", tr("&Penciled By")},
-        {"mnuSortWriter", tr("&Written By")},
-        {"mnuSortCondition", tr("&Condition")},
-        {"mnuSortCoverPrice", tr("Cover &Price")},
-        {"mnuSortMintValue", tr("&Mint Value")},
-        {"mnuSortCurrentValue", tr("Current &Value")},
-    };
-    for (const auto& [name, caption] : sorts) {
-        QAction* item = addItem(mnuSort_, name, caption);
+    for (const SortOrder& order : sortOrders()) {
+        QAction* item = addItem(mnuSort_, order.menuName, sortCaption(order));
         item->setCheckable(true);
         sortItems_ << item;
     }

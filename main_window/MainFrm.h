@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SortOrders.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -60,7 +62,7 @@ private slots:
     void onEdit();
     void onSave();
     void onSortCommand(QAction* item);
-    void onQuickSort(int index);
+    void onQuickSort(int slot);
     void onCriteriaChanged(const QString& text);
     void onFind();
     void onSearch();
@@ -109,7 +111,7 @@ private:
     QLineEdit* Criteria_ = nullptr;
     QPushButton* btnFind_ = nullptr;
     QButtonGroup* Option1_ = nullptr;
-    QRadioButton* Option1Buttons_[3] = {};
+    QRadioButton* Option1Buttons_[QuickSortSlots] = {};
     QLineEdit* Comic_ = nullptr;
     DataControl* data1_ = nullptr;
     QPlainTextEdit* Character_ = nullptr;

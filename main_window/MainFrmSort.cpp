@@ -1,8 +1,8 @@
-// The eleven orders of the Sort menu and the three Quick Sort options, kept in step.
+// The orders of the Sort menu and the Quick Sort options, kept in step.
 #include "main_window/MainFrm.h"
 
-#include "data/Columns.h"
 #include "data/RecordSource.h"
+#include "data/SortOrders.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -16,29 +16,28 @@ void MainFrm::onSortCommand(QAction* item) {
         sortBy(order);
 }
 
-void MainFrm::onQuickSort(int) {
-    // The sort items come in the order of the options, so the option's place is the order's.
-    for (int option = 0; option < 3; ++option) {
-        if (Option1Buttons_[option]->isChecked())
-            return sortBy(option);
-    }
+void MainFrm::onQuickSort(int slot) {
+    if (const SortOrder* order = quickSortOrder(slot))
+        sortBy(static_cast<int>(order - sortOrders().data()));
 }
 
-// Requeries `Data1` in the order of the sort item at `order`, then shows that order alone
+// Requeries `Data1` in the order at `order` of the sort orders, then shows that order alone
 // as checked and switches on its option, if it has one.
 void MainFrm::sortBy(int order) {
     const QString shown = records().recordSource();
     try {
-        requeryRecordSource(records(), sortOrderNames().at(order));
+        requeryRecordSource(records(), QLatin1String(sortOrders()[order].source));
     } catch (const DbError& error) {
         // The rows of the order shown stay, and so do its check and option.
         records().setRecordSource(shown);
-        order = static_cast<int>(sortOrderNames().indexOf(shown));
+        const SortOrder* kept = findSortOrder(shown);
+        order = kept != nullptr ? static_cast<int>(kept - sortOrders().data()) : -1;
         reportFailure(tr("The collection could not be sorted."), error);
     }
-    Option1_->setExclusive(false); // so that all three can be off
-    for (int option = 0; option < 3; ++option)
-        Option1Buttons_[option]->setChecked(option == order);
+    const int slot = order >= 0 ? sortOrders()[order].quickSortSlot : -1;
+    Option1_->setExclusive(false); // so that all of them can be off
+    for (int option = 0; option < QuickSortSlots; ++option)
+        Option1Buttons_[option]->setChecked(option == slot);
     Option1_->setExclusive(true);
     for (int i = 0; i < sortItems_.size(); ++i)
         sortItems_[i]->setChecked(i == order);

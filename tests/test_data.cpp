@@ -6,6 +6,7 @@
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/SearchField.h"
+#include "data/SortOrders.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>
@@ -208,25 +209,32 @@ void TestData::searchField() {
 
 void TestData::savedOrders_data() {
     QTest::addColumn<QString>("view");
-    QTest::addColumn<QString>("column");
-    const char* columns[] = {"Comic",       "Publisher",  "Series Title", "Date",
-                             "Inker",       "Penciler",   "Story",        "Condition",
-                             "Cover Price", "Mint Value", "Current Value"};
-    for (int i = 0; i < sortOrderNames().size(); ++i)
-        QTest::newRow(qPrintable(sortOrderNames()[i])) << sortOrderNames()[i] << columns[i];
+    QTest::addColumn<QStringList>("columns");
+    for (const SortOrder& order : sortOrders())
+        QTest::newRow(order.source) << QString::fromLatin1(order.source) << orderColumns(order);
 }
 
 void TestData::savedOrders() {
     QFETCH(QString, view);
-    QFETCH(QString, column);
+    QFETCH(QStringList, columns);
     test::ProgramDir dir;
     Database db = dir.open();
-    // Ordered by its column, and totally: the same rows as the table, no ties left open.
-    const QString col = quoteIdentifier(column);
-    QCOMPARE(test::rows(db, "SELECT ID FROM " + quoteIdentifier(view)).size(),
-             db.scalar("SELECT count(*) FROM COMICS").toInt());
-    const QStringList keys = test::rows(db, "SELECT " + col + " FROM " + quoteIdentifier(view));
-    QCOMPARE(keys, test::rows(db, "SELECT " + col + " FROM COMICS ORDER BY " + col));
+    // Twins of some comics, equal in every column but the ID, which alone orders them.
+    db.exec("INSERT INTO COMICS (Comic, Publisher, Issue, Edition, Date, Characters, Note, "
+            "Copies, \"Series Title\", Part, \"Of Part\", Condition, \"Cover Price\", "
+            "\"Mint Value\", \"Current Value\", Inker, Penciler, Story, Checker, "
+            "\"Purchase Price\") SELECT Comic, Publisher, Issue, Edition, Date, Characters, "
+            "Note, Copies, \"Series Title\", Part, \"Of Part\", Condition, \"Cover Price\", "
+            "\"Mint Value\", \"Current Value\", Inker, Penciler, Story, Checker, "
+            "\"Purchase Price\" FROM COMICS WHERE ID % 3 = 0");
+    // The order ends in the ID, so it is total, and every comic is in it once, in the order
+    // the table gives, as the engine sorts the base table itself.
+    QCOMPARE(columns.last(), QStringLiteral("ID"));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    QCOMPARE(test::rows(db, "SELECT ID FROM " + quoteIdentifier(view)),
+             test::rows(db, "SELECT ID FROM COMICS NOT INDEXED ORDER BY " + quoted.join(", ")));
     // Every requery is an index scan.
     const QStringList plan =
         test::rows(db, "EXPLAIN QUERY PLAN SELECT ID FROM " + quoteIdentifier(view));

@@ -1,6 +1,7 @@
 // The main window at start-up: its controls and their states, the navigation buttons,
 // and a collection that cannot be opened.
 #include "app/Startup.h"
+#include "data/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
@@ -147,13 +148,13 @@ void TestMainWindow::navigation() {
 void TestMainWindow::menus() {
     test::ProgramDir dir;
     MainFrm w;
-    const QStringList sortItems{"Comic &Title", "&Publisher",   "&Series Title", "Issue &Date",
-                                "&Inked By",    "&Penciled By", "&Written By",   "&Condition",
-                                "Cover &Price", "&Mint Value",  "Current &Value"};
-    QStringList captions;
+    QStringList items;
     for (QAction* a : child<QMenu>(&w, "mnuSort")->actions())
-        captions << a->text();
-    QCOMPARE(captions, sortItems);
+        items << a->objectName() + ' ' + a->text();
+    QStringList orders;
+    for (const SortOrder& order : sortOrders())
+        orders << QLatin1String(order.menuName) + ' ' + sortCaption(order);
+    QCOMPARE(items, orders);
     QCOMPARE(child<QAction>(&w, "mnuRecordFind")->shortcut(), QKeySequence(Qt::Key_F9));
     QCOMPARE(child<QAction>(&w, "mnuEditCut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     QCOMPARE(child<QAction>(&w, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -1,5 +1,6 @@
 // The Sort menu and the Quick Sort options kept in step, and quick find in the order shown.
 #include "data/RecordSource.h"
+#include "data/SortOrders.h"
 #include "tests/MainFrmFixture.h"
 
 #include <QAction>
@@ -17,23 +18,18 @@ using test::MainFrmFixture;
 
 namespace {
 
-const char* const sortItems[] = {"mnuSortComic",     "mnuSortPublisher",   "mnuSortSeries",
-                                 "mnuSortDate",      "mnuSortInker",       "mnuSortPenciler",
-                                 "mnuSortWriter",    "mnuSortCondition",   "mnuSortCoverPrice",
-                                 "mnuSortMintValue", "mnuSortCurrentValue"};
-
 QStringList checkedItems(const MainFrmFixture& f) {
     QStringList checked;
-    for (const char* item : sortItems)
-        if (f.child<QAction>(item)->isChecked())
-            checked << QLatin1String(item);
+    for (const SortOrder& order : sortOrders())
+        if (f.child<QAction>(order.menuName)->isChecked())
+            checked << QLatin1String(order.menuName);
     return checked;
 }
 
 // The options that are on, by index.
 QList<int> optionsOn(const MainFrmFixture& f) {
     QList<int> on;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < QuickSortSlots; ++i)
         if (f.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(i)))->isChecked())
             on << i;
     return on;
@@ -96,11 +92,9 @@ void TestSortFind::sortItem_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("optionOn");
-    const char* const sources[] = {"ByComic",      "ByPublisher", "BySeries",      "ByDate",
-                                   "ByInker",      "ByPenciler",  "ByWriter",      "ByCondition",
-                                   "ByCoverPrice", "ByMintValue", "ByCurrentValue"};
-    for (int i = 0; i < 11; ++i)
-        QTest::newRow(sortItems[i]) << sortItems[i] << sources[i] << (i < 3 ? i : -1);
+    for (const SortOrder& order : sortOrders())
+        QTest::newRow(order.menuName) << QString::fromLatin1(order.menuName)
+                                      << QString::fromLatin1(order.source) << order.quickSortSlot;
 }
 
 void TestSortFind::sortItem() {

@@ -1,0 +1,228 @@
+// The versioned collection file: a collection of the first releases brought up to date with
+// every field kept, a newer one refused untouched, a failed upgrade leaving the file as it
+// was, and every file the program writes recording its version.
+#include "app/Startup.h"
+#include "data/Columns.h"
+#include "data/JetImport.h"
+#include "data/Maintenance.h"
+#include "data/Schema.h"
+#include "data/SortOrders.h"
+#include "main_window/MainFrm.h"
+#include "tests/CollectionFiles.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace pulpora;
+
+namespace {
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+// Replaces the collection of `dir` by one the first releases wrote.
+void writeVersionZero(const test::ProgramDir& dir) {
+    QFile::remove(dir.database());
+    Database db(dir.database(), Database::Mode::Create);
+    db.exec(readText(test::fixture(QStringLiteral("version-0.sql"))).toStdString());
+}
+
+// Every row of the collection with its storage classes, and the ID counters.
+QStringList contents(const QString& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    return test::snapshot(db, QLatin1String(ComicsTable)) +
+           test::snapshot(db, QLatin1String(AliasTable)) +
+           test::rows(db, "SELECT name, seq FROM sqlite_sequence ORDER BY name");
+}
+
+int version(const QString& path) {
+    return Database(path, Database::Mode::ReadOnly).scalar("PRAGMA user_version").toInt();
+}
+
+QStringList filesIn(const test::ProgramDir& dir) {
+    return QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+}
+
+// The program's steps and one more, of version 2.
+QList<SchemaStep> withStep(const QString& sql, bool changesTables) {
+    QList<SchemaStep> steps = schemaSteps();
+    steps << SchemaStep{schemaVersion() + 1, sql, changesTables};
+    return steps;
+}
+
+} // namespace
+
+class TestSchema : public QObject {
+    Q_OBJECT
+private slots:
+    void versionZeroUpgradesInPlace();
+    void versionZeroOpensInTheWindow();
+    void newerVersionRefused();
+    void failedUpgradeChangesNothing_data();
+    void failedUpgradeChangesNothing();
+    void tableChangingStepKeepsCopy();
+    void writtenFilesHaveTheVersion_data();
+    void writtenFilesHaveTheVersion();
+};
+
+void TestSchema::versionZeroUpgradesInPlace() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    const QStringList before = contents(dir.database());
+    QCOMPARE(before.size(), 3 + 2 + 2);
+    const QStringList files = filesIn(dir);
+
+    const Upgrade upgrade = upgradeCollection(dir.database());
+    QCOMPARE(upgrade.from, 0);
+    QCOMPARE(upgrade.to, schemaVersion());
+    QVERIFY(upgrade.keptCopy.isEmpty()); // no table was altered
+    QCOMPARE(version(dir.database()), schemaVersion());
+    QCOMPARE(contents(dir.database()), before);
+    QCOMPARE(filesIn(dir), files);
+    Database db = dir.open();
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    for (const SortOrder& order : sortOrders())
+        QCOMPARE(test::rows(db, QStringLiteral("SELECT ID FROM %1").arg(order.source)).size(), 3);
+
+    // At the program's version, the file is not written at all.
+    const QByteArray upgraded = test::fileBytes(dir.database());
+    QCOMPARE(upgradeCollection(dir.database()).from, schemaVersion());
+    QCOMPARE(test::fileBytes(dir.database()), upgraded);
+}
+
+void TestSchema::versionZeroOpensInTheWindow() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Batman"));
+    QCOMPARE(version(dir.database()), schemaVersion());
+}
+
+void TestSchema::newerVersionRefused() {
+    test::ProgramDir dir;
+    const int newer = schemaVersion() + 1;
+    dir.open().exec(QStringLiteral("PRAGMA user_version = %1").arg(newer).toStdString());
+    const QByteArray bytes = test::fileBytes(dir.database());
+    const QStringList files = filesIn(dir);
+
+    try {
+        upgradeCollection(dir.database());
+        QFAIL("a newer collection was upgraded");
+    } catch (const SchemaError& error) {
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(dir.database())),
+                 qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("version is %1").arg(newer)),
+                 qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("up to version %1").arg(schemaVersion())),
+                 qPrintable(error.message()));
+    }
+    test::MessageLog log;
+    QCOMPARE(loadMainFrm(), nullptr);
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.lastText().contains("newer version of Pulpora"), qPrintable(log.lastText()));
+    QCOMPARE(test::fileBytes(dir.database()), bytes);
+    QCOMPARE(filesIn(dir), files);
+}
+
+void TestSchema::failedUpgradeChangesNothing_data() {
+    QTest::addColumn<bool>("fromVersionZero");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("says");
+    const QString failsHalfWay =
+        "ALTER TABLE COMICS ADD COLUMN Extra TEXT; UPDATE COMICS SET Extra = 'x'; "
+        "CREATE TABLE Covers (ID INTEGER PRIMARY KEY); INSERT INTO Covers VALUES (1); "
+        "SELECT * FROM \"no such table\";";
+    const QString losesRows = "CREATE TABLE Covers (ID INTEGER PRIMARY KEY); "
+                              "DELETE FROM Aliases WHERE Character = 'Zot';";
+    QTest::newRow("statement fails half-way, from version 0")
+        << true << failsHalfWay << "no such table";
+    QTest::newRow("statement fails half-way, from the program's version")
+        << false << failsHalfWay << "no such table";
+    QTest::newRow("step loses rows") << true << losesRows << "left 1 rows in the table Aliases";
+}
+
+void TestSchema::failedUpgradeChangesNothing() {
+    QFETCH(bool, fromVersionZero);
+    QFETCH(QString, step);
+    QFETCH(QString, says);
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    if (!fromVersionZero)
+        upgradeCollection(dir.database());
+    const QByteArray bytes = test::fileBytes(dir.database());
+    const QStringList files = filesIn(dir);
+
+    try {
+        upgradeCollection(dir.database(), withStep(step, true));
+        QFAIL("the failed step was taken");
+    } catch (const SchemaError& error) {
+        QVERIFY2(error.message().contains(says), qPrintable(error.message()));
+        QVERIFY2(error.message().contains("was not changed"), qPrintable(error.message()));
+    }
+    QCOMPARE(test::fileBytes(dir.database()), bytes);
+    QCOMPARE(filesIn(dir), files); // no journal, and no copy kept of a file left as it was
+}
+
+void TestSchema::tableChangingStepKeepsCopy() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    const QByteArray bytes = test::fileBytes(dir.database());
+    const QStringList before = contents(dir.database());
+
+    const Upgrade upgrade = upgradeCollection(
+        dir.database(), withStep("ALTER TABLE COMICS ADD COLUMN Extra TEXT;", true));
+    QCOMPARE(upgrade.to, schemaVersion() + 1);
+    QCOMPARE(QFileInfo(upgrade.keptCopy).fileName(),
+             QStringLiteral("Comic Collection (version 0).mdb"));
+    QCOMPARE(test::fileBytes(upgrade.keptCopy), bytes);
+    QCOMPARE(version(dir.database()), schemaVersion() + 1);
+    const Database db = dir.open();
+    QCOMPARE(test::rows(db, "SELECT count(*) FROM COMICS WHERE Extra IS NULL"), {"3"});
+    QCOMPARE(test::snapshot(db, QLatin1String(AliasTable)), before.mid(3, 2));
+
+    // A step that alters no table keeps no copy.
+    QVERIFY(upgradeCollection(dir.database(), withStep("CREATE TABLE Other (ID);", false))
+                .keptCopy.isEmpty());
+}
+
+void TestSchema::writtenFilesHaveTheVersion_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("compacted") << "compact";
+    QTest::newRow("repaired") << "repair";
+    QTest::newRow("converted from the Jet format") << "convert";
+}
+
+void TestSchema::writtenFilesHaveTheVersion() {
+    QFETCH(QString, how);
+    test::ProgramDir dir(false);
+    const QString path = dir.database();
+    const QString work = dir.file(QLatin1String(WorkFileName));
+    if (how == QLatin1String("compact")) {
+        compactCollection(path, work);
+    } else if (how == QLatin1String("repair")) {
+        test::addComics(dir.open(), 400);
+        test::damagePage(path, test::middleLeafPage(path, QLatin1String(ComicsTable)).number);
+        QVERIFY(!repairDatabase(path, work).wasSound);
+    } else {
+        QFile::remove(path);
+        QVERIFY(QFile::copy(test::fixture(QStringLiteral("legacy/legacy-collection.mdb")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        convertJetCollection(path, keptJetName(path));
+    }
+    QCOMPARE(version(path), schemaVersion());
+}
+
+QTEST_MAIN(TestSchema)
+#include "test_schema.moc"
