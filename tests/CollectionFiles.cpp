@@ -8,45 +8,6 @@
 
 namespace pulpora::test {
 
-void addComics(const Database& db, int count) {
-    Transaction transaction(db);
-    Statement insert = db.prepare(
-        "INSERT INTO COMICS (Comic, Publisher, Issue, Edition, Date, Characters, Note, Copies, "
-        "\"Series Title\", Part, \"Of Part\", Condition, \"Cover Price\", \"Mint Value\", "
-        "\"Current Value\", Inker, Penciler, Story, Checker, \"Purchase Price\") "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    for (int i = 0; i < count; ++i) {
-        const bool series = i % 3 == 0;
-        insert.bindAll(
-            {QStringLiteral("Title %1").arg(i % 97),
-             QStringLiteral("Publisher %1").arg(i % 7),
-             i % 600 + 1,
-             1,
-             QStringLiteral("19%1-0%2-1%3").arg(40 + i % 60).arg(1 + i % 9).arg(i % 10),
-             QStringLiteral("Hero %1, Villain %2").arg(i).arg(i * 7),
-             QStringLiteral("A note long enough to spread the comics over many pages, number %1.")
-                 .arg(i),
-             i % 3 + 1,
-             series ? QVariant(QStringLiteral("Saga %1").arg(i % 5)) : QVariant(),
-             series ? QVariant(i % 6 + 1) : QVariant(),
-             series ? QVariant(6) : QVariant(),
-             QStringLiteral("Fine"),
-             (i % 500) / 100.0 + 0.25,
-             12.3456 + i,
-             0.7 * i,
-             QStringLiteral("Inker %1").arg(i % 13),
-             QStringLiteral("Penciler %1").arg(i % 11),
-             QStringLiteral("Writer %1").arg(i % 17),
-             i % 2 ? QVariant(QStringLiteral("Y")) : QVariant(),
-             i % 4 ? QVariant(1.5) : QVariant()});
-        insert.step();
-        insert.reset();
-    }
-    db.exec("INSERT INTO Aliases (Character, AKA) VALUES ('Hero 1', 'The First'), "
-            "('Villain 7', 'The Seventh')");
-    transaction.commit();
-}
-
 QStringList snapshot(const Database& db, const QString& table) {
     Statement stmt = db.prepare(
         QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(quoteIdentifier(table)).toStdString());

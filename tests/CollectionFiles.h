@@ -8,10 +8,6 @@
 
 namespace pulpora::test {
 
-// Adds `count` comics with every kind of field filled (and some left empty), and a few
-// aliases.
-void addComics(const Database& db, int count);
-
 // Every row of a table in ID order, each field with its storage class, so that a number
 // stored as text or an amount changed in the last decimal shows.
 QStringList snapshot(const Database& db, const QString& table);

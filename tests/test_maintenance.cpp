@@ -3,6 +3,7 @@
 #include "data/Columns.h"
 #include "data/Maintenance.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -116,7 +117,7 @@ void TestMaintenance::compactKeepsEverything() {
     test::ProgramDir dir;
     {
         Database db = dir.open();
-        test::addComics(db, 3000);
+        addGeneratedComics(db, 3000);
         db.exec("DELETE FROM COMICS WHERE ID % 5 <> 0 OR ID > 2900");
     }
     const QStringList before = contents(dir.database());
@@ -149,7 +150,7 @@ void TestMaintenance::compactStopped() {
     test::ProgramDir dir;
     {
         Database db = dir.open();
-        test::addComics(db, 2000);
+        addGeneratedComics(db, 2000);
         db.exec("DELETE FROM COMICS WHERE ID % 2 = 0");
     }
     const QStringList before = contents(dir.database());
@@ -168,7 +169,7 @@ void TestMaintenance::compactStopped() {
 
 void TestMaintenance::repairSoundFile() {
     test::ProgramDir dir;
-    test::addComics(dir.open(), 300);
+    addGeneratedComics(dir.open(), 300);
     const QByteArray before = test::fileBytes(dir.database());
     const RepairReport report = repairDatabase(dir.database(), workFile(dir));
     QVERIFY(report.wasSound);
@@ -189,7 +190,7 @@ void TestMaintenance::repairDamaged() {
     test::ProgramDir dir;
     {
         Database db = dir.open();
-        test::addComics(db, 1500);
+        addGeneratedComics(db, 1500);
         db.exec("DELETE FROM COMICS WHERE ID > 1550"); // the counter stays above every ID
     }
     const test::Page page = test::middleLeafPage(dir.database(), btree);
@@ -289,7 +290,7 @@ void TestMaintenance::refusals() {
     QFETCH(Reason, reason);
     QFETCH(QString, says);
     test::ProgramDir dir;
-    test::addComics(dir.open(), 400);
+    addGeneratedComics(dir.open(), 400);
     setup(dir, [&] {
         const QByteArray before = test::fileBytes(dir.database());
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);

@@ -9,6 +9,7 @@
 #include "data/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -212,7 +213,7 @@ void TestSchema::writtenFilesHaveTheVersion() {
     if (how == QLatin1String("compact")) {
         compactCollection(path, work);
     } else if (how == QLatin1String("repair")) {
-        test::addComics(dir.open(), 400);
+        addGeneratedComics(dir.open(), 400);
         test::damagePage(path, test::middleLeafPage(path, QLatin1String(ComicsTable)).number);
         QVERIFY(!repairDatabase(path, work).wasSound);
     } else {

@@ -5,6 +5,7 @@
 #include "data/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
@@ -267,7 +268,7 @@ void TestUpkeep::compact() {
     test::ProgramDir dir;
     {
         Database db = dir.open();
-        test::addComics(db, 2000);
+        addGeneratedComics(db, 2000);
         db.exec("DELETE FROM COMICS WHERE ID % 4 <> 0");
     }
     const QStringList before = comicsAndAliases(dir.database());
@@ -299,7 +300,7 @@ void TestUpkeep::repair() {
     QFETCH(QString, damaged);
     QFETCH(bool, lost);
     test::ProgramDir dir;
-    test::addComics(dir.open(), 800);
+    addGeneratedComics(dir.open(), 800);
     MainFrm* main = loadMainFrm();
     QVERIFY(main != nullptr);
     moveToSecondComic(main);
@@ -353,7 +354,7 @@ void TestUpkeep::failures() {
     QFETCH(QString, cause);
     QFETCH(QString, says);
     test::ProgramDir dir;
-    test::addComics(dir.open(), 300);
+    addGeneratedComics(dir.open(), 300);
     const QByteArray precious("the only copy of someone's collection");
     if (cause == QLatin1String("work file"))
         test::writeFile(workFile(dir), precious);
