@@ -1,7 +1,9 @@
 // The current value estimated from the near-mint value and the condition grade.
 #include "main_window/MainFrm.h"
 
+#include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/Grades.h"
 #include "main_window/FormattedBox.h"
 
 #include <QComboBox>
@@ -11,7 +13,7 @@
 namespace pulpora {
 
 namespace {
-// Compared exactly, letter case included; "Fair" and any other text have no factor.
+// By the grade's name; "Fair" has no factor.
 constexpr std::pair<const char*, double> ConditionFactor[] = {
     {"Mint", 1.1},      {"Near Mint", 1.0}, {"Very Fine", 0.9}, {"Fine", 0.8},
     {"Very Good", 0.7}, {"Good", 0.6},      {"Poor", 0.5},      {"Very Poor", 0.4},
@@ -19,7 +21,11 @@ constexpr std::pair<const char*, double> ConditionFactor[] = {
 } // namespace
 
 void MainFrm::estimateValue() {
-    const QString condition = Condition_->currentText();
+    // The condition as typed ("VF/NM", "CGC 9.4") stands for one of the nine grades, or none.
+    const auto index = conditionGradeIndex(Condition_->currentText());
+    if (!index)
+        return;
+    const QString& condition = conditionGrades().at(*index);
     for (const auto& [grade, factor] : ConditionFactor) {
         if (condition != QLatin1String(grade))
             continue;

@@ -194,6 +194,10 @@ void TestEditing::editChangesTypedFields_data() {
                                            << "Fine Plus"
                                            << "Condition"
                                            << "Fine Plus";
+    QTest::newRow("graded copy") << "Condition"
+                                 << "CGC 9.4"
+                                 << "Condition"
+                                 << "CGC 9.4";
     QTest::newRow("part of") << "OfPart"
                              << "12"
                              << "Of Part"
@@ -497,6 +501,22 @@ void TestEditing::estimate_data() {
                                         << "10.00"
                                         << "1.23"
                                         << "1.23";
+    QTest::newRow("graded copy is Near Mint") << "CGC 9.4"
+                                              << "12.34"
+                                              << "12.34"
+                                              << "12.34";
+    QTest::newRow("half grade is Very Fine") << "vf/nm"
+                                             << "10.00"
+                                             << "9.00"
+                                             << "9";
+    QTest::newRow("abbreviated Fair has no factor") << "FR"
+                                                    << "10.00"
+                                                    << "1.23"
+                                                    << "1.23";
+    QTest::newRow("off the grading scale") << "CGC 10.5"
+                                           << "10.00"
+                                           << "1.23"
+                                           << "1.23";
     QTest::newRow("empty near-mint value") << "Mint"
                                            << ""
                                            << "1.23"

@@ -1,6 +1,8 @@
-// Dates, amounts and numbers typed into the boxes and grids: any text is either a value
-// or a reason, and an accepted value shows again as the same value.
+// Dates, amounts, numbers and grades typed into the boxes and grids: any text is either a
+// value or a reason, an accepted value shows again as the same value, and a grade is one of
+// the nine.
 #include "data/Formats.h"
+#include "data/Grades.h"
 
 #include <QString>
 
@@ -24,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Parsed number = parseNumber(text);
     if (number.ok() == !number.error.isEmpty())
         __builtin_trap();
+    if (const auto grade = conditionGradeIndex(text)) {
+        if (*grade < 0 || *grade >= conditionGrades().size())
+            __builtin_trap();
+    }
     return 0;
 }
