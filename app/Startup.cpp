@@ -2,8 +2,8 @@
 
 #include "data/Columns.h"
 #include "data/JetImport.h"
+#include "data/Locations.h"
 #include "data/Maintenance.h"
-#include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
@@ -105,14 +105,45 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
                     {{QMessageBox::Yes, QStringLiteral("&Repair")}}) != QMessageBox::Yes)
         return false;
     try {
-        const RepairReport report =
-            repairDatabase(path, programDirectory() + QLatin1String(WorkFileName));
+        const RepairReport report = repairDatabase(path, workFileBeside(path));
         if (!report.account.isEmpty())
             showMessage(nullptr, QMessageBox::Information, QStringLiteral("Pulpora"),
                         report.account);
         return true;
     } catch (const MaintenanceError& failure) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
+        return false;
+    }
+}
+
+// At the first start, with no collection anywhere, one is made in the user's data folder:
+// the sample comics to look around with, or none. False when the collector cancels or the
+// file cannot be made, having said why.
+bool makeFirstCollection(const QString& path) {
+    const QString question =
+        Tr::tr("Welcome to Pulpora. You have no collection yet; Pulpora will keep yours in "
+               "\"%1\".\n\nStart with the sample collection, to look around, or with an "
+               "empty one?")
+            .arg(QDir::toNativeSeparators(path));
+    const QMessageBox::StandardButton answer =
+        showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                    {{QMessageBox::Yes, Tr::tr("&Sample Collection")},
+                     {QMessageBox::No, Tr::tr("&Empty Collection")}});
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    try {
+        if (!QDir().mkpath(folder))
+            throw DbError(-1, Tr::tr("the folder cannot be made"), path);
+        createCollection(path, answer == QMessageBox::Yes);
+        return true;
+    } catch (const DbError& error) {
+        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
+                    Tr::tr("The collection \"%1\" could not be made in the folder \"%2\".\n\n"
+                           "(%3)")
+                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder),
+                             error.message()));
         return false;
     }
 }
@@ -140,11 +171,14 @@ MainFrm* openMainFrm(const QString& path) {
 } // namespace
 
 MainFrm* loadMainFrm() {
-    const QString path = programDirectory() + QLatin1String(DatabaseFileName);
+    const QString path = collectionPath();
     if (isJetDatabase(path) && !convertOlderCollection(path))
         return nullptr;
     try {
-        return openMainFrm(path);
+        MainFrm* window = openMainFrm(path);
+        if (window != nullptr)
+            rememberCollection(path);
+        return window;
     } catch (const DbError& error) {
         if (!error.isCorrupt()) {
             showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
@@ -155,12 +189,27 @@ MainFrm* loadMainFrm() {
             return nullptr;
     }
     try {
-        return openMainFrm(path);
+        MainFrm* window = openMainFrm(path);
+        if (window != nullptr)
+            rememberCollection(path);
+        return window;
     } catch (const DbError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                     describeOpenFailure(path, error));
         return nullptr;
     }
+}
+
+MainFrm* startProgram(const QString& named) {
+    if (!named.isEmpty()) {
+        setCollectionPath(named);
+        return loadMainFrm();
+    }
+    const QString path = defaultCollectionPath();
+    if (!QFileInfo::exists(path) && !makeFirstCollection(path))
+        return nullptr;
+    setCollectionPath(path);
+    return loadMainFrm();
 }
 
 } // namespace pulpora

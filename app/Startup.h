@@ -17,9 +17,14 @@ QString describeOpenFailure(const QString& path, const DbError& error);
 // collector knows to look in the kept original; empty when nothing was left behind.
 QString describeConversion(const JetConversion& conversion, const QString& keptPath);
 
-// Loads and shows the main window. A collection in the older format is converted first
-// when the collector agrees. When the collection cannot be opened, says so and returns
-// nullptr, having created or changed no file.
+// Loads and shows the main window on the collection the program works on. A collection in
+// the older format is converted first when the collector agrees. When the collection cannot
+// be opened, says so and returns nullptr, having created or changed no file.
 MainFrm* loadMainFrm();
+
+// Chooses the collection and loads the main window on it: the one `named` (on the command
+// line), else the one beside the program, else the user's, made at the first start when
+// the collector agrees.
+MainFrm* startProgram(const QString& named = {});
 
 } // namespace pulpora

@@ -1,7 +1,8 @@
 #include "main_window/MainFrm.h"
 
+#include "data/Locations.h"
+
 #include "data/Columns.h"
-#include "data/ProgramDirectory.h"
 #include "data/SearchField.h"
 #include "data/SortOrders.h"
 #include "main_window/FormattedBox.h"
@@ -117,7 +118,7 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
 
     // Start-up.
     RecordSource& data = records();
-    data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
+    data.setDatabaseName(collectionPath());
     requeryRecordSource(data, QLatin1String(sortOrders().front().source));
     bindControls();
     layout()->activate();
@@ -264,6 +265,14 @@ void MainFrm::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(mnuFile_, "mnuFileOpen", tr("&Open Collection..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &MainFrm::onOpenCollection);
+    mnuFileRecent_ = mnuFile_->addMenu(tr("Open &Recent"));
+    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
+    connect(mnuFileRecent_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
+    fillRecentMenu();
+    mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered, this,
             &MainFrm::onCompact);
     connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,

@@ -44,6 +44,10 @@ public:
     DataControl* data1() const { return data1_; }
     RecordSource& records() const;
 
+    // Closes on this collection, asking first about a comic being edited, and opens the
+    // main window anew on the one at `path`; where that cannot be opened, on this one again.
+    void openCollection(const QString& path);
+
 public slots:
     // The six procedures the handlers share.
     void estimateValue();
@@ -67,6 +71,8 @@ private slots:
     void onFind();
     void onSearch();
     void onAlias();
+    void onOpenCollection();
+    void fillRecentMenu();
     void onCompact();
     void onRepair();
     void onPrintSetup();
@@ -139,6 +145,7 @@ private:
 
     // Menus and their items.
     QMenu* mnuFile_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     QMenu* mnuEdit_ = nullptr;
     QMenu* mnuRecord_ = nullptr;
     QMenu* mnuSort_ = nullptr;

@@ -1,7 +1,8 @@
 // The Help menu: the user's guide and the About window.
+
+#include "data/Locations.h"
 #include "main_window/MainFrm.h"
 
-#include "data/ProgramDirectory.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/HelpFrm.h"
 #include "widgets/Messages.h"
@@ -12,7 +13,7 @@
 namespace pulpora {
 
 void MainFrm::showHelp() {
-    const QString path = programDirectory() + HelpFrm::fileName();
+    const QString path = programDataFile(HelpFrm::fileName());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString shown = QDir::toNativeSeparators(path);

@@ -1,8 +1,9 @@
 // The collection report and the choice of printer.
+
+#include "data/Locations.h"
 #include "main_window/MainFrm.h"
 
 #include "data/Columns.h"
-#include "data/ProgramDirectory.h"
 #include "side_windows/ReportEngine.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
@@ -14,11 +15,10 @@
 namespace pulpora {
 
 void MainFrm::printReport() {
-    const QString directory = programDirectory();
     ReportEngine report1;
     report1.setParentWidget(this);
-    report1.setDataFile(0, directory + QLatin1String(DatabaseFileName));
-    report1.setReportFileName(directory + QLatin1String(ReportFileName));
+    report1.setDataFile(0, collectionPath());
+    report1.setReportFileName(programDataFile(QLatin1String(ReportFileName)));
     if (!report1.start())
         showMessage(this, QMessageBox::NoIcon, QStringLiteral("Pulpora"), report1.lastErrorText(),
                     QMessageBox::Ok);

@@ -1,6 +1,7 @@
 #include "tests/TestSupport.h"
 
 #include "data/Columns.h"
+#include "data/Locations.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 
@@ -11,10 +12,12 @@ namespace pulpora::test {
 ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()) {
     createCollection(database(), withSample);
     setProgramDirectoryForTesting(dir_.path());
+    setCollectionPath({});
 }
 
 ProgramDir::~ProgramDir() {
     setProgramDirectoryForTesting(previous_);
+    setCollectionPath({});
 }
 
 QString ProgramDir::database() const {

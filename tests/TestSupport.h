@@ -11,7 +11,7 @@
 namespace pulpora::test {
 
 // A program directory of the test's own, holding a new collection (the sample comics,
-// or none), which the windows then find as their own.
+// or none), which the windows then find as their own: no other collection is open.
 class ProgramDir {
 public:
     explicit ProgramDir(bool withSample = true);

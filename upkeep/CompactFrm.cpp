@@ -1,5 +1,7 @@
 #include "upkeep/CompactFrm.h"
 
+#include "data/Locations.h"
+
 #include "data/Columns.h"
 #include "data/Maintenance.h"
 
@@ -12,9 +14,8 @@ CompactFrm::CompactFrm(QWidget* mainWindow, MainWindowOpener reopen)
     setObjectName(QStringLiteral("CompactFrm"));
 }
 
-QString CompactFrm::work(const QString& directory) {
-    compactCollection(directory + QLatin1String(DatabaseFileName),
-                      directory + QLatin1String(WorkFileName));
+QString CompactFrm::work(const QString& collection) {
+    compactCollection(collection, workFileBeside(collection));
     return {};
 }
 

@@ -12,7 +12,7 @@ public:
     CompactFrm(QWidget* mainWindow, MainWindowOpener reopen);
 
 protected:
-    QString work(const QString& directory) override;
+    QString work(const QString& collection) override;
 };
 
 } // namespace pulpora

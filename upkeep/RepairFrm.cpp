@@ -1,5 +1,7 @@
 #include "upkeep/RepairFrm.h"
 
+#include "data/Locations.h"
+
 #include "data/Columns.h"
 #include "data/Maintenance.h"
 
@@ -12,9 +14,8 @@ RepairFrm::RepairFrm(QWidget* mainWindow, MainWindowOpener reopen)
     setObjectName(QStringLiteral("RepairFrm"));
 }
 
-QString RepairFrm::work(const QString& directory) {
-    const RepairReport report = repairDatabase(directory + QLatin1String(DatabaseFileName),
-                                               directory + QLatin1String(WorkFileName));
+QString RepairFrm::work(const QString& collection) {
+    const RepairReport report = repairDatabase(collection, workFileBeside(collection));
     return report.lost.isEmpty() ? QString() : report.account;
 }
 

@@ -12,7 +12,7 @@ public:
 
 protected:
     // The account of the repair, when comics were lost.
-    QString work(const QString& directory) override;
+    QString work(const QString& collection) override;
 };
 
 } // namespace pulpora

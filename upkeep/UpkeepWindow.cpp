@@ -1,7 +1,8 @@
 #include "upkeep/UpkeepWindow.h"
 
+#include "data/Locations.h"
+
 #include "data/Maintenance.h"
-#include "data/ProgramDirectory.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
@@ -66,7 +67,7 @@ void UpkeepWindow::showModal() {
 }
 
 void UpkeepWindow::onOk() {
-    const QString directory = programDirectory();
+    const QString collection = collectionPath();
     // For a while no window of the program is open; the program must not end meanwhile.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -80,7 +81,7 @@ void UpkeepWindow::onOk() {
     QString failure;
     QString account;
     try {
-        account = work(directory);
+        account = work(collection);
     } catch (const MaintenanceError& error) {
         failure = error.message();
     }

@@ -32,9 +32,9 @@ protected:
                  const QString& prompt, const QString& title, const QString& note,
                  PointerRestored restored);
 
-    // Works on the collection in `directory`. Returns what the user must be told once the
-    // main window is back, or nothing. Throws MaintenanceError.
-    virtual QString work(const QString& directory) = 0;
+    // Works on the collection file, with its work file beside it. Returns what the user
+    // must be told once the main window is back, or nothing. Throws MaintenanceError.
+    virtual QString work(const QString& collection) = 0;
 
 private slots:
     void onOk();

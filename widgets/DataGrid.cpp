@@ -1,8 +1,9 @@
 #include "widgets/DataGrid.h"
 
+#include "data/Locations.h"
+
 #include "data/Columns.h"
 #include "data/Formats.h"
-#include "data/ProgramDirectory.h"
 #include "data/Sqlite.h"
 #include "widgets/DataControl.h"
 #include "widgets/Messages.h"
@@ -227,7 +228,7 @@ void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRe
 
 void GridDialog::requery(const QString& source, const QVariantList& params) {
     RecordSource& data = Data1_->recordSource();
-    data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
+    data.setDatabaseName(collectionPath());
     requeryRecordSource(data, source, params);
 }
 
@@ -239,7 +240,7 @@ void GridDialog::done(int result) {
 void GridDialog::reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
                                    const DbError& error) {
     const QString file =
-        QDir::toNativeSeparators(programDirectory() + QLatin1String(DatabaseFileName));
+        QDir::toNativeSeparators(collectionPath());
     showMessage(parent, QMessageBox::Warning, title,
                 failure.arg(file) + QStringLiteral("\n\n(%1)").arg(error.message()));
 }

@@ -1,0 +1,80 @@
+#include "data/Locations.h"
+
+#include "data/Columns.h"
+#include "data/Maintenance.h"
+#include "data/ProgramDirectory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace pulpora {
+
+namespace {
+constexpr qsizetype RecentCount = 8;
+
+QString& chosenPath() {
+    static QString path;
+    return path;
+}
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+}
+
+QString absolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+} // namespace
+
+QString collectionPath() {
+    return chosenPath().isEmpty() ? programDirectory() + QLatin1String(DatabaseFileName)
+                                  : chosenPath();
+}
+
+void setCollectionPath(const QString& path) {
+    chosenPath() = path.isEmpty() ? QString() : absolute(path);
+}
+
+QString userCollectionPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QLatin1String(DatabaseFileName));
+}
+
+QString defaultCollectionPath() {
+    const QString beside = programDirectory() + QLatin1String(DatabaseFileName);
+    return QFileInfo::exists(beside) ? beside : userCollectionPath();
+}
+
+QString workFileBeside(const QString& collection) {
+    return QFileInfo(collection).dir().filePath(QLatin1String(WorkFileName));
+}
+
+QString programDataFile(const QString& name) {
+    const QString beside = programDirectory() + name;
+    const QStringList candidates{
+        beside,
+        // An installation keeps them in share/pulpora beside the bin folder.
+        QDir::cleanPath(programDirectory() + QStringLiteral("../share/pulpora/") + name),
+        QStringLiteral(PULPORA_DATA_DIR "/") + name,
+    };
+    for (const QString& candidate : candidates)
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    return beside;
+}
+
+QStringList recentCollections() {
+    return settings().value(QStringLiteral("recentCollections")).toStringList();
+}
+
+void rememberCollection(const QString& path) {
+    QStringList recent = recentCollections();
+    const QString entry = absolute(path);
+    recent.removeAll(entry);
+    recent.prepend(entry);
+    settings().setValue(QStringLiteral("recentCollections"), recent.mid(0, RecentCount));
+}
+
+} // namespace pulpora

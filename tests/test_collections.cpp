@@ -1,0 +1,269 @@
+// Which collection the program opens (beside the program, in the user's data folder, made
+// at the first start, named on the command line), switching between collections, and the
+// upkeep of a collection kept outside the program's folder.
+#include "app/Startup.h"
+#include "data/Columns.h"
+#include "data/Locations.h"
+#include "data/Maintenance.h"
+#include "data/RecordSource.h"
+#include "data/Schema.h"
+#include "main_window/MainFrm.h"
+#include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
+#include "tests/TestSupport.h"
+#include "widgets/FileChooser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pulpora;
+using test::child;
+
+namespace {
+
+// The main window on screen; null when there is none.
+MainFrm* mainWindow() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MainFrm*>(w); main != nullptr && main->isVisible())
+            return main;
+    return nullptr;
+}
+
+void closeMainWindows() {
+    QList<QPointer<MainFrm>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MainFrm*>(w))
+            windows << main;
+    for (const QPointer<MainFrm>& window : windows)
+        delete window.data();
+}
+
+QString openedPath(MainFrm* window) {
+    return window != nullptr ? QFileInfo(window->records().databaseName()).absoluteFilePath()
+                             : QString();
+}
+
+// A collection of its own in `dir`, with one comic of the title given.
+QString collectionWith(const QTemporaryDir& dir, const QString& title) {
+    const QString path = dir.filePath(QStringLiteral("%1.mdb").arg(title));
+    createCollection(path, false);
+    Database(path).exec(
+        QStringLiteral("INSERT INTO COMICS (Comic) VALUES ('%1')").arg(title).toStdString());
+    return path;
+}
+
+} // namespace
+
+class TestCollections : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void choice_data();
+    void choice();
+    void unusableNamedPath_data();
+    void unusableNamedPath();
+    void switchWithPendingEdit();
+    void openAndRecent();
+    void compactOutsideProgramFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> data_; // the user's data folder
+};
+
+void TestCollections::init() {
+    data_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", data_->path().toLocal8Bit());
+}
+
+void TestCollections::cleanup() {
+    closeMainWindows();
+    setFileResponder({});
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    data_.reset();
+}
+
+void TestCollections::choice_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("opened"); // "beside", "user" or none
+    QTest::addColumn<int>("comics");
+    QTest::newRow("beside the program") << "beside" << 0 << "beside" << 1;
+    QTest::newRow("in the data folder") << "user" << 0 << "user" << 2;
+    QTest::newRow("first start, sample") << "none" << int(QMessageBox::Yes) << "user" << -1;
+    QTest::newRow("first start, empty") << "none" << int(QMessageBox::No) << "user" << 0;
+    QTest::newRow("first start, cancelled") << "none" << int(QMessageBox::Cancel) << "" << 0;
+}
+
+void TestCollections::choice() {
+    QFETCH(QString, where);
+    QFETCH(int, answer);
+    QFETCH(QString, opened);
+    QFETCH(int, comics);
+    test::ProgramDir program(false);
+    program.open().exec("INSERT INTO COMICS (Comic) VALUES ('Beside')");
+    const QString user = userCollectionPath();
+    QVERIFY(user.startsWith(data_->path()));
+    if (where != QLatin1String("beside"))
+        QVERIFY(QFile::remove(program.database()));
+    if (where == QLatin1String("user")) {
+        QVERIFY(QDir().mkpath(QFileInfo(user).absolutePath()));
+        createCollection(user, false);
+        Database(user).exec("INSERT INTO COMICS (Comic) VALUES ('Mine'), ('Mine too')");
+    }
+    test::MessageLog log(static_cast<QMessageBox::StandardButton>(answer));
+    MainFrm* window = startProgram();
+    const QString expected = opened == QLatin1String("beside") ? program.database()
+                             : opened == QLatin1String("user") ? user
+                                                               : QString();
+    QCOMPARE(openedPath(window), expected);
+    QCOMPARE(log.messages().size(), where == QLatin1String("none") ? 1 : 0);
+    if (where == QLatin1String("none")) {
+        QVERIFY(log.lastText().contains(QDir::toNativeSeparators(user)));
+        QCOMPARE(QFileInfo::exists(user), window != nullptr);
+        QVERIFY(!QFileInfo::exists(program.database()));
+    }
+    if (window == nullptr)
+        return;
+    const Database db(expected, Database::Mode::ReadOnly);
+    const int count = db.scalar("SELECT count(*) FROM COMICS").toInt();
+    if (comics >= 0)
+        QCOMPARE(count, comics);
+    else
+        QVERIFY(count > 10); // the sample
+    QCOMPARE(recentCollections().value(0), expected);
+}
+
+void TestCollections::unusableNamedPath_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing") << "Missing.mdb"
+                             << "does not exist";
+    QTest::newRow("a folder") << "Folder.mdb"
+                              << "could not be opened";
+    QTest::newRow("not a database") << "Notes.mdb"
+                                    << "is not a collection database";
+}
+
+void TestCollections::unusableNamedPath() {
+    QFETCH(QString, name);
+    QFETCH(QString, says);
+    test::ProgramDir program;
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(name);
+    if (name == QLatin1String("Folder.mdb"))
+        QVERIFY(QDir().mkdir(path));
+    if (name == QLatin1String("Notes.mdb"))
+        test::writeFile(path, QByteArray(4096, 'x'));
+    const QStringList before = QDir(elsewhere.path()).entryList(QDir::AllEntries);
+    test::MessageLog log;
+    QCOMPARE(startProgram(path), nullptr);
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.lastText().contains(QDir::toNativeSeparators(path)), qPrintable(log.lastText()));
+    QVERIFY2(log.lastText().contains(says), qPrintable(log.lastText()));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries), before);
+}
+
+void TestCollections::switchWithPendingEdit() {
+    test::ProgramDir program(false);
+    QTemporaryDir elsewhere;
+    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
+    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
+    MainFrm* window = startProgram(first);
+    QVERIFY(window != nullptr);
+    child<QPushButton>(window, "btnEdit")->click();
+    child<QLineEdit>(window, "Comic")->setText(QStringLiteral("Typed"));
+
+    test::MessageLog log(QMessageBox::Cancel);
+    window->openCollection(second);
+    QCOMPARE(log.messages().size(), 1); // asked about the pending edit
+    QVERIFY(log.lastText().contains("Typed"));
+    QCOMPARE(mainWindow(), window); // stayed, still editing
+    QCOMPARE(child<QLineEdit>(window, "Comic")->text(), QStringLiteral("Typed"));
+    QCOMPARE(collectionPath(), first);
+
+    log.setAnswer(QMessageBox::Discard);
+    window->openCollection(second);
+    window = mainWindow();
+    QCOMPARE(openedPath(window), second);
+    QCOMPARE(child<QLineEdit>(window, "Comic")->text(), QStringLiteral("Second"));
+    QCOMPARE(test::rows(Database(first), "SELECT Comic FROM COMICS"), {"First"});
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+}
+
+void TestCollections::openAndRecent() {
+    test::ProgramDir program(false);
+    QTemporaryDir elsewhere;
+    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
+    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
+    const QString broken = elsewhere.filePath(QStringLiteral("Broken.mdb"));
+    test::writeFile(broken, QByteArray(4096, 'x'));
+    MainFrm* window = startProgram(first);
+    QVERIFY(window != nullptr);
+
+    // File > Open Collection, the path given by the chooser.
+    QString asked;
+    setFileResponder([&](const FileRequest& request) {
+        asked = request.title;
+        return second;
+    });
+    child<QAction>(window, "mnuFileOpen")->trigger();
+    QCOMPARE(asked, QStringLiteral("Open Collection"));
+    window = mainWindow();
+    QCOMPARE(openedPath(window), second);
+    QCOMPARE(recentCollections().mid(0, 2), (QStringList{second, first}));
+
+    // The second recent item is the first collection.
+    auto* recent = child<QMenu>(window, "mnuFileRecent");
+    emit recent->aboutToShow();
+    child<QAction>(window, "mnuFileRecent2")->trigger();
+    window = mainWindow();
+    QCOMPARE(openedPath(window), first);
+
+    // One that cannot be opened is named, and the one that was open comes back.
+    test::MessageLog log;
+    window->openCollection(broken);
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY(log.lastText().contains(QDir::toNativeSeparators(broken)));
+    QCOMPARE(openedPath(mainWindow()), first);
+}
+
+void TestCollections::compactOutsideProgramFolder() {
+    test::ProgramDir program(false);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("Mine.mdb"));
+    createCollection(path, false);
+    addGeneratedComics(Database(path), 500);
+    Database(path).exec("DELETE FROM COMICS WHERE ID % 2 = 0");
+    const qint64 before = QFileInfo(path).size();
+    MainFrm* window = startProgram(path);
+    QVERIFY(window != nullptr);
+
+    child<QAction>(window, "mnuFileCompact")->trigger();
+    auto* compact = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(compact != nullptr);
+    test::MessageLog log;
+    child<QPushButton>(compact, "btnOk")->click();
+    window = mainWindow();
+    QCOMPARE(openedPath(window), path);
+    QCOMPARE(log.messages().size(), 1); // the note before the work, and no failure
+    QVERIFY(QFileInfo(path).size() < before);
+    QCOMPARE(Database(path).scalar("SELECT count(*) FROM COMICS").toInt(), 250);
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath(QLatin1String(WorkFileName))));
+    QVERIFY(!QFileInfo::exists(program.file(QLatin1String(WorkFileName))));
+}
+
+QTEST_MAIN(TestCollections)
+#include "test_collections.moc"
