@@ -117,16 +117,9 @@ void TestRecordSource::everyRowOfEveryBlock() {
                                      .arg(rs.fieldName(field), got.toString(), want.toString())));
         }
     };
-    for (int row = 0; row < rs.RecordCount(); ++row) {
-        check(row);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    for (int row = rs.RecordCount() - 1; row >= 0; --row) {
-        check(row);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    const int count = rs.RecordCount();
+    for (int i = 0; i < 2 * count && !QTest::currentTestFailed(); ++i)
+        check(i < count ? i : 2 * count - 1 - i);
 }
 
 void TestRecordSource::moves() {
