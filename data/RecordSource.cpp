@@ -1,5 +1,7 @@
 #include "data/RecordSource.h"
 
+#include "data/FaultPoint.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -342,6 +344,7 @@ void RecordSource::Update() {
     if (mode_ == EditMode::Edit) {
         if (!columns.isEmpty()) {
             const qint64 id = keys_[static_cast<size_t>(pos_)];
+            faultPoint("update.before");
             Transaction tx(db_);
             Statement update = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
                                                .arg(table, columns.join(QLatin1String(" = ?, ")))
@@ -351,7 +354,9 @@ void RecordSource::Update() {
             update.step();
             if (db_.changes() != 1)
                 throw DbError(-1, Tr::tr("The record was deleted by another window."), path_);
+            faultPoint("update.uncommitted");
             tx.commit();
+            faultPoint("update.committed");
             invalidateRow(pos_);
         }
         mode_ = EditMode::None;
@@ -359,6 +364,7 @@ void RecordSource::Update() {
         changed_.clear();
         emit rowChanged(pos_);
     } else {
+        faultPoint("insert.before");
         Transaction tx(db_);
         QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -369,7 +375,9 @@ void RecordSource::Update() {
         insert.bindAll(values);
         insert.step();
         const qint64 id = db_.lastInsertId();
+        faultPoint("insert.uncommitted");
         tx.commit();
+        faultPoint("insert.committed");
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
@@ -385,13 +393,16 @@ void RecordSource::Delete() {
     if (!hasCurrent() || mode_ != EditMode::None)
         noCurrent();
     const qint64 id = keys_[static_cast<size_t>(pos_)];
+    faultPoint("delete.before");
     Transaction tx(db_);
     Statement remove = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
                                        .arg(quoteIdentifier(baseTable_))
                                        .toStdString());
     remove.bind(1, id);
     remove.step();
+    faultPoint("delete.uncommitted");
     tx.commit();
+    faultPoint("delete.committed");
     const int row = pos_;
     keys_.erase(keys_.begin() + row);
     blockStart_ = -1;

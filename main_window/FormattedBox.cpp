@@ -65,7 +65,9 @@ void FormattedBox::focusInEvent(QFocusEvent* event) {
 }
 
 void FormattedBox::focusOutEvent(QFocusEvent* event) {
-    typed_ = text();
+    // A value longer than the box stays whole unless the shown part was changed.
+    if (text() != typed_.left(maxLength()))
+        typed_ = text();
     const bool modified = isModified();
     setText(displayForm(typed_));
     setModified(modified);

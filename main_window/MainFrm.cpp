@@ -444,21 +444,24 @@ void MainFrm::bindControls() {
             mapper_->addMapping(widget, field);
     }
     connect(&records(), &RecordSource::currentChanged, this, &MainFrm::showCurrent);
+    // After the mapper, which fills the boxes from the same signal.
+    connect(&data1_->model(), &QAbstractItemModel::dataChanged, this,
+            &MainFrm::rememberLoadedValues);
 }
 
 void MainFrm::showCurrent() {
     const int row = data1_->model().currentRow();
     if (row >= 0) {
         mapper_->setCurrentIndex(row);
-        return;
-    }
-    // No current comic: the boxes stand empty.
-    for (int field = 0; field < records().fieldCount(); ++field) {
-        if (QWidget* widget = mapper_->mappedWidgetAt(field)) {
-            const QByteArray property = mapper_->mappedPropertyName(widget);
-            widget->setProperty(property.constData(), QVariant(QString()));
+    } else { // no current comic: the boxes stand empty
+        for (int field = 0; field < records().fieldCount(); ++field) {
+            if (QWidget* widget = mapper_->mappedWidgetAt(field)) {
+                const QByteArray property = mapper_->mappedPropertyName(widget);
+                widget->setProperty(property.constData(), QVariant(QString()));
+            }
         }
     }
+    rememberLoadedValues();
 }
 
 } // namespace pulpora

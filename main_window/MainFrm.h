@@ -3,8 +3,10 @@
 #include "data/SortOrders.h"
 
 #include <QMainWindow>
+#include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -93,7 +95,10 @@ private:
     void showCurrent();
     void setStatusText(const QString& text);
     void setEditing(bool editing);
-    bool typedValuesAccepted();
+    void rememberLoadedValues();
+    std::vector<int> fieldsToWrite() const;
+    bool typedValuesAccepted(const std::vector<int>& fields);
+    bool shortenedValuesAgreed(const std::vector<int>& fields);
     void sortBy(int order);
     void reportFailure(const QString& what, const DbError& error);
 
@@ -141,6 +146,14 @@ private:
     QLabel* panels_[5] = {};
     QTimer* clock_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
+    // What each bound box showed when its comic was loaded, by field, so that a save
+    // writes only the boxes the collector changed; and the length of a value that its
+    // box could show only in part (-1 when it showed it whole).
+    struct LoadedBox {
+        QVariant shown;
+        qsizetype cutLength = -1;
+    };
+    std::vector<LoadedBox> loaded_;
     Reopener reopen_;
 
     // Menus and their items.

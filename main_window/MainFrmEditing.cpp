@@ -19,6 +19,36 @@
 
 namespace pulpora {
 
+namespace {
+
+// The most characters a box can hold; -1 for a box that holds any text.
+int boxRoom(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->maxLength();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->lineEdit() != nullptr ? combo->lineEdit()->maxLength() : -1;
+    return -1;
+}
+
+// The length of a value as its box was given it to show.
+qsizetype givenLength(const QWidget* box, const QVariant& value) {
+    if (const auto* formatted = qobject_cast<const FormattedBox*>(box))
+        return formatted->typedText().size();
+    return value.toString().size();
+}
+
+QString boxText(const QWidget* box) {
+    if (const auto* formatted = qobject_cast<const FormattedBox*>(box))
+        return formatted->typedText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    return {};
+}
+
+} // namespace
+
 void MainFrm::onNew() {
     enterEditMode();
     records().AddNew();
@@ -47,15 +77,16 @@ void MainFrm::enterEditMode() {
 
 void MainFrm::saveEdit() {
     if (records().editMode() != RecordSource::EditMode::None) {
-        if (!typedValuesAccepted())
+        const std::vector<int> fields = fieldsToWrite();
+        if (!typedValuesAccepted(fields) || !shortenedValuesAgreed(fields))
             return;
         RecordModel& model = data1_->model();
         const int row = model.currentRow();
         try {
-            for (int field = 0; field < records().fieldCount(); ++field) {
-                if (QWidget* widget = mapper_->mappedWidgetAt(field))
-                    model.setData(model.index(row, field),
-                                  widget->property(mapper_->mappedPropertyName(widget)));
+            for (int field : fields) {
+                QWidget* widget = mapper_->mappedWidgetAt(field);
+                model.setData(model.index(row, field),
+                              widget->property(mapper_->mappedPropertyName(widget)));
             }
             records().Update();
         } catch (const DbError& error) {
@@ -68,19 +99,68 @@ void MainFrm::saveEdit() {
     setEditing(false);
 }
 
-// Every box must hold a value its column can take before anything is written, so that a
-// refused value is named by its box's label and the row is not half-written.
-bool MainFrm::typedValuesAccepted() {
+void MainFrm::rememberLoadedValues() {
+    const RecordModel& model = data1_->model();
+    const int row = model.currentRow();
+    loaded_.assign(static_cast<size_t>(records().fieldCount()), {});
     for (int field = 0; field < records().fieldCount(); ++field) {
         QWidget* widget = mapper_->mappedWidgetAt(field);
         if (widget == nullptr)
             continue;
+        LoadedBox& box = loaded_[static_cast<size_t>(field)];
+        box.shown = widget->property(mapper_->mappedPropertyName(widget));
+        const qsizetype length =
+            givenLength(widget, row >= 0 ? model.index(row, field).data(Qt::EditRole) : QVariant());
+        const int room = boxRoom(widget);
+        if (room >= 0 && length > room)
+            box.cutLength = length;
+    }
+}
+
+// A new comic is written whole; an edited one only in the boxes the collector changed, so
+// that a value a box could not show whole, or shows in another form, stays as stored.
+std::vector<int> MainFrm::fieldsToWrite() const {
+    const bool adding = records().editMode() == RecordSource::EditMode::AddNew;
+    std::vector<int> fields;
+    for (int field = 0; field < records().fieldCount(); ++field) {
+        QWidget* widget = mapper_->mappedWidgetAt(field);
+        if (widget == nullptr)
+            continue;
+        const auto f = static_cast<size_t>(field);
+        if (adding || f >= loaded_.size() ||
+            widget->property(mapper_->mappedPropertyName(widget)) != loaded_[f].shown)
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+// Every box written must hold a value its column can take before anything is written, so
+// that a refused value is named by its box's label and the row is not half-written.
+bool MainFrm::typedValuesAccepted(const std::vector<int>& fields) {
+    for (int field : fields) {
+        QWidget* widget = mapper_->mappedWidgetAt(field);
         const Parsed parsed = parseForColumn(records().fieldKind(field),
                                              widget->property(mapper_->mappedPropertyName(widget)));
         if (!parsed.ok()) {
             showError(this, tr("The comic was not saved: the %1 box holds a value it cannot "
                                "take.\n\n%2\n\nCorrect it and click Save again.")
                                 .arg(widget->accessibleName(), parsed.error));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MainFrm::shortenedValuesAgreed(const std::vector<int>& fields) {
+    for (int field : fields) {
+        const auto f = static_cast<size_t>(field);
+        if (f >= loaded_.size() || loaded_[f].cutLength < 0)
+            continue;
+        QWidget* widget = mapper_->mappedWidgetAt(field);
+        if (!agreeToShortenedValue(this, QStringLiteral("Pulpora"),
+                                   tr("The %1 box").arg(widget->accessibleName()),
+                                   loaded_[f].cutLength, boxRoom(widget), boxText(widget))) {
+            widget->setFocus();
             return false;
         }
     }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,29 @@ void verifyMode(const MainFrmFixture& f, bool editing) {
     QVERIFY(f.child<QAction>("mnuRecordFind")->isEnabled());
 }
 
+// Stores in one column of the first comic a value longer than its box can hold, different
+// at its start and its end, and shows that comic; returns the comic's ID.
+qint64 storeLongValue(const MainFrmFixture& f, const QString& column, int length) {
+    RecordSource& records = f.window->records();
+    const qint64 id = records.idAt(0);
+    f.dir.open().scalar(QStringLiteral("UPDATE COMICS SET \"%1\" = printf('%.*c%.*c', ?, 'a', ?, "
+                                       "'z') WHERE ID = ?")
+                            .arg(column)
+                            .toStdString(),
+                        {length / 2, length - length / 2, id});
+    requeryRecordSource(records, QStringLiteral("ByComic"));
+    if (!records.FindFirst(QStringLiteral("ID = ?"), {id}))
+        qFatal("the comic with the long value is gone");
+    return id;
+}
+
+QString storedValue(const MainFrmFixture& f, const QString& column, qint64 id) {
+    return f.dir.open()
+        .scalar(QStringLiteral("SELECT \"%1\" FROM COMICS WHERE ID = ?").arg(column).toStdString(),
+                {id})
+        .toString();
+}
+
 QStringList comicColumns(const Database& db) {
     return test::rows(db, "SELECT name FROM pragma_table_info('COMICS') ORDER BY cid");
 }
@@ -79,6 +103,10 @@ private slots:
     void badValueRefused();
     void refusedWrite_data();
     void refusedWrite();
+    void longValueKeptWhole_data();
+    void longValueKeptWhole();
+    void longValueShortened_data();
+    void longValueShortened();
     void closeWhileEditing_data();
     void closeWhileEditing();
     void estimate_data();
@@ -410,6 +438,101 @@ void TestEditing::refusedWrite() {
              QStringList{"Kept|" + note});
     QCOMPARE(other.scalar("SELECT count(*) FROM COMICS").toInt(),
              f.window->records().RecordCount());
+}
+
+void TestEditing::longValueKeptWhole_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("length");
+    QTest::newRow("title") << "Comic"
+                           << "Comic" << 100000;
+    QTest::newRow("a box just too short") << "Series Title"
+                                          << "SeriesTitle" << 32768;
+    QTest::newRow("publisher list") << "Publisher"
+                                    << "PublisherCombo" << 40000;
+    QTest::newRow("formatted box") << "Cover Price"
+                                   << "CoverPrice" << 100;
+}
+
+// A value longer than its box can hold stays whole when another box is changed, even once
+// the collector has passed through its box.
+void TestEditing::longValueKeptWhole() {
+    QFETCH(QString, column);
+    QFETCH(QString, box);
+    QFETCH(int, length);
+    MainFrmFixture f;
+    const qint64 id = storeLongValue(f, column, length);
+    const QString stored = storedValue(f, column, id);
+    QCOMPARE(stored.size(), length);
+    const QStringList before = f.comics();
+    f.click("btnEdit");
+    f.child(qPrintable(box))->setFocus();
+    f.type("Copies", "3");
+    f.click("btnSave");
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+    verifyMode(f, false);
+    QCOMPARE(storedValue(f, column, id), stored);
+    QCOMPARE(storedValue(f, "Copies", id), QStringLiteral("3"));
+    // Nothing else changed.
+    const QStringList after = f.comics();
+    QCOMPARE(after.size(), before.size());
+    int differing = 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        differing += after[i] != before[i] ? 1 : 0;
+    QCOMPARE(differing, 1);
+}
+
+void TestEditing::longValueShortened_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("title, saved shortened") << "Comic"
+                                            << "Comic" << int(QMessageBox::Save);
+    QTest::newRow("title, gone back") << "Comic"
+                                      << "Comic" << int(QMessageBox::Cancel);
+    QTest::newRow("publisher, saved shortened") << "Publisher"
+                                                << "PublisherCombo" << int(QMessageBox::Save);
+}
+
+// A changed box whose value it could not show whole is saved only once the collector,
+// told what will be kept, agrees.
+void TestEditing::longValueShortened() {
+    QFETCH(QString, column);
+    QFETCH(QString, box);
+    QFETCH(int, answer);
+    MainFrmFixture f;
+    f.log.setAnswer(QMessageBox::StandardButton(answer));
+    const qint64 id = storeLongValue(f, column, 100000);
+    const QByteArray file = test::fileBytes(f.dir.database());
+    f.click("btnEdit");
+    QWidget* edited = f.child(qPrintable(box));
+    edited->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    const QString kept = f.typed(qPrintable(box));
+    QCOMPARE(kept.size(), 32766);
+    f.type("Copies", "3");
+    f.click("btnSave");
+
+    QCOMPARE(f.log.messages().size(), 1);
+    const MessageRequest& asked = f.log.messages().first();
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Save | QMessageBox::Cancel);
+    const QLocale locale;
+    for (const QString& says :
+         {edited->accessibleName() + " box", locale.toString(100000), locale.toString(32767),
+          locale.toString(32766) + " characters", QStringLiteral("\"aaaa")})
+        QVERIFY2(asked.text.contains(says), qPrintable(asked.text));
+    if (answer == QMessageBox::Save) {
+        verifyMode(f, false);
+        QCOMPARE(storedValue(f, column, id), kept);
+        QCOMPARE(storedValue(f, "Copies", id), QStringLiteral("3"));
+    } else {
+        QVERIFY(isEditing(f));
+        QCOMPARE(QApplication::focusWidget(), edited);
+        QCOMPARE(f.typed(qPrintable(box)), kept);
+        QCOMPARE(test::fileBytes(f.dir.database()), file);
+    }
 }
 
 void TestEditing::closeWhileEditing_data() {

@@ -1,9 +1,13 @@
 // The dynaset: rows in the source's order, moves, edits, additions, deletions, finds,
 // and writes the file refuses.
+#include "data/FaultPoint.h"
 #include "data/RecordModel.h"
 #include "data/RecordSource.h"
+#include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,12 +24,39 @@ void openOn(RecordSource& rs, const test::ProgramDir& dir, const QString& source
     rs.setDatabaseName(dir.database());
     requeryRecordSource(rs, source, params);
 }
+
+// Everything a write may change: the comics, each field with its storage class, and the
+// ID counter.
+QStringList contents(const QString& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    return test::snapshot(db, QStringLiteral("COMICS")) +
+           test::rows(db, "SELECT name, seq FROM sqlite_sequence ORDER BY name");
+}
+
+// Runs one write of the record source in a process of its own, stopped at `point` when
+// one is named; false when the process did not end as asked.
+bool writeInChild(const QString& path, const QString& write, const QString& point) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!point.isEmpty())
+        env.insert(QLatin1String(StopAtVariable), point);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(PULPORA_WRITE_AND_STOP), {path, write});
+    if (!child.waitForFinished(60000))
+        return false;
+    if (point.isEmpty())
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (point.endsWith(QLatin1String(":exit")))
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 3;
+    return child.exitStatus() == QProcess::CrashExit;
+}
 } // namespace
 
 class TestRecordSource : public QObject {
     Q_OBJECT
 private slots:
     void refreshInViewOrder();
+    void everyRowOfEveryBlock();
     void moves();
     void addNew();
     void editChangesOneRow();
@@ -37,6 +68,8 @@ private slots:
     void readOnlyFileRefused();
     void amountStoredExactly();
     void modelPendingNewRow();
+    void writeStopped_data();
+    void writeStopped();
 };
 
 void TestRecordSource::refreshInViewOrder() {
@@ -52,6 +85,41 @@ void TestRecordSource::refreshInViewOrder() {
     QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Absolute Batman"));
     QCOMPARE(rs.fieldCount(), 21);
     QCOMPARE(rs.baseTable(), QStringLiteral("COMICS"));
+}
+
+// Rows are read a block at a time: every row of a collection of several blocks, read
+// forwards and backwards, holds exactly what the file holds.
+void TestRecordSource::everyRowOfEveryBlock() {
+    test::ProgramDir dir(false);
+    test::addComics(dir.open(), 64 * 5 + 7);
+    RecordSource rs;
+    openOn(rs, dir, "ByComic");
+    std::vector<QVariantList> expected;
+    {
+        Database db = dir.open();
+        Statement rows = db.prepare("SELECT * FROM ByComic");
+        while (rows.step()) {
+            QVariantList row;
+            for (int c = 0; c < rows.columnCount(); ++c)
+                row << rows.value(c);
+            expected.push_back(row);
+        }
+    }
+    QCOMPARE(rs.RecordCount(), static_cast<int>(expected.size()));
+    QCOMPARE(rs.fieldCount(), expected.front().size());
+    const auto check = [&](int row) {
+        for (int field = 0; field < rs.fieldCount(); ++field) {
+            const QVariant want = expected[static_cast<size_t>(row)][field];
+            const QVariant got = rs.valueAt(row, field);
+            if (got != want || got.typeId() != want.typeId())
+                QFAIL(qPrintable(QStringLiteral("row %1, %2: \"%3\" instead of \"%4\"")
+                                     .arg(row)
+                                     .arg(rs.fieldName(field), got.toString(), want.toString())));
+        }
+    };
+    const int count = rs.RecordCount();
+    for (int i = 0; i < 2 * count && !QTest::currentTestFailed(); ++i)
+        check(i < count ? i : 2 * count - 1 - i);
 }
 
 void TestRecordSource::moves() {
@@ -237,6 +305,46 @@ void TestRecordSource::modelPendingNewRow() {
              QStringLiteral("Dick Grayson"));
     QSignalSpy refused(&model, &RecordModel::valueRefused);
     QVERIFY(!model.setData(model.index(0, 0), "x")); // the ID is never set
+}
+
+void TestRecordSource::writeStopped_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<bool>("written");
+    for (const char* write : {"update", "insert", "delete"}) {
+        const QString name = QLatin1String(write);
+        QTest::addRow("%s, before the transaction", write) << name << name + ".before" << false;
+        QTest::addRow("%s, before the commit", write) << name << name + ".uncommitted" << false;
+        QTest::addRow("%s, after the commit", write) << name << name + ".committed" << true;
+    }
+    QTest::newRow("update, ended before the commit") << "update"
+                                                     << "update.uncommitted:exit" << false;
+}
+
+// Stopped at any point of a write, the collection opens, is sound, and holds what it held
+// before the write or what the whole write makes of it.
+void TestRecordSource::writeStopped() {
+    QFETCH(QString, write);
+    QFETCH(QString, point);
+    QFETCH(bool, written);
+    test::ProgramDir dir;
+    {
+        Database db = dir.open();
+        test::addComics(db, 400);
+        db.exec("UPDATE COMICS SET Note = printf('%.20000c', 'n') WHERE ID % 3 = 0");
+    }
+    const QString whole = dir.file(QStringLiteral("whole.mdb"));
+    QVERIFY(QFile::copy(dir.database(), whole));
+    QVERIFY(writeInChild(whole, write, {}));
+    const QStringList before = contents(dir.database());
+    const QStringList after = contents(whole);
+    QVERIFY(after != before);
+
+    QVERIFY(writeInChild(dir.database(), write, point));
+    Database db(dir.database());
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    db.close();
+    QCOMPARE(contents(dir.database()), written ? after : before);
 }
 
 QTEST_GUILESS_MAIN(TestRecordSource)

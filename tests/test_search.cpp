@@ -81,6 +81,8 @@ private slots:
     void badValueRefused_data();
     void badValueRefused();
     void readOnlyDatabase();
+    void longValueInCell_data();
+    void longValueInCell();
 };
 
 void TestSearch::searchWindow() {
@@ -491,6 +493,96 @@ void TestSearch::readOnlyDatabase() {
         QCOMPARE(grid->model()->rowCount(), 3);
     });
     QCOMPARE(test::fileBytes(dir.database()), before);
+}
+
+void TestSearch::longValueInCell_data() {
+    QTest::addColumn<QString>("step"); // what is done to the row of the long value
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("shortened");
+    const int save = QMessageBox::Save;
+    const int back = QMessageBox::Cancel;
+    QTest::newRow("another cell changed") << "other" << save << false << false;
+    QTest::newRow("its cell opened and left as it was") << "open" << save << false << false;
+    QTest::newRow("its cell changed, saved shortened") << "change" << save << true << true;
+    QTest::newRow("its cell changed, gone back") << "change" << back << true << false;
+    QTest::newRow("its cell changed, Ok, saved shortened") << "ok" << save << true << true;
+    QTest::newRow("its cell changed, Ok, gone back") << "ok" << back << true << false;
+}
+
+// A value longer than a cell can show is written back only when its cell is changed, and
+// then only once the collector agrees to keep what the cell holds.
+void TestSearch::longValueInCell() {
+    QFETCH(QString, step);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, shortened);
+    test::ProgramDir dir;
+    test::MessageLog log{QMessageBox::StandardButton(answer)};
+    Database db = dir.open();
+    db.exec("UPDATE COMICS SET \"Series Title\" = printf('%.50000c%.50000c', 'a', 'z') "
+            "WHERE Comic = 'Fantastic Four' AND Issue = 48");
+    const auto series = [&db] {
+        return db
+            .scalar("SELECT \"Series Title\" FROM COMICS WHERE Comic = 'Fantastic Four' "
+                    "AND Issue = 48")
+            .toString();
+    };
+    const QString stored = series();
+    const QStringList others = comicRow(db, "Fantastic Four").mid(1);
+    QString kept;
+    search("Comic Title", "Fantastic Four", [&](QDialog* results) {
+        QTableView* grid = test::grid(results);
+        if (step == QLatin1String("other")) {
+            test::typeInCell(grid, 0, "Condition", "Mint");
+            test::leaveRowDown(grid);
+            return;
+        }
+        grid->setCurrentIndex(grid->model()->index(0, test::column(grid, "Series Title")));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = test::cellEditor(grid);
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->text().size(), 32767);
+        if (step != QLatin1String("open")) {
+            QTest::keyClick(editor, Qt::Key_End);
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        }
+        kept = editor->text();
+        if (step == QLatin1String("ok")) {
+            child<QPushButton>(results, "btnOk")->click();
+        } else {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(test::cellEditor(grid), nullptr);
+            test::leaveRowDown(grid);
+        }
+        if (!asked)
+            return;
+        QTRY_COMPARE(log.messages().size(), 1);
+        if (answer == QMessageBox::Cancel) {
+            // Back in the cell, with what was typed; nothing written.
+            QTRY_VERIFY(test::cellEditor(grid) != nullptr);
+            QCOMPARE(test::cellEditor(grid)->text(), kept);
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QVERIFY(results->isVisible());
+            QCOMPARE(series(), stored);
+            QTest::keyClick(test::cellEditor(grid), Qt::Key_Escape);
+        } else if (step == QLatin1String("change")) {
+            QTRY_COMPARE(series(), kept);
+        }
+    });
+    QCOMPARE(log.messages().size(), asked ? 1 : 0);
+    if (asked) {
+        MessageRequest question = log.messages().first();
+        QCOMPARE(question.icon, QMessageBox::Question);
+        for (const char* says : {"Series Title cell", "32766", "32767", "100000"})
+            QVERIFY2(question.text.remove(QLatin1Char(',')).contains(QLatin1String(says)),
+                     qPrintable(question.text));
+    }
+    QCOMPARE(series(), shortened ? kept : stored);
+    if (shortened)
+        QCOMPARE(kept.size(), 32766);
+    if (step != QLatin1String("other"))
+        QCOMPARE(comicRow(db, "Fantastic Four").mid(1), others);
 }
 
 QTEST_MAIN(TestSearch)

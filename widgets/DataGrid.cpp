@@ -17,12 +17,15 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace pulpora {
 
 // Cells are typed as text, as in the main window's boxes, and parsed by the model: a
 // date keeps its century while it is edited.
 class CellDelegate : public QStyledItemDelegate {
+    static constexpr char StoredLength[] = "storedLength";
+
 public:
     explicit CellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
@@ -37,15 +40,24 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QVariant value = index.data(Qt::EditRole);
         auto* box = static_cast<QLineEdit*>(editor);
-        box->setText(value.typeId() == QMetaType::QDate ? formatDateForEditing(value.toDate())
-                                                        : index.data(Qt::DisplayRole).toString());
+        const QString text = value.typeId() == QMetaType::QDate
+                                 ? formatDateForEditing(value.toDate())
+                                 : index.data(Qt::DisplayRole).toString();
+        box->setText(text);
         box->setModified(false);
+        // The cell shows only the start of a longer value; its length is kept to ask about.
+        box->setProperty(StoredLength, text.size() > box->maxLength() ? text.size() : -1);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
         const auto* box = static_cast<QLineEdit*>(editor);
-        if (box->isModified())
+        if (!box->isModified())
+            return;
+        const qsizetype stored = box->property(StoredLength).toLongLong();
+        if (stored > box->maxLength())
+            grid_->holdShortened(index, box->text(), stored, box->maxLength());
+        else
             grid_->commitText(index, box->text());
     }
 
@@ -112,6 +124,43 @@ void DataGrid::commitText(const QModelIndex& index, const QString& text) {
         refusedAt_ = QPersistentModelIndex();
 }
 
+void DataGrid::holdShortened(const QModelIndex& index, const QString& text, qsizetype stored,
+                             int shown) {
+    shortened_ = {index, text, stored, shown};
+    // Asked once the editor is gone: a question shown while it is open would take its focus
+    // and commit it again.
+    QMetaObject::invokeMethod(this, &DataGrid::answerShortened, Qt::QueuedConnection);
+}
+
+// True when the held value was agreed to and taken into its row (and the row written, if the
+// collector has left it); false, with the cell open again on what was typed, otherwise.
+bool DataGrid::answerShortened() {
+    if (!shortened_.at.isValid())
+        return true;
+    const Shortened held = std::exchange(shortened_, {});
+    const QString heading = model_.headerData(held.at.column(), Qt::Horizontal).toString();
+    if (!agreeToShortenedValue(window(), window()->windowTitle(), tr("The %1 cell").arg(heading),
+                               held.stored, held.shown, held.text)) {
+        reopenCell(held.at, held.text);
+        return false;
+    }
+    commitText(held.at, held.text);
+    if (refusedAt_.isValid())
+        return false;
+    if (isPending() && currentIndex().row() != held.at.row())
+        return model_.submit();
+    return true;
+}
+
+void DataGrid::reopenCell(const QModelIndex& at, const QString& text) {
+    setCurrentIndex(at);
+    edit(at);
+    if (editor_ != nullptr) {
+        editor_->setText(text);
+        editor_->setModified(true);
+    }
+}
+
 void DataGrid::leaveRow(const QModelIndex& current) {
     if (isPending() && current.row() != model_.currentRow())
         model_.submit();
@@ -122,7 +171,7 @@ bool DataGrid::submitPending() {
         commitData(editor_);
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
     }
-    return model_.submit();
+    return answerShortened() && model_.submit();
 }
 
 void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -177,12 +226,7 @@ void DataGrid::reportRefusedValue(const QString& column, const QString& reason) 
     // The cell opens again with what was typed, to be corrected.
     const QModelIndex at = refusedAt_;
     refusedAt_ = QPersistentModelIndex();
-    setCurrentIndex(at);
-    edit(at);
-    if (editor_ != nullptr) {
-        editor_->setText(refusedText_);
-        editor_->setModified(true);
-    }
+    reopenCell(at, refusedText_);
 }
 
 void DataGrid::reportFailedWrite(const QString& reason) {

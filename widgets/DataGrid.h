@@ -44,6 +44,11 @@ private:
 
     bool isPending() const;
     void commitText(const QModelIndex& index, const QString& text);
+    // A changed cell whose stored value was longer than the cell could show waits for the
+    // collector's answer, asked once the editor is closed.
+    void holdShortened(const QModelIndex& index, const QString& text, qsizetype stored, int shown);
+    bool answerShortened();
+    void reopenCell(const QModelIndex& at, const QString& text);
     void leaveRow(const QModelIndex& current);
     void deleteSelectedRows();
     void reportRefusedValue(const QString& column, const QString& reason);
@@ -54,6 +59,13 @@ private:
     // The cell whose typed text was refused, to open again with that text.
     QPersistentModelIndex refusedAt_;
     QString refusedText_;
+    struct Shortened {
+        QPersistentModelIndex at;
+        QString text;
+        qsizetype stored = 0;
+        int shown = 0;
+    };
+    Shortened shortened_;
 };
 
 // A modal window around a data grid on the collection: its hidden `Data1`, `DBGrid1` and

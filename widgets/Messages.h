@@ -33,4 +33,11 @@ showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 // A failure the user must know of, titled with the program's name.
 void showError(QWidget* parent, const QString& text);
 
+// Asks before a changed value is saved in place of a longer one that its box could show
+// only in part: `box` names the box ("The Comic box"), `stored` is the length of the value
+// the file holds, `shown` what the box can show, `kept` what will be saved instead. True
+// when the collector agrees to save it.
+bool agreeToShortenedValue(QWidget* parent, const QString& title, const QString& box,
+                           qsizetype stored, qsizetype shown, const QString& kept);
+
 } // namespace pulpora

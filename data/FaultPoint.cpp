@@ -1,0 +1,23 @@
+#include "data/FaultPoint.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace pulpora {
+
+void faultPoint(const char* point) {
+    const char* wanted = std::getenv(StopAtVariable);
+    if (wanted == nullptr)
+        return;
+    const std::string_view stop(wanted);
+    const std::string_view name(point);
+    if (stop == name)
+        std::raise(SIGKILL);
+    else if (stop.size() == name.size() + 5 && stop.starts_with(name) && stop.ends_with(":exit"))
+        _exit(3);
+}
+
+} // namespace pulpora

@@ -1,0 +1,43 @@
+// Makes one write of the record source on a collection, as the windows do:
+// write_and_stop <collection> <update|insert|delete>. With PULPORA_STOP_AT set, the
+// process dies at that point of the write, as a power cut or a crash would stop it.
+#include "data/RecordSource.h"
+
+#include <QString>
+
+#include <cstdio>
+
+using namespace pulpora;
+
+int main(int argc, char** argv) {
+    if (argc != 3)
+        return 2;
+    const QString write = QString::fromLocal8Bit(argv[2]);
+    const QString note(30000, QLatin1Char('w')); // spans overflow pages
+    try {
+        RecordSource rs;
+        rs.setDatabaseName(QString::fromLocal8Bit(argv[1]));
+        requeryRecordSource(rs, QStringLiteral("ByComic"));
+        rs.Move(rs.RecordCount() / 2);
+        if (write == QLatin1String("update")) {
+            rs.Edit();
+            rs.setValue(u"Comic", QStringLiteral("Saved While Stopping"));
+            rs.setValue(u"Copies", 7);
+            rs.setValue(u"Note", note);
+            rs.Update();
+        } else if (write == QLatin1String("insert")) {
+            rs.AddNew();
+            rs.setValue(u"Comic", QStringLiteral("Added While Stopping"));
+            rs.setValue(u"Note", note);
+            rs.Update();
+        } else if (write == QLatin1String("delete")) {
+            rs.Delete();
+        } else {
+            return 2;
+        }
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
