@@ -4,6 +4,7 @@
 #include "data/RecordModel.h"
 #include "data/RecordSource.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
 #include <QFile>
@@ -91,7 +92,7 @@ void TestRecordSource::refreshInViewOrder() {
 // forwards and backwards, holds exactly what the file holds.
 void TestRecordSource::everyRowOfEveryBlock() {
     test::ProgramDir dir(false);
-    test::addComics(dir.open(), 64 * 5 + 7);
+    addGeneratedComics(dir.open(), 64 * 5 + 7);
     RecordSource rs;
     openOn(rs, dir, "ByComic");
     std::vector<QVariantList> expected;
@@ -330,7 +331,7 @@ void TestRecordSource::writeStopped() {
     test::ProgramDir dir;
     {
         Database db = dir.open();
-        test::addComics(db, 400);
+        addGeneratedComics(db, 400);
         db.exec("UPDATE COMICS SET Note = printf('%.20000c', 'n') WHERE ID % 3 = 0");
     }
     const QString whole = dir.file(QStringLiteral("whole.mdb"));
