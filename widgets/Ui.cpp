@@ -17,8 +17,10 @@ double logicalDpi() {
     return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
 }
 
-QPixmap drawIcon(int size) {
-    QPixmap pixmap(size, size);
+} // namespace
+
+QImage programIconImage(int size) {
+    QImage pixmap(size, size, QImage::Format_ARGB32_Premultiplied);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     const double s = size / 16.0;
@@ -28,15 +30,18 @@ QPixmap drawIcon(int size) {
         for (int x = 0; x < size; ++x)
             if (page.contains(x + 0.5, y + 0.5))
                 p.fillRect(x, y, 1, 1, ((x + y) % 2 == 0) ? QColor(255, 255, 0) : Qt::white);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(page.adjusted(0, 0, -1, -1));
+    // The outline keeps one pixel at the window sizes and thickens with the icon.
+    const double line = std::max(1.0, std::floor(s / 2));
+    p.setPen(QPen(Qt::black, line));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(line == 1 ? page.adjusted(0, 0, -1, -1)
+                         : page.adjusted(line / 2, line / 2, -line / 2, -line / 2));
     for (int i = 0; i < 3; ++i) {
         const double y = (5 + i * 3) * s;
         p.fillRect(QRectF(4 * s, y, 8 * s, std::max(1.0, s)), Qt::black);
     }
     return pixmap;
 }
-} // namespace
 
 int twips(double value) {
     return static_cast<int>(std::lround(value * logicalDpi() / 1440.0));
@@ -88,8 +93,8 @@ QFont designFont(double points, bool bold, const QString& family) {
 QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon i;
-        i.addPixmap(drawIcon(16));
-        i.addPixmap(drawIcon(32));
+        i.addPixmap(QPixmap::fromImage(programIconImage(16)));
+        i.addPixmap(QPixmap::fromImage(programIconImage(32)));
         return i;
     }();
     return icon;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ QFont designFont(double points = 8.25, bool bold = true,
 
 // A yellow half-toned page with three black lines, 16 x 16 and 32 x 32.
 QIcon programIcon();
+// The same drawing at any size, for the icons an installation puts on the desktop.
+QImage programIconImage(int size);
 
 // Fixed-size windows, the program's icon and the design's font, as every window has.
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
