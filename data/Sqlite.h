@@ -71,7 +71,8 @@ private:
 // An open connection. Every connection registers the query dialect of the collection.
 class Database {
 public:
-    enum class Mode { ReadWrite, ReadOnly, Create };
+    // Immutable reads a file no one may be writing without any journal, WAL or lock file.
+    enum class Mode { ReadWrite, ReadOnly, Create, Immutable };
 
     Database() = default;
     Database(const QString& path, Mode mode = Mode::ReadWrite);
