@@ -122,7 +122,7 @@ QString notADatabase(const QString& path, const QByteArray& head, bool whole) {
 // whose WAL is absent or empty is read as unchanging, and one whose WAL holds changes is
 // read only when its index is there already.
 std::optional<Database::Mode> readingMode(const QString& path, const QByteArray& head) {
-    const bool wal = head.size() >= 20 && head[18] == 2 && head[19] == 2;
+    const bool wal = head.size() >= 20 && head[19] == 2; // its read version
     if (!wal)
         return Database::Mode::ReadOnly;
     if (QFileInfo(path + QStringLiteral("-wal")).size() == 0)
