@@ -58,27 +58,32 @@ QString asText(const QByteArray& head) {
 }
 
 // Whether the text reads as rows of values split by one separator, at least two rows of
-// the same two or more fields. `whole` says the text is the entire file, so its last row
-// is complete.
+// the same two or more fields; blank lines do not count. `whole` says the text is the
+// entire file, so its last row is complete.
 bool looksLikeCsv(const QString& text, bool whole) {
     for (const QChar separator : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
         QList<int> fields; // per complete row
         int count = 1;
+        bool blank = true;
         bool quoted = false;
         for (const QChar c : text) {
-            if (c == QLatin1Char('"'))
-                quoted = !quoted;
-            else if (quoted)
-                continue;
-            else if (c == separator)
-                ++count;
-            else if (c == QLatin1Char('\n')) {
-                fields << std::exchange(count, 1);
+            if (c == QLatin1Char('\n') && !quoted) {
+                if (!blank)
+                    fields << count;
+                count = 1;
+                blank = true;
                 if (fields.size() == 5)
                     break;
+                continue;
             }
+            if (c != QLatin1Char('\r'))
+                blank = false;
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == separator && !quoted)
+                ++count;
         }
-        if (whole && fields.size() < 5 && !text.endsWith(QLatin1Char('\n')))
+        if (whole && fields.size() < 5 && !blank)
             fields << count;
         if (fields.size() >= 2 && fields.first() >= 2 &&
             std::all_of(fields.cbegin(), fields.cend(), [&](int n) { return n == fields.first(); }))

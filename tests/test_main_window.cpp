@@ -226,8 +226,8 @@ void TestMainWindow::unusableDatabase_data() {
                          << QByteArray("Comic,Issue,Note\nAction Comics,1,\"Cover worn,\n"
                                        "spine split\"\n\"Batman, Vol. 2\",1,")
                          << csv;
-    QTest::newRow("CSV with semicolons, Latin-1")
-        << true << QByteArray("Comic;Issue\r\nAst\xe9rix;1\r\nTintin;2\r\n") << csv;
+    QTest::newRow("CSV with semicolons, Latin-1, blank lines")
+        << true << QByteArray("Comic;Issue\r\nAst\xe9rix;1\r\n\r\nTintin;2\r\n\r\n") << csv;
     QTest::newRow("tab-separated UTF-16") << true
                                           << QByteArray("\xff\xfe"
                                                         "C\0o\0m\0i\0c\0\t\0I\0s\0s\0u\0e\0\n\0"
