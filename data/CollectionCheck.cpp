@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
@@ -143,6 +144,7 @@ QString notASqliteCollection(const QString& path, const QByteArray& head) {
         return {};
     try {
         const Database db(path, *mode);
+        sqlite3_busy_timeout(db.handle(), 0); // a locked file is reported once, by opening it
         QStringList tables;
         Statement list = db.prepare("SELECT name FROM sqlite_schema WHERE type = 'table' "
                                     "AND substr(name, 1, 7) <> 'sqlite_'");

@@ -71,7 +71,8 @@ private:
 // An open connection. Every connection registers the query dialect of the collection.
 class Database {
 public:
-    // Immutable reads a file no one may be writing without any journal, WAL or lock file.
+    // Immutable reads a file that nothing writes meanwhile, and makes no journal, WAL or
+    // lock file beside it.
     enum class Mode { ReadWrite, ReadOnly, Create, Immutable };
 
     Database() = default;
