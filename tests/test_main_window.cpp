@@ -46,6 +46,7 @@ private slots:
     void unusableDatabase_data();
     void unusableDatabase();
     void lockedDatabase();
+    void otherDatabaseInUse();
     void damagedIndexRepairedAtStartUp();
     void lockedWhileBrowsing();
 };
@@ -300,6 +301,31 @@ void TestMainWindow::lockedDatabase() {
     QCOMPARE(loadMainFrm(), nullptr);
     QVERIFY2(log.lastText().contains("locked by another program"), qPrintable(log.lastText()));
     other.exec("ROLLBACK");
+}
+
+// Another program writing its own database in WAL mode under the collection's name: its
+// latest tables are named, and its files are left to it as they were.
+void TestMainWindow::otherDatabaseInUse() {
+    test::ProgramDir dir;
+    QFile::remove(dir.database());
+    Database other(dir.database(), Database::Mode::Create);
+    other.exec("PRAGMA journal_mode = WAL; CREATE TABLE Books (Title); "
+               "INSERT INTO Books VALUES ('Maus'); CREATE TABLE Authors (Name)");
+    const QString wal = dir.database() + QStringLiteral("-wal");
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(before.size(), 3); // the database, its WAL holding the changes, and the index
+    const QByteArray database = test::fileBytes(dir.database());
+    const QByteArray changes = test::fileBytes(wal);
+    test::MessageLog log;
+    QCOMPARE(loadMainFrm(), nullptr);
+    QCOMPARE(log.lastText(), QStringLiteral("The file \"%1\" is an SQLite database, but not a "
+                                            "comic collection: it has no COMICS table. Its tables "
+                                            "are \"Authors\", \"Books\".\n\nPulpora has left "
+                                            "the file as it was.")
+                                 .arg(QDir::toNativeSeparators(dir.database())));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(test::fileBytes(dir.database()), database);
+    QCOMPARE(test::fileBytes(wal), changes);
 }
 
 void TestMainWindow::damagedIndexRepairedAtStartUp() {
