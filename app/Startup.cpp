@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "data/CollectionCheck.h"
 #include "data/Columns.h"
 #include "data/JetImport.h"
 #include "data/Locations.h"
@@ -65,14 +66,39 @@ QString describeConversion(const JetConversion& conversion, const QString& keptP
 
 namespace {
 
-// Asks before converting a collection kept in the older format; false when the collector
-// cancels or the conversion fails, with every file as it was.
-bool convertOlderCollection(const QString& path) {
-    const QString keptPath = keptJetName(path);
+// Says why the file is not a collection; the program then ends with the file untouched.
+void refuseFile(const QString& why) {
+    showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
+                why + Tr::tr("\n\nPulpora has left the file as it was."));
+}
+
+// Asks before converting a collection kept in an older Access format; false when it holds
+// no collection, the collector cancels or the conversion fails, with every file as it was.
+bool convertOlderCollection(const QString& path, AccessFormat format) {
+    const auto failed = [](const JetImportError& error) {
+        if (error.kind() == JetImportError::Kind::NotACollection)
+            refuseFile(error.message());
+        else
+            showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
+                        Tr::tr("The collection could not be converted.\n\n%1\n\nThe "
+                               "original file is unchanged.")
+                            .arg(error.message()));
+        return false;
+    };
+    try {
+        checkJetCollection(path);
+    } catch (const JetImportError& error) {
+        return failed(error);
+    }
+    const QString keptPath = keptOriginalName(path, format);
     const QString question =
-        Tr::tr("The collection \"%1\" is kept in the older Jet database format. "
-               "Pulpora will convert it to its own format under the same name.\n\n"
-               "The original file is kept unchanged beside it as \"%2\".")
+        (format == AccessFormat::Ace
+             ? Tr::tr("The collection \"%1\" is kept in the Access 2007 database format. "
+                      "Pulpora will convert it to its own format under the same name.\n\n"
+                      "The original file is kept unchanged beside it as \"%2\".")
+             : Tr::tr("The collection \"%1\" is kept in the older Jet database format. "
+                      "Pulpora will convert it to its own format under the same name.\n\n"
+                      "The original file is kept unchanged beside it as \"%2\"."))
             .arg(QDir::toNativeSeparators(path), QFileInfo(keptPath).fileName());
     if (showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
@@ -84,11 +110,7 @@ bool convertOlderCollection(const QString& path) {
             showMessage(nullptr, QMessageBox::Information, QStringLiteral("Pulpora"), notes);
         return true;
     } catch (const JetImportError& error) {
-        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
-                    Tr::tr("The collection could not be converted.\n\n%1\n\nThe "
-                           "original file is unchanged.")
-                        .arg(error.message()));
-        return false;
+        return failed(error);
     }
 }
 
@@ -172,8 +194,13 @@ MainFrm* openMainFrm(const QString& path) {
 
 MainFrm* loadMainFrm() {
     const QString path = collectionPath();
-    if (isJetDatabase(path) && !convertOlderCollection(path))
+    if (const AccessFormat format = accessFormat(path); format != AccessFormat::None) {
+        if (!convertOlderCollection(path, format))
+            return nullptr;
+    } else if (const QString why = whyNotACollection(path); !why.isEmpty()) {
+        refuseFile(why);
         return nullptr;
+    }
     try {
         MainFrm* window = openMainFrm(path);
         if (window != nullptr)

@@ -1,5 +1,5 @@
-// Converting a collection kept in the older Jet format, in rows (comics and aliases) a
-// second.
+// Converting a collection kept in an older Access format (Jet 4, ACE 2007), in rows (comics
+// and aliases) a second.
 #include "data/Columns.h"
 #include "data/JetImport.h"
 
@@ -11,16 +11,17 @@
 
 namespace {
 
-void convertFixture(benchmark::State& state) {
+void convertFixture(benchmark::State& state, const char* fixture) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(pulpora::DatabaseFileName));
-    const QString kept = dir.filePath(QStringLiteral("Comic Collection (Jet format).mdb"));
+    const QString kept =
+        pulpora::keptOriginalName(path, pulpora::accessFormat(QString::fromUtf8(fixture)));
     std::int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(path);
         QFile::remove(kept);
-        if (!QFile::copy(QStringLiteral(PULPORA_JET_FIXTURE), path)) {
+        if (!QFile::copy(QString::fromUtf8(fixture), path)) {
             state.SkipWithError("cannot copy the fixture");
             break;
         }
@@ -30,7 +31,12 @@ void convertFixture(benchmark::State& state) {
     }
     state.SetItemsProcessed(rows);
 }
-BENCHMARK(convertFixture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(convertFixture, jet, PULPORA_LEGACY_FIXTURES "/legacy-collection.mdb")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(convertFixture, ace, PULPORA_LEGACY_FIXTURES "/legacy-collection-ace.mdb")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

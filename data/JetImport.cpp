@@ -1,5 +1,6 @@
 #include "data/JetImport.h"
 
+#include "data/CollectionCheck.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
 #include "data/KeptFiles.h"
@@ -34,8 +35,8 @@ struct Tr {
 };
 } // namespace
 
-JetImportError::JetImportError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+JetImportError::JetImportError(const QString& message, Kind kind)
+    : std::runtime_error(message.toStdString()), message_(message), kind_(kind) {}
 
 namespace {
 
@@ -122,7 +123,7 @@ Cell numberCell(const QString& digits) {
     return {Cell::Type::Number, digits, {}};
 }
 
-// More than any memo Jet writes: a longer one is a damaged length.
+// More than any memo Access writes: a longer one is a damaged length.
 constexpr quint32 MaxMemoBytes = 256u << 20;
 
 // nullopt when the value's bytes are damaged.
@@ -258,13 +259,6 @@ std::vector<MdbCatalogEntry*> userTables(MdbHandle* mdb) {
     return tables;
 }
 
-QString quotedList(const QStringList& names) {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
-    return quoted.join(QStringLiteral(", "));
-}
-
 void checkReadable(const QString& path, const QString& tableName,
                    const std::vector<Field>& fields) {
     for (const Field& field : fields)
@@ -320,76 +314,93 @@ int copyRows(const QString& path, MdbHandle* mdb, MdbTableDef* table,
     return rows;
 }
 
-// Reads the older collection at `path` into the new, empty collection file `target`.
-JetConversion writeCollection(const QString& path, const QString& target) {
-    Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-    if (!mdb)
-        damaged(path, Tr::tr("it cannot be read as a Jet database"));
-    // A Jet file is whole pages; the library reads a missing one as the end of a table.
-    if (QFileInfo(path).size() % mdb->fmt->pg_size != 0)
-        damaged(path, Tr::tr("it is cut short"));
-    if (mdb_read_catalog(mdb.get(), MDB_ANY) == nullptr)
-        damaged(path, Tr::tr("it cannot be read as a Jet database"));
-    checkCatalog(path, mdb.get());
-
-    JetConversion result;
+// An older collection opened for reading: its tables of comics and aliases, and where each
+// column of the new collection comes from.
+struct Source {
+    Handle mdb;
     Table comics;
     Table aliases;
-    for (MdbCatalogEntry* entry : userTables(mdb.get())) {
+    std::vector<Field> comicFields;
+    std::vector<Field> aliasFields;
+    JetConversion notes; // what stays behind; the counts come with the conversion
+};
+
+Source openSource(const QString& path) {
+    Source source;
+    source.mdb.reset(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+    MdbHandle* mdb = source.mdb.get();
+    if (!mdb)
+        damaged(path, Tr::tr("it cannot be read as an Access database"));
+    // An Access file is whole pages; the library reads a missing one as the end of a table.
+    if (QFileInfo(path).size() % mdb->fmt->pg_size != 0)
+        damaged(path, Tr::tr("it is cut short"));
+    if (mdb_read_catalog(mdb, MDB_ANY) == nullptr)
+        damaged(path, Tr::tr("it cannot be read as an Access database"));
+    checkCatalog(path, mdb);
+
+    JetConversion& notes = source.notes;
+    QStringList tables;
+    for (MdbCatalogEntry* entry : userTables(mdb)) {
         const QString name = QString::fromUtf8(entry->object_name);
+        tables << name;
         const bool isComics = name.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
         Table table = readTable(entry);
         if (!table)
             damaged(path, Tr::tr("its table %1 cannot be read").arg(name));
         if (isComics)
-            comics = std::move(table);
-        else if (!aliases && findColumn(table.get(), QStringLiteral("Character")) != nullptr &&
+            source.comics = std::move(table);
+        else if (!source.aliases &&
+                 findColumn(table.get(), QStringLiteral("Character")) != nullptr &&
                  findColumn(table.get(), QStringLiteral("AKA")) != nullptr)
-            aliases = std::move(table);
+            source.aliases = std::move(table);
         else
-            result.otherTables << name;
+            notes.otherTables << name;
     }
-    if (!comics)
-        throw JetImportError(Tr::tr("The file \"%1\" has no COMICS table, so it holds no comics to "
-                                    "convert.")
-                                 .arg(native(path)));
+    if (!source.comics)
+        throw JetImportError(noComicsTable(path, DatabaseKind::Access, tables),
+                             JetImportError::Kind::NotACollection);
 
-    std::vector<Field> comicFields;
-    QStringList missing;
-    for (const ColumnInfo& column : comicColumns()) {
-        MdbColumn* source = findColumn(comics.get(), QLatin1String(column.name));
-        if (source == nullptr)
-            missing << QLatin1String(column.name);
-        comicFields.push_back({QLatin1String(column.name), column.kind, source});
-    }
-    if (!missing.isEmpty())
-        throw JetImportError(Tr::tr("The COMICS table of \"%1\" lacks the %2 %3.")
-                                 .arg(native(path),
-                                      QLatin1String(missing.size() > 1 ? "columns" : "column"),
-                                      quotedList(missing)));
-    if (MdbColumn* price = findColumn(comics.get(), QLatin1String(PurchasePriceColumn)))
-        comicFields.push_back({QLatin1String(PurchasePriceColumn), ColumnKind::Money, price});
-    for (MdbColumn* column : columnsOf(comics.get()))
+    MdbTableDef* comics = source.comics.get();
+    QStringList columns;
+    for (MdbColumn* column : columnsOf(comics)) {
+        columns << nameOf(column);
         if (findComicColumn(nameOf(column)) == nullptr)
-            result.otherColumns << nameOf(column);
-    checkReadable(path, QLatin1String(ComicsTable), comicFields);
-
-    std::vector<Field> aliasFields;
-    if (aliases) {
-        result.aliasTable = QString::fromUtf8(aliases->name);
-        for (const char* name : {"ID", "Character", "AKA"})
-            aliasFields.push_back(
-                {QLatin1String(name), ColumnKind::Text, findColumn(aliases.get(), name)});
-        aliasFields.front().kind = ColumnKind::Id;
-        checkReadable(path, result.aliasTable, aliasFields);
+            notes.otherColumns << nameOf(column);
     }
+    if (const QStringList missing = missingComicColumns(columns); !missing.isEmpty())
+        throw JetImportError(missingColumns(path, missing), JetImportError::Kind::NotACollection);
+    for (const ColumnInfo& column : comicColumns())
+        source.comicFields.push_back({QLatin1String(column.name), column.kind,
+                                      findColumn(comics, QLatin1String(column.name))});
+    if (MdbColumn* price = findColumn(comics, QLatin1String(PurchasePriceColumn)))
+        source.comicFields.push_back(
+            {QLatin1String(PurchasePriceColumn), ColumnKind::Money, price});
+    checkReadable(path, QLatin1String(ComicsTable), source.comicFields);
+
+    if (MdbTableDef* aliases = source.aliases.get()) {
+        notes.aliasTable = QString::fromUtf8(aliases->name);
+        for (const char* name : {"ID", "Character", "AKA"})
+            source.aliasFields.push_back(
+                {QLatin1String(name), ColumnKind::Text, findColumn(aliases, name)});
+        source.aliasFields.front().kind = ColumnKind::Id;
+        checkReadable(path, notes.aliasTable, source.aliasFields);
+    }
+    return source;
+}
+
+// Reads the older collection at `path` into the new, empty collection file `target`.
+JetConversion writeCollection(const QString& path, const QString& target) {
+    Source source = openSource(path);
+    JetConversion result = source.notes;
+    MdbHandle* mdb = source.mdb.get();
 
     Database db(target, Database::Mode::Create);
     Transaction transaction(db); // one commit to disk for the whole file
     applySchema(db);
-    result.comics = copyRows(path, mdb.get(), comics.get(), comicFields, db, ComicsTable);
-    if (aliases)
-        result.aliases = copyRows(path, mdb.get(), aliases.get(), aliasFields, db, AliasTable);
+    result.comics = copyRows(path, mdb, source.comics.get(), source.comicFields, db, ComicsTable);
+    if (source.aliases)
+        result.aliases =
+            copyRows(path, mdb, source.aliases.get(), source.aliasFields, db, AliasTable);
     transaction.commit();
 
     const QString integrity = db.scalar("PRAGMA integrity_check").toString();
@@ -421,14 +432,26 @@ void keepOriginal(const QString& path, const QString& keptPath) {
 
 } // namespace
 
-bool isJetDatabase(const QString& path) {
-    static const QByteArray header("\x00\x01\x00\x00Standard Jet DB\x00", 20);
+AccessFormat accessFormat(const QString& path) {
+    // The version byte that follows tells Jet 3 from Jet 4, and one ACE release from another.
+    static const QByteArray jet("\x00\x01\x00\x00Standard Jet DB\x00", 20);
+    static const QByteArray ace("\x00\x01\x00\x00Standard ACE DB\x00", 20);
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+    if (!file.open(QIODevice::ReadOnly))
+        return AccessFormat::None;
+    const QByteArray header = file.read(jet.size());
+    return header == jet   ? AccessFormat::Jet
+           : header == ace ? AccessFormat::Ace
+                           : AccessFormat::None;
 }
 
-QString keptJetName(const QString& path) {
-    return keptNameBeside(path, Tr::tr("Jet format"));
+QString keptOriginalName(const QString& path, AccessFormat format) {
+    return keptNameBeside(path, format == AccessFormat::Ace ? Tr::tr("Access 2007 format")
+                                                            : Tr::tr("Jet format"));
+}
+
+void checkJetCollection(const QString& path) {
+    openSource(path);
 }
 
 JetConversion convertJetCollection(const QString& path, const QString& keptPath) {

@@ -7,23 +7,35 @@
 
 namespace pulpora {
 
-// Why a collection in the older format could not be converted, in words that name the file.
+// Why a collection in an older format could not be converted, in words that name the file.
 class JetImportError : public std::runtime_error {
 public:
-    explicit JetImportError(const QString& message);
+    // NotACollection: the file is an Access database, but holds no collection to convert.
+    enum class Kind { Failed, NotACollection };
+    explicit JetImportError(const QString& message, Kind kind = Kind::Failed);
     QString message() const { return message_; }
+    Kind kind() const { return kind_; }
 
 private:
     QString message_;
+    Kind kind_;
 };
 
-// Whether the file's header marks it as a Jet database, the format collections were kept
-// in before.
-bool isJetDatabase(const QString& path);
+// The Access formats collections were kept in before: Jet (Access 97 and 2000) and ACE
+// (Access 2007 and later); mdbtools reads both.
+enum class AccessFormat { None, Jet, Ace };
+
+// The format the file's header marks; None for any other file.
+AccessFormat accessFormat(const QString& path);
 
 // Where the original of a converted collection is kept: "Comic Collection (Jet format).mdb"
-// beside it, or a numbered name when that one is taken.
-QString keptJetName(const QString& path);
+// or "Comic Collection (Access 2007 format).mdb" beside it, or a numbered name when that
+// one is taken.
+QString keptOriginalName(const QString& path, AccessFormat format);
+
+// Checks, reading only, that the Access database at `path` holds a collection that can be
+// converted: its tables and their columns. Throws JetImportError when not.
+void checkJetCollection(const QString& path);
 
 struct JetConversion {
     int comics = 0;
@@ -33,7 +45,7 @@ struct JetConversion {
     QStringList otherTables;  // tables of the older file that hold neither comics nor aliases
 };
 
-// Converts the Jet collection at `path` to a new collection under the same name, keeping
+// Converts the Access collection at `path` to a new collection under the same name, keeping
 // the original unchanged as `keptPath`. The new file is written and checked beside it
 // first, and the collection's name never stands empty. On failure every file is as it was.
 JetConversion convertJetCollection(const QString& path, const QString& keptPath);

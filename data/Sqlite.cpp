@@ -3,6 +3,8 @@
 #include "data/Dialect.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace pulpora {
@@ -179,6 +181,7 @@ bool Statement::isNull(int column) const {
 
 Database::Database(const QString& path, Mode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
+    QByteArray name = path.toUtf8();
     switch (mode) {
     case Mode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE;
@@ -189,8 +192,12 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
     case Mode::Create:
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
+    case Mode::Immutable:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+        break;
     }
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db_, rc);
         const int code = db_ != nullptr ? sqlite3_extended_errcode(db_) : rc;

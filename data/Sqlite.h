@@ -71,7 +71,9 @@ private:
 // An open connection. Every connection registers the query dialect of the collection.
 class Database {
 public:
-    enum class Mode { ReadWrite, ReadOnly, Create };
+    // Immutable reads a file that nothing writes meanwhile, and makes no journal, WAL or
+    // lock file beside it.
+    enum class Mode { ReadWrite, ReadOnly, Create, Immutable };
 
     Database() = default;
     Database(const QString& path, Mode mode = Mode::ReadWrite);

@@ -154,7 +154,7 @@ void TestCollections::unusableNamedPath_data() {
     QTest::newRow("a folder") << "Folder.mdb"
                               << "could not be opened";
     QTest::newRow("not a database") << "Notes.mdb"
-                                    << "is not a collection database";
+                                    << "is a text file, not a database";
 }
 
 void TestCollections::unusableNamedPath() {

@@ -1,5 +1,5 @@
-// A collection kept in the older Jet format: the question at start-up, the conversion of
-// every field, the kept original, and the files that cannot be converted.
+// A collection kept in an older Access format (Jet or ACE): the question at start-up, the
+// conversion of every field, the kept original, and the files that cannot be converted.
 #include "app/Startup.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
@@ -20,8 +20,11 @@ using namespace pulpora;
 
 namespace {
 
-QString legacyFixture() {
-    return test::fixture(QStringLiteral("legacy/legacy-collection.mdb"));
+// The same comics and aliases in the two older formats.
+QString legacyFixture(AccessFormat format = AccessFormat::Jet) {
+    return test::fixture(format == AccessFormat::Ace
+                             ? QStringLiteral("legacy/legacy-collection-ace.mdb")
+                             : QStringLiteral("legacy/legacy-collection.mdb"));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -30,10 +33,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The fixture with one name in its table definitions or catalog spelt otherwise; Jet keeps
+// A fixture with one name in its table definitions or catalog spelt otherwise; Access keeps
 // names as UTF-16, and the new name has the same length so nothing else moves.
-QByteArray renamed(const QString& from, const QString& to) {
-    QByteArray bytes = test::fileBytes(legacyFixture());
+QByteArray renamed(AccessFormat format, const QString& from, const QString& to) {
+    QByteArray bytes = test::fileBytes(legacyFixture(format));
     const auto utf16 = [](const QString& s) {
         return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
     };
@@ -142,8 +145,11 @@ class TestJetImport : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutions(); }
+    void detectsFormat_data();
+    void detectsFormat();
     void convertsEveryField_data();
     void convertsEveryField();
+    void cancelChangesNothing_data();
     void cancelChangesNothing();
     void refused_data();
     void refused();
@@ -151,32 +157,75 @@ private slots:
     void describesColumnsLeftBehind();
 };
 
+void TestJetImport::detectsFormat_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<AccessFormat>("format");
+    const QByteArray jet = test::fileBytes(legacyFixture(AccessFormat::Jet));
+    const QByteArray ace = test::fileBytes(legacyFixture(AccessFormat::Ace));
+    QTest::newRow("Jet 4") << jet << AccessFormat::Jet;
+    QTest::newRow("ACE 2007") << ace << AccessFormat::Ace;
+    QTest::newRow("header only") << ace.left(20) << AccessFormat::Ace;
+    QTest::newRow("header cut short") << ace.left(19) << AccessFormat::None;
+    QTest::newRow("other engine") << QByteArray(ace).replace(4, 15, "Standard XYZ DB")
+                                  << AccessFormat::None;
+    QTest::newRow("empty") << QByteArray() << AccessFormat::None;
+}
+
+void TestJetImport::detectsFormat() {
+    QFETCH(QByteArray, content);
+    QFETCH(AccessFormat, format);
+    test::ProgramDir dir;
+    writeFile(dir.database(), content);
+    QCOMPARE(accessFormat(dir.database()), format);
+}
+
 void TestJetImport::convertsEveryField_data() {
+    QTest::addColumn<AccessFormat>("format");
     QTest::addColumn<bool>("keptNameTaken");
-    QTest::newRow("kept name free") << false;
-    QTest::newRow("kept name taken") << true;
+    QTest::addColumn<QString>("keptName");
+    QTest::addColumn<QString>("formatName");
+    QTest::newRow("Jet, kept name free")
+        << AccessFormat::Jet << false << "Comic Collection (Jet format).mdb"
+        << "the older Jet database format";
+    QTest::newRow("Jet, kept name taken")
+        << AccessFormat::Jet << true << "Comic Collection (Jet format).mdb"
+        << "the older Jet database format";
+    QTest::newRow("ACE, kept name free")
+        << AccessFormat::Ace << false << "Comic Collection (Access 2007 format).mdb"
+        << "the Access 2007 database format";
+    QTest::newRow("ACE, kept name taken")
+        << AccessFormat::Ace << true << "Comic Collection (Access 2007 format).mdb"
+        << "the Access 2007 database format";
 }
 
 void TestJetImport::convertsEveryField() {
+    QFETCH(AccessFormat, format);
     QFETCH(bool, keptNameTaken);
+    QFETCH(QString, keptName);
+    QFETCH(QString, formatName);
     test::ProgramDir dir;
-    const QByteArray original = test::fileBytes(legacyFixture());
+    const QByteArray original = test::fileBytes(legacyFixture(format));
     writeFile(dir.database(), original);
-    const QString taken = dir.file(QStringLiteral("Comic Collection (Jet format).mdb"));
+    const QString taken = dir.file(keptName);
     const QByteArray collectorsFile("a file of the collector's own");
     if (keptNameTaken)
         writeFile(taken, collectorsFile);
-    const QString kept =
-        keptNameTaken ? dir.file(QStringLiteral("Comic Collection (Jet format 2).mdb")) : taken;
+    const QString kept = keptNameTaken
+                             ? dir.file(QString(keptName).replace(QLatin1String(" format)"),
+                                                                  QLatin1String(" format 2)")))
+                             : taken;
 
     test::MessageLog log;
     std::unique_ptr<MainFrm> window(loadMainFrm());
     QVERIFY(window);
     QCOMPARE(log.messages().size(), 1); // the question only: nothing was left behind
     const MessageRequest& question = log.messages().first();
-    QVERIFY2(question.text.contains(QDir::toNativeSeparators(dir.database())),
-             qPrintable(question.text));
-    QVERIFY2(question.text.contains(QFileInfo(kept).fileName()), qPrintable(question.text));
+    QCOMPARE(
+        question.text,
+        QStringLiteral("The collection \"%1\" is kept in %2. Pulpora will convert it to its "
+                       "own format under the same name.\n\nThe original file is kept "
+                       "unchanged beside it as \"%3\".")
+            .arg(QDir::toNativeSeparators(dir.database()), formatName, QFileInfo(kept).fileName()));
     QCOMPARE(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(question.captions, ButtonCaptions({{QMessageBox::Ok, QStringLiteral("&Convert")}}));
 
@@ -209,9 +258,16 @@ void TestJetImport::convertsEveryField() {
     QCOMPARE(db.scalar("PRAGMA integrity_check"), QVariant(QStringLiteral("ok")));
 }
 
+void TestJetImport::cancelChangesNothing_data() {
+    QTest::addColumn<AccessFormat>("format");
+    QTest::newRow("Jet") << AccessFormat::Jet;
+    QTest::newRow("ACE") << AccessFormat::Ace;
+}
+
 void TestJetImport::cancelChangesNothing() {
+    QFETCH(AccessFormat, format);
     test::ProgramDir dir;
-    const QByteArray original = test::fileBytes(legacyFixture());
+    const QByteArray original = test::fileBytes(legacyFixture(format));
     writeFile(dir.database(), original);
     const QStringList before = filesIn(dir);
     test::MessageLog log(QMessageBox::Cancel);
@@ -222,32 +278,58 @@ void TestJetImport::cancelChangesNothing() {
     QCOMPARE(test::fileBytes(dir.database()), original);
 }
 
+// Each file is refused with words that name it ("%1"), asked about first only when the
+// fault shows while its comics are read, and left exactly as it was.
 void TestJetImport::refused_data() {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("says");
-    const QByteArray fixture = test::fileBytes(legacyFixture());
-    QTest::newRow("no COMICS table") << renamed("COMICS", "COMIXS") << "has no COMICS table";
-    QTest::newRow("a column missing")
-        << renamed("Checker", "Chequer") << "lacks the column \"Checker\"";
-    QTest::newRow("header page only") << fixture.left(4096) << "is damaged";
-    QTest::newRow("cut in the catalog") << fixture.left(40960) << "is damaged";
-    QTest::newRow("cut inside a page") << fixture.left(100000) << "is damaged";
-    QTest::newRow("last page missing") << fixture.left(fixture.size() - 4096) << "is damaged";
+    const QString notACollection = QStringLiteral("\n\nPulpora has left the file as it was.");
+    for (const AccessFormat format : {AccessFormat::Jet, AccessFormat::Ace}) {
+        const char* name = format == AccessFormat::Jet ? "Jet" : "ACE";
+        QTest::addRow("%s, no COMICS table", name)
+            << renamed(format, "COMICS", "COMIXS") << false
+            << "The file \"%1\" is an Access database, but not a comic collection: it has no "
+               "COMICS table. Its tables are \"Aliases\", \"COMIXS\"." +
+                   notACollection;
+        QTest::addRow("%s, a column missing", name)
+            << renamed(format, "Checker", "Chequer") << false
+            << "The file \"%1\" is not a comic collection Pulpora can open: its COMICS table "
+               "lacks the column \"Checker\"." +
+                   notACollection;
+    }
+    const QString damaged = QStringLiteral("The collection could not be converted.\n\nThe file "
+                                           "\"%1\" is damaged: %2.\n\nThe original file is "
+                                           "unchanged.");
+    const QByteArray jet = test::fileBytes(legacyFixture(AccessFormat::Jet));
+    const QByteArray ace = test::fileBytes(legacyFixture(AccessFormat::Ace));
+    QTest::newRow("header page only")
+        << jet.left(4096) << false << damaged.arg("%1", "it cannot be read as an Access database");
+    QTest::newRow("cut in the catalog")
+        << jet.left(40960) << false << damaged.arg("%1", "its list of tables cannot be read");
+    QTest::newRow("cut inside a page")
+        << jet.left(100000) << false << damaged.arg("%1", "it is cut short");
+    QTest::newRow("last page missing")
+        << jet.left(jet.size() - 4096) << true
+        << damaged.arg("%1", "its table Aliases holds 12 rows, but only 0 can be read");
+    QTest::newRow("ACE, cut inside a page")
+        << ace.left(ace.size() - 100) << false << damaged.arg("%1", "it is cut short");
+    QTest::newRow("ACE, header page only")
+        << ace.left(4096) << false << damaged.arg("%1", "it cannot be read as an Access database");
 }
 
 void TestJetImport::refused() {
     QFETCH(QByteArray, content);
+    QFETCH(bool, asked);
     QFETCH(QString, says);
     test::ProgramDir dir;
     writeFile(dir.database(), content);
     const QStringList before = filesIn(dir);
     test::MessageLog log;
     QCOMPARE(loadMainFrm(), nullptr);
-    QCOMPARE(log.messages().size(), 2);
-    const QString error = log.lastText();
-    QVERIFY2(error.contains(says), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(dir.database())), qPrintable(error));
-    QVERIFY2(error.contains(QLatin1String("unchanged")), qPrintable(error));
+    QCOMPARE(log.messages().size(), asked ? 2 : 1);
+    QCOMPARE(log.messages().first().icon, asked ? QMessageBox::Question : QMessageBox::Critical);
+    QCOMPARE(log.lastText(), says.arg(QDir::toNativeSeparators(dir.database())));
     QCOMPARE(filesIn(dir), before); // no half-made file, no kept copy
     QCOMPARE(test::fileBytes(dir.database()), content);
 }
@@ -255,7 +337,7 @@ void TestJetImport::refused() {
 void TestJetImport::notesWhatStayedBehind() {
     // With its AKA column named otherwise, the alias table is one the collection cannot use.
     test::ProgramDir dir;
-    writeFile(dir.database(), renamed("AKA", "AKX"));
+    writeFile(dir.database(), renamed(AccessFormat::Jet, "AKA", "AKX"));
     test::MessageLog log;
     std::unique_ptr<MainFrm> window(loadMainFrm());
     QVERIFY(window);

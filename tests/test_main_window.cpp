@@ -1,6 +1,7 @@
 // The main window at start-up: its controls and their states, the navigation buttons,
 // and a collection that cannot be opened.
 #include "app/Startup.h"
+#include "data/Columns.h"
 #include "data/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,6 +47,7 @@ private slots:
     void unusableDatabase_data();
     void unusableDatabase();
     void lockedDatabase();
+    void otherDatabaseInUse();
     void damagedIndexRepairedAtStartUp();
     void lockedWhileBrowsing();
 };
@@ -160,37 +163,134 @@ void TestMainWindow::menus() {
     QCOMPARE(child<QAction>(&w, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+namespace {
+
+// The bytes of an SQLite database made by `sql`, closed again, with nothing beside it.
+QByteArray sqliteFile(const char* sql) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.db"));
+    {
+        Database db(path, Database::Mode::Create);
+        db.exec(sql);
+    }
+    return test::fileBytes(path);
+}
+
+// A COMICS table with every column of a collection's but `left`, in a file of its own.
+QByteArray comicsWithout(const QStringList& left) {
+    QStringList columns;
+    for (const ColumnInfo& column : comicColumns())
+        if (!left.contains(QLatin1String(column.name)))
+            columns << quoteIdentifier(QLatin1String(column.name));
+    return sqliteFile(
+        QStringLiteral("CREATE TABLE comics (%1)").arg(columns.join(QLatin1Char(','))).toUtf8());
+}
+
+} // namespace
+
+// Every file that cannot be opened as the collection is refused in words that name it ("%1"
+// in `says`), with the folder and the file left as they were.
 void TestMainWindow::unusableDatabase_data() {
+    QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << QByteArray() << "does not exist";
-    QTest::newRow("not a database") << QByteArray(4096, 'x') << "is not a collection database";
-    QTest::newRow("damaged") << QByteArray("damaged") << "is damaged";
+    const QString leftAsItWas = QStringLiteral("\n\nPulpora has left the file as it was.");
+    const QString import = QStringLiteral(" If it holds comics, they can be brought into a "
+                                          "collection with File > Import Comics...");
+    QTest::newRow("missing")
+        << false << QByteArray()
+        << "The collection file \"%1\" does not exist.\n\n(unable to open database file)";
+    QByteArray damaged = test::fileBytes(test::ProgramDir().database());
+    damaged.replace(100, 4000, QByteArray(4000, '\x5a')); // the schema page
+    QTest::newRow("damaged") << true << damaged
+                             << "The collection file \"%1\" is damaged.\n\n(database disk "
+                                "image is malformed)\n\nPulpora can repair it now: every comic "
+                                "that can still be read is kept, and if any are lost the "
+                                "damaged file is kept beside the repaired one.";
+
+    QTest::newRow("empty") << true << QByteArray()
+                           << "The file \"%1\" is empty: it is not a database and holds no "
+                              "comics." +
+                                  leftAsItWas;
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>(i * 7);
+    QTest::newRow("binary") << true << binary
+                            << "The file \"%1\" is not a database: it is neither an SQLite nor "
+                               "an Access database." +
+                                   leftAsItWas;
+    QTest::newRow("text") << true << QByteArray("Dear diary,\nno comics today.\r\n")
+                          << "The file \"%1\" is a text file, not a database." + leftAsItWas;
+    const QString csv = "The file \"%1\" is not a database but a text file of comma-separated "
+                        "values (CSV)." +
+                        import + leftAsItWas;
+    QTest::newRow("CSV") << true
+                         << QByteArray("Comic,Issue,Note\nAction Comics,1,\"Cover worn,\n"
+                                       "spine split\"\n\"Batman, Vol. 2\",1,")
+                         << csv;
+    QTest::newRow("CSV with semicolons, Latin-1, blank lines")
+        << true << QByteArray("Comic;Issue\r\nAst\xe9rix;1\r\n\r\nTintin;2\r\n\r\n") << csv;
+    QTest::newRow("tab-separated UTF-16") << true
+                                          << QByteArray("\xff\xfe"
+                                                        "C\0o\0m\0i\0c\0\t\0I\0s\0s\0u\0e\0\n\0"
+                                                        "X\0\t\0"
+                                                        "1\0\n\0",
+                                                        34)
+                                          << csv;
+    QTest::newRow("spreadsheet")
+        << true << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml...xl/workbook.xml", 46)
+        << "The file \"%1\" is a spreadsheet or another office document, not a database. "
+           "Comics saved from it as comma-separated values (CSV) can be brought into a "
+           "collection with File > Import Comics..." +
+               leftAsItWas;
+
+    const QString otherSqlite = "The file \"%1\" is an SQLite database, but not a comic "
+                                "collection: it has no COMICS table. ";
+    QTest::newRow("SQLite, another schema")
+        << true << sqliteFile("CREATE TABLE Books (Title); CREATE TABLE authors (Name)")
+        << otherSqlite + "Its tables are \"authors\", \"Books\"." + leftAsItWas;
+    QTest::newRow("SQLite in WAL mode") // reading it must leave no WAL beside it
+        << true << sqliteFile("PRAGMA journal_mode = WAL; CREATE TABLE Books (Title)")
+        << otherSqlite + "Its tables are \"Books\"." + leftAsItWas;
+    QTest::newRow("SQLite, twelve tables")
+        << true
+        << sqliteFile("CREATE TABLE t12 (a); CREATE TABLE t01 (a); CREATE TABLE t02 (a); "
+                      "CREATE TABLE t03 (a); CREATE TABLE t04 (a); CREATE TABLE t05 (a); "
+                      "CREATE TABLE t06 (a); CREATE TABLE t07 (a); CREATE TABLE t08 (a); "
+                      "CREATE TABLE t09 (a); CREATE TABLE t10 (a); CREATE TABLE t11 (a)")
+        << otherSqlite +
+               "Its tables are \"t01\", \"t02\", \"t03\", \"t04\", \"t05\", \"t06\", \"t07\", "
+               "\"t08\", \"t09\", \"t10\" and 2 more." +
+               leftAsItWas;
+    QTest::newRow("SQLite, no tables") << true << sqliteFile("CREATE VIEW Answer AS SELECT 42")
+                                       << otherSqlite + "It holds no tables at all." + leftAsItWas;
+    QTest::newRow("COMICS without one column")
+        << true << comicsWithout({"Checker"})
+        << "The file \"%1\" is not a comic collection Pulpora can open: its COMICS table "
+           "lacks the column \"Checker\"." +
+               leftAsItWas;
+    QTest::newRow("COMICS without two columns")
+        << true << comicsWithout({"Story", "Date"})
+        << "The file \"%1\" is not a comic collection Pulpora can open: its COMICS table "
+           "lacks the columns \"Date\", \"Story\"." +
+               leftAsItWas;
 }
 
 void TestMainWindow::unusableDatabase() {
+    QFETCH(bool, present);
     QFETCH(QByteArray, content);
     QFETCH(QString, says);
     test::ProgramDir dir;
     QFile::remove(dir.database());
-    if (QByteArrayLiteral("damaged") == content) {
-        test::ProgramDir good;
-        content = test::fileBytes(good.database());
-        content.replace(100, 4000, QByteArray(4000, '\x5a')); // the schema page
-    }
-    if (!content.isEmpty()) {
-        QFile file(dir.database());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    if (present)
+        test::writeFile(dir.database(), content);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     test::MessageLog log;
     QCOMPARE(loadMainFrm(), nullptr);
     QCOMPARE(log.messages().size(), 1);
-    QVERIFY2(log.lastText().contains(says), qPrintable(log.lastText()));
-    QVERIFY(log.lastText().contains(QDir::toNativeSeparators(dir.database())));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before); // nothing created
-    if (!content.isEmpty())
+    QCOMPARE(log.lastText(), says.arg(QDir::toNativeSeparators(dir.database())));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before); // nothing created
+    if (present)
         QCOMPARE(test::fileBytes(dir.database()), content);
 }
 
@@ -202,6 +302,31 @@ void TestMainWindow::lockedDatabase() {
     QCOMPARE(loadMainFrm(), nullptr);
     QVERIFY2(log.lastText().contains("locked by another program"), qPrintable(log.lastText()));
     other.exec("ROLLBACK");
+}
+
+// Another program writing its own database in WAL mode under the collection's name: its
+// latest tables are named, and its files are left to it as they were.
+void TestMainWindow::otherDatabaseInUse() {
+    test::ProgramDir dir;
+    QFile::remove(dir.database());
+    Database other(dir.database(), Database::Mode::Create);
+    other.exec("PRAGMA journal_mode = WAL; CREATE TABLE Books (Title); "
+               "INSERT INTO Books VALUES ('Maus'); CREATE TABLE Authors (Name)");
+    const QString wal = dir.database() + QStringLiteral("-wal");
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(before.size(), 3); // the database, its WAL holding the changes, and the index
+    const QByteArray database = test::fileBytes(dir.database());
+    const QByteArray changes = test::fileBytes(wal);
+    test::MessageLog log;
+    QCOMPARE(loadMainFrm(), nullptr);
+    QCOMPARE(log.lastText(), QStringLiteral("The file \"%1\" is an SQLite database, but not a "
+                                            "comic collection: it has no COMICS table. Its tables "
+                                            "are \"Authors\", \"Books\".\n\nPulpora has left "
+                                            "the file as it was.")
+                                 .arg(QDir::toNativeSeparators(dir.database())));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(test::fileBytes(dir.database()), database);
+    QCOMPARE(test::fileBytes(wal), changes);
 }
 
 void TestMainWindow::damagedIndexRepairedAtStartUp() {

@@ -220,7 +220,7 @@ void TestSchema::writtenFilesHaveTheVersion() {
         QFile::remove(path);
         QVERIFY(QFile::copy(test::fixture(QStringLiteral("legacy/legacy-collection.mdb")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        convertJetCollection(path, keptJetName(path));
+        convertJetCollection(path, keptOriginalName(path, AccessFormat::Jet));
     }
     QCOMPARE(version(path), schemaVersion());
 }

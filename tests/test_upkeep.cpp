@@ -411,7 +411,7 @@ void TestUpkeep::beyondRepair() {
     QCOMPARE(main, nullptr);
     QVERIFY(first.isNull());
     QCOMPARE(messages.size(), 3);
-    QVERIFY2(messages[1].text.contains("is not a collection database"),
+    QVERIFY2(messages[1].text.contains("is a text file, not a database"),
              qPrintable(messages[1].text));
     QCOMPARE(messages[2].title, QStringLiteral("Repair"));
     QVERIFY2(messages[2].text.contains("is not a collection database, so it cannot be repaired"),
