@@ -4,7 +4,7 @@
 #include "data/Formats.h"
 #include "main_window/FormattedBox.h"
 
-#include <QComboBox>
+#include "widgets/ComboBox.h"
 
 #include <utility>
 

@@ -35,13 +35,15 @@ bool isEditing(const MainFrmFixture& f) {
 
 // Every control that the two modes switch, and those that neither touches.
 void verifyMode(const MainFrmFixture& f, bool editing) {
-    for (const char* box : {"Comic", "Character", "Note"})
-        QVERIFY2(f.child(box)->property("readOnly").toBool() == !editing, box);
+    for (const QString& box : test::boundBoxes()) {
+        QVERIFY2(f.child(qPrintable(box))->property("readOnly").toBool() == !editing,
+                 qPrintable(box));
+        QVERIFY2(f.child(qPrintable(box))->isEnabled(), qPrintable(box)); // readable
+    }
     for (const char* name :
          {"btnPrint", "btnNew", "btnEdit", "btnDelete", "btnSearch", "Frame2", "Frame4", "Data1"})
         QVERIFY2(f.child(name)->isEnabled() == !editing, name);
-    for (const char* name : {"btnSave", "Frame1", "Frame3", "Frame5"})
-        QVERIFY2(f.child(name)->isEnabled() == editing, name);
+    QVERIFY(f.child("btnSave")->isEnabled() == editing);
     for (const char* menu : {"mnuFile", "mnuSort"})
         QVERIFY2(f.child<QMenu>(menu)->menuAction()->isEnabled() == !editing, menu);
     for (const char* item : {"mnuRecordNew", "mnuRecordEdit", "mnuRecordDelete"})

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
@@ -61,9 +62,10 @@ void TestMainWindow::startUpState() {
     QVERIFY(child<QAction>(&w, "mnuSortComic")->isChecked());
     QVERIFY(child<QRadioButton>(&w, "Option1(0)")->isChecked());
     QVERIFY(!child<QAction>(&w, "mnuRecordUpdate")->isEnabled());
-    for (const char* locked : {"Comic", "Character", "Note"})
-        QVERIFY2(w.findChild<QWidget*>(QLatin1String(locked))->property("readOnly").toBool(),
-                 locked);
+    for (const QString& locked : test::boundBoxes())
+        QVERIFY2(child(&w, qPrintable(locked))->property("readOnly").toBool(), qPrintable(locked));
+    QCOMPARE(child<DataControl>(&w, "Data1")->caption(),
+             QStringLiteral("1 of %1").arg(w.records().RecordCount()));
     QVERIFY(w.frameGeometry().width() >= twips(8820));
 }
 
@@ -71,9 +73,9 @@ void TestMainWindow::startUpControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
     for (const char* on : {"btnPrint", "btnNew", "btnEdit", "btnDelete", "btnSearch", "btnAlias",
-                           "Frame2", "Frame4", "Data1"})
+                           "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Data1"})
         QTest::newRow(on) << on << true;
-    for (const char* off : {"btnSave", "btnFind", "Frame1", "Frame3", "Frame5"})
+    for (const char* off : {"btnSave", "btnFind"})
         QTest::newRow(off) << off << false;
 }
 
