@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace pulpora;
 using test::MainFrmFixture;
@@ -85,6 +87,7 @@ private slots:
     void closeWhileEditing();
     void estimate_data();
     void estimate();
+    void navigatorCaption();
 };
 
 void TestEditing::modes_data() {
@@ -342,6 +345,9 @@ void TestEditing::badValueRefused() {
     QCOMPARE(f.log.messages().size(), 1);
     QVERIFY2(f.log.lastText().contains(says), qPrintable(f.log.lastText()));
     QVERIFY(isEditing(f));
+    // Back in the box the message names, its text selected to be typed over.
+    QCOMPARE(QApplication::focusWidget(), f.child(qPrintable(box)));
+    QCOMPARE(f.child<QLineEdit>(qPrintable(box))->selectedText(), bad);
     QCOMPARE(f.typed("Comic"), QStringLiteral("Retitled"));
     QCOMPARE(f.typed(qPrintable(box)), bad);
     QCOMPARE(test::fileBytes(f.dir.database()), file); // nothing written
@@ -532,6 +538,38 @@ void TestEditing::estimate() {
                                                      "ID = %1")
                                           .arg(f.window->records().idAt(0))),
              QStringList{stored});
+}
+
+// The navigator tells the place of the comic shown among all, whatever moved it.
+void TestEditing::navigatorCaption() {
+    MainFrmFixture f;
+    auto* data = f.child<DataControl>("Data1");
+    RecordSource& records = f.window->records();
+    const int count = records.RecordCount();
+    const auto place = [&](int position, int of) {
+        return QStringLiteral("%1 of %2").arg(position).arg(of);
+    };
+    QCOMPARE(data->caption(), place(1, count));
+    test::child<QToolButton>(data, "btnNext")->click();
+    QCOMPARE(data->caption(), place(2, count));
+    f.child<QAction>("mnuSortPublisher")->trigger();
+    QCOMPARE(data->caption(), place(1, count));
+    f.type("Criteria", "Spawn");
+    f.click("btnFind");
+    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
+    QVERIFY(records.AbsolutePosition() > 0);
+    f.click("btnEdit");
+    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
+    f.click("btnSave");
+    f.click("btnNew");
+    QCOMPARE(data->caption(), QStringLiteral("New comic"));
+    f.type("Comic", "Zzyzx");
+    f.click("btnSave");
+    QCOMPARE(data->caption(), place(count + 1, count + 1)); // joins the end until a requery
+    f.click("btnDelete");
+    QCOMPARE(f.shownComic(), records.valueAt(count - 1, records.fieldIndex(u"Comic")).toString());
+    QCOMPARE(data->caption(), place(count, count));
+    QVERIFY(f.log.messages().isEmpty());
 }
 
 QTEST_MAIN(TestEditing)
