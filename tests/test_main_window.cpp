@@ -323,6 +323,11 @@ void TestMainWindow::boxesReadableInBothModes() {
                 QVERIFY2(ratio >= 4.5, (what + ' ' + QByteArray::number(ratio)).constData());
             }
         }
+        // The navigator's caption too, though its buttons grey out while editing.
+        auto* caption = child<QLabel>(f.child("Data1"), "Caption");
+        const auto group = caption->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QVERIFY(contrast(caption->palette().color(group, QPalette::WindowText),
+                         f.child("Data1")->palette().color(group, QPalette::Window)) >= 4.5);
     }
 }
 

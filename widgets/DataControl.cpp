@@ -45,6 +45,11 @@ DataControl::DataControl(QWidget* parent)
     });
     caption_->setObjectName(QStringLiteral("Caption"));
     caption_->setAlignment(Qt::AlignCenter);
+    // The buttons grey out while a row is edited; where it stands is still to be read.
+    QPalette readable = caption_->palette();
+    readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                      readable.color(QPalette::Active, QPalette::WindowText));
+    caption_->setPalette(readable);
     for (const auto changed :
          {&RecordSource::refreshed, &RecordSource::currentChanged, &RecordSource::editModeChanged})
         connect(&source_, changed, this, &DataControl::showPosition);
