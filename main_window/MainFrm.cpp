@@ -352,8 +352,8 @@ void MainFrm::buildStatusBar() {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFont(designFont(8.25, false));
         panel->setMinimumWidth(twips(widths[i]));
-        // A panel is read by its text, which Qt announces as its name whenever it changes;
-        // what the panel is, is its description.
+        // A panel is read by its text, which Qt announces as its name whenever it changes
+        // (a key light by its state, below); what the panel is, is its description.
         panel->setAccessibleDescription(purposes[i]);
         panel->setFocusPolicy(Qt::NoFocus);
         if (i > 0)

@@ -3,8 +3,8 @@
 
 #include "data/RecordSource.h"
 #include "data/SearchField.h"
-
 #include "widgets/ComboBox.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>

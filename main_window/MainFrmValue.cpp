@@ -3,7 +3,6 @@
 
 #include "data/Formats.h"
 #include "main_window/FormattedBox.h"
-
 #include "widgets/ComboBox.h"
 
 #include <utility>
