@@ -8,6 +8,8 @@ namespace pulpora {
 
 FormattedBox::FormattedBox(ColumnKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
     setMaxLength(64);
+    if (kind == ColumnKind::Money)
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter); // as the grid's money columns
 }
 
 QString FormattedBox::typedText() const {
@@ -58,7 +60,11 @@ QString FormattedBox::displayForm(const QString& typed) const {
 
 void FormattedBox::focusInEvent(QFocusEvent* event) {
     const bool modified = isModified();
+    // A box the program selected for typing over stays selected in its typed form.
+    const bool wholeSelected = hasSelectedText() && selectedText() == text();
     setText(typed_);
+    if (wholeSelected)
+        selectAll();
     setModified(modified);
     QLineEdit::focusInEvent(event);
     emit gotFocus();

@@ -6,6 +6,7 @@
 #include "data/SearchField.h"
 #include "data/SortOrders.h"
 #include "main_window/FormattedBox.h"
+#include "widgets/ComboBox.h"
 #include "widgets/DataControl.h"
 #include "widgets/KeyState.h"
 #include "widgets/Ui.h"
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace pulpora {
 
@@ -81,9 +84,9 @@ FormattedBox* formatted(QWidget* parent, const char* name, QLabel* caption, Colu
     return b;
 }
 
-QComboBox* combo(QWidget* parent, const char* name, QLabel* caption, bool editable, double x,
-                 double y, double w, double h) {
-    auto* c = box<QComboBox>(parent, name, caption, x, y, w, h);
+ComboBox* combo(QWidget* parent, const char* name, QLabel* caption, bool editable, double x,
+                double y, double w, double h) {
+    auto* c = box<ComboBox>(parent, name, caption, x, y, w, h);
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
@@ -92,7 +95,7 @@ QComboBox* combo(QWidget* parent, const char* name, QLabel* caption, bool editab
 QPlainTextEdit* memo(QWidget* parent, const char* name, QLabel* caption, double x, double y,
                      double w, double h) {
     auto* m = box<QPlainTextEdit>(parent, name, caption, x, y, w, h);
-    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // shows that there is more
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setTabChangesFocus(true);
     return m;
@@ -131,8 +134,7 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
     ByCombo_->model()->sort(0); // the box keeps its entries sorted
     ByCombo_->setCurrentText(QStringLiteral("Comic Title"));
     showCurrent();
-    setStatusText(tr("Program Ready"));
-    ByCombo_->setFocus();
+    setEditing(false);
 }
 
 MainFrm::~MainFrm() = default;
@@ -178,11 +180,13 @@ void MainFrm::buildControls() {
     }
 
     QLabel* label5 = label(client, "Label5", tr("Comic"), 240, 1800, 612, 252);
-    Comic_ = box<QLineEdit>(client, "Comic", label5, 240, 2040, 4212, 288);
+    // The navigator takes part of the title's width, for a caption such as "1234 of 5678".
+    Comic_ = box<QLineEdit>(client, "Comic", label5, 240, 2040, 3492, 288);
     data1_ = new DataControl(client);
     data1_->setObjectName(QStringLiteral("Data1"));
     data1_->setFont(designFont(8.25, false));
-    placeTwips(data1_, 4680, 2040, 1572, 300);
+    data1_->setNewRowCaption(tr("New comic"));
+    placeTwips(data1_, 3840, 2040, 2412, 300);
     QLabel* label21 = label(client, "Label21", tr("Characters In Comic"), 6480, 1800, 2052, 252);
     Character_ = memo(client, "Character", label21, 6480, 2040, 2172, 2172);
     QLabel* label14 = label(client, "Label14", tr("Notes"), 6480, 4320, 972, 252);
@@ -208,38 +212,36 @@ void MainFrm::buildControls() {
 
     Frame3_ = frame(client, "Frame3", QString(), 3240, 2520, 3012, 1572);
     QLabel* label15 = label(Frame3_, "Label15", tr("Series Title"), 240, 360, 1092, 252);
-    SeriesTitle_ = box<QLineEdit>(Frame3_, "SeriesTitle", label15, 240, 600, 2532, 288);
+    SeriesTitle_ = box<QLineEdit>(Frame3_, "SeriesTitle", label15, 240, 600, 2592, 288);
     QLabel* label16 = label(Frame3_, "Label16", tr("Part"), 240, 1080, 492, 252);
     Part_ = box<QLineEdit>(Frame3_, "Part", label16, 840, 1080, 612, 288);
     QLabel* label17 = label(Frame3_, "Label17", tr("Of"), 1680, 1080, 372, 252);
-    OfPart_ = box<QLineEdit>(Frame3_, "OfPart", label17, 2160, 1080, 612, 288);
+    OfPart_ = box<QLineEdit>(Frame3_, "OfPart", label17, 2160, 1080, 672, 288);
     OfPart_->setAccessibleName(tr("Of Part"));
 
     Frame1_ = frame(client, "Frame1", QString(), 3240, 4200, 3012, 2412);
     QLabel* label18 = label(Frame1_, "Label18", tr("Condition"), 240, 240, 972, 252);
-    Condition_ = combo(Frame1_, "Condition", label18, true, 240, 480, 2532, 315);
+    Condition_ = combo(Frame1_, "Condition", label18, true, 240, 480, 2592, 315);
     // A grade stays as typed, letter case included: the value estimate compares it exactly.
     Condition_->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    QLabel* label4 = label(Frame1_, "Label4", tr("Purchase Price"), 240, 960, 1332, 252);
+    // The amounts take the width their labels leave, so that $99,999,999.99 shows whole.
+    QLabel* label4 = label(Frame1_, "Label4", tr("Purchase Price"), 240, 960, 1272, 252);
     PurchasePrice_ =
-        formatted(Frame1_, "PurchasePrice", label4, ColumnKind::Money, 1920, 960, 852, 252);
-    QLabel* label1 = label(Frame1_, "Label1", tr("Cover Price"), 240, 1320, 1092, 252);
-    CoverPrice_ = formatted(Frame1_, "CoverPrice", label1, ColumnKind::Money, 1920, 1320, 852, 252);
-    QLabel* label2 = label(Frame1_, "Label2", tr("Near Mint Value"), 240, 1680, 1572, 252);
+        formatted(Frame1_, "PurchasePrice", label4, ColumnKind::Money, 1560, 960, 1272, 252);
+    QLabel* label1 = label(Frame1_, "Label1", tr("Cover Price"), 240, 1320, 1272, 252);
+    CoverPrice_ =
+        formatted(Frame1_, "CoverPrice", label1, ColumnKind::Money, 1560, 1320, 1272, 252);
+    QLabel* label2 = label(Frame1_, "Label2", tr("Near Mint Value"), 240, 1680, 1272, 252);
     NearMintValue_ =
-        formatted(Frame1_, "NearMintValue", label2, ColumnKind::Money, 1920, 1680, 852, 252);
-    QLabel* label3 = label(Frame1_, "Label3", tr("Current Value"), 240, 2040, 1212, 252);
+        formatted(Frame1_, "NearMintValue", label2, ColumnKind::Money, 1560, 1680, 1272, 252);
+    QLabel* label3 = label(Frame1_, "Label3", tr("Current Value"), 240, 2040, 1272, 252);
     CurrentValue_ =
-        formatted(Frame1_, "CurrentValue", label3, ColumnKind::Money, 1920, 2040, 852, 252);
-    connect(CurrentValue_, &FormattedBox::gotFocus, this, &MainFrm::estimateValue);
-
-    // Browse mode.
-    for (QWidget* locked : {static_cast<QWidget*>(Comic_), static_cast<QWidget*>(Character_),
-                            static_cast<QWidget*>(Note_)})
-        locked->setProperty("readOnly", true);
-    Frame1_->setEnabled(false);
-    Frame3_->setEnabled(false);
-    Frame5_->setEnabled(false);
+        formatted(Frame1_, "CurrentValue", label3, ColumnKind::Money, 1560, 2040, 1272, 252);
+    // Browsing only shows the stored value; the estimate is made while editing.
+    connect(CurrentValue_, &FormattedBox::gotFocus, this, [this] {
+        if (!CurrentValue_->isReadOnly())
+            estimateValue();
+    });
 
     connect(btnNew_, &QPushButton::clicked, this, &MainFrm::onNew);
     connect(btnEdit_, &QPushButton::clicked, this, &MainFrm::onEdit);
@@ -336,25 +338,28 @@ void MainFrm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(twips(StatusHeight));
     // The key, time and date panels are half their designed widths, so that all five fit
     // the fixed window with the status text at its minimum width.
     const double widths[5] = {5292, 705.5, 705.5, 1058.5, 1058.5};
-    const QString names[5] = {tr("Status"), tr("Caps Lock"), tr("Num Lock"), tr("Time"),
-                              tr("Date")};
+    const QString purposes[5] = {tr("Status"), tr("Caps Lock"), tr("Num Lock"), tr("Time"),
+                                 tr("Date")};
     for (int i = 0; i < 5; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFont(designFont(8.25, false));
         panel->setMinimumWidth(twips(widths[i]));
-        panel->setAccessibleName(names[i]);
+        // A panel is read by its text, which Qt announces as its name whenever it changes
+        // (a key light by its state, below); what the panel is, is its description.
+        panel->setAccessibleDescription(purposes[i]);
         panel->setFocusPolicy(Qt::NoFocus);
         if (i > 0)
             panel->setAlignment(Qt::AlignCenter);
         bar->addPermanentWidget(panel, i == 0 ? 1 : 0);
         panels_[i] = panel;
     }
+    // Never lower than the panels' text and frames with the bar's own margins.
+    bar->setFixedHeight(std::max(twips(StatusHeight), bar->sizeHint().height()));
     panels_[1]->setText(QStringLiteral("CAPS"));
     panels_[2]->setText(QStringLiteral("NUM"));
     clock_ = new QTimer(this);
@@ -368,14 +373,21 @@ void MainFrm::updateClock() {
     const QLocale locale;
     panels_[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
     panels_[4]->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    // Greyed when off, as a key light; left readable where the state cannot be known.
-    panels_[1]->setEnabled(capsLockOn().value_or(true));
-    panels_[2]->setEnabled(numLockOn().value_or(true));
+    // Greyed when off, as a key light; left readable where the state cannot be known. A
+    // screen reader hears the state, which the grey alone does not tell.
+    const auto showLight = [](QLabel* panel, std::optional<bool> lit, const QString& on,
+                              const QString& off, const QString& unknown) {
+        panel->setEnabled(lit.value_or(true));
+        const QString spoken = !lit.has_value() ? unknown : *lit ? on : off;
+        if (panel->accessibleName() != spoken)
+            panel->setAccessibleName(spoken); // announced as a change of name
+    };
+    showLight(panels_[1], capsLockOn(), tr("Caps Lock on"), tr("Caps Lock off"), tr("Caps Lock"));
+    showLight(panels_[2], numLockOn(), tr("Num Lock on"), tr("Num Lock off"), tr("Num Lock"));
 }
 
 void MainFrm::setStatusText(const QString& text) {
     panels_[0]->setText(text);
-    panels_[0]->setAccessibleDescription(text);
 }
 
 void MainFrm::setTabOrder() {

@@ -11,7 +11,6 @@
 class QAction;
 class QButtonGroup;
 class QKeyEvent;
-class QComboBox;
 class QDataWidgetMapper;
 class QGroupBox;
 class QLabel;
@@ -24,6 +23,7 @@ class QTimer;
 
 namespace pulpora {
 
+class ComboBox;
 class DataControl;
 class DbError;
 class FormattedBox;
@@ -118,7 +118,7 @@ private:
     QGroupBox* Frame3_ = nullptr;
     QGroupBox* Frame4_ = nullptr;
     QGroupBox* Frame5_ = nullptr;
-    QComboBox* ByCombo_ = nullptr;
+    ComboBox* ByCombo_ = nullptr;
     QLineEdit* Criteria_ = nullptr;
     QPushButton* btnFind_ = nullptr;
     QButtonGroup* Option1_ = nullptr;
@@ -131,14 +131,14 @@ private:
     FormattedBox* Date_ = nullptr;
     QLineEdit* Edition_ = nullptr;
     QLineEdit* Copies_ = nullptr;
-    QComboBox* PublisherCombo_ = nullptr;
+    ComboBox* PublisherCombo_ = nullptr;
     QLineEdit* Inker_ = nullptr;
     QLineEdit* Penciler_ = nullptr;
     QLineEdit* Story_ = nullptr;
     QLineEdit* SeriesTitle_ = nullptr;
     QLineEdit* Part_ = nullptr;
     QLineEdit* OfPart_ = nullptr;
-    QComboBox* Condition_ = nullptr;
+    ComboBox* Condition_ = nullptr;
     FormattedBox* PurchasePrice_ = nullptr;
     FormattedBox* CoverPrice_ = nullptr;
     FormattedBox* NearMintValue_ = nullptr;

@@ -3,12 +3,12 @@
 
 #include "data/Formats.h"
 #include "main_window/FormattedBox.h"
+#include "widgets/ComboBox.h"
 #include "widgets/DataControl.h"
 #include "widgets/Messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDir>
 #include <QGroupBox>
@@ -45,6 +45,19 @@ QString boxText(const QWidget* box) {
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
         return combo->currentText();
     return {};
+}
+
+// The box the user is sent back to, with its text selected to be typed over.
+void focusWithTextSelected(QWidget* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        if (QLineEdit* line = combo->lineEdit())
+            line->selectAll();
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->selectAll();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
+        memo->selectAll();
+    }
 }
 
 } // namespace
@@ -145,6 +158,7 @@ bool MainFrm::typedValuesAccepted(const std::vector<int>& fields) {
             showError(this, tr("The comic was not saved: the %1 box holds a value it cannot "
                                "take.\n\n%2\n\nCorrect it and click Save again.")
                                 .arg(widget->accessibleName(), parsed.error));
+            focusWithTextSelected(widget);
             return false;
         }
     }
@@ -184,20 +198,36 @@ void MainFrm::deleteCurrent() {
 
 // Switches every control between browse mode and edit mode, always in the same order.
 void MainFrm::setEditing(bool editing) {
-    for (QWidget* box : {static_cast<QWidget*>(Comic_), static_cast<QWidget*>(Character_),
-                         static_cast<QWidget*>(Note_)})
+    // Browsing, the boxes are read-only, not disabled: their text stays in the text colour,
+    // to be read, selected and copied, on the window's colour as read-only boxes are
+    // drawn. Those of the three frames leave the Tab order, which then runs from the
+    // quick find to the title and the two multi-line boxes.
+    for (int field = 0; field < records().fieldCount(); ++field) {
+        QWidget* box = mapper_->mappedWidgetAt(field);
+        if (box == nullptr)
+            continue;
         box->setProperty("readOnly", !editing);
+        QPalette colours;
+        if (!editing) {
+            colours = box->palette();
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                colours.setColor(group, QPalette::Base, colours.color(group, QPalette::Window));
+        }
+        box->setPalette(colours);
+        if (box->parentWidget() != centralWidget()) {
+            const int policy =
+                editing ? box->focusPolicy() | Qt::TabFocus : box->focusPolicy() & ~Qt::TabFocus;
+            box->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+        }
+    }
     btnPrint_->setEnabled(!editing);
     btnNew_->setEnabled(!editing);
     btnEdit_->setEnabled(!editing);
     btnSave_->setEnabled(editing);
     btnDelete_->setEnabled(!editing);
     btnSearch_->setEnabled(!editing);
-    Frame1_->setEnabled(editing);
     Frame2_->setEnabled(!editing);
-    Frame3_->setEnabled(editing);
     Frame4_->setEnabled(!editing);
-    Frame5_->setEnabled(editing);
     for (QMenu* menu : {mnuFile_, mnuSort_}) {
         menu->setEnabled(!editing);
         menu->menuAction()->setEnabled(!editing);

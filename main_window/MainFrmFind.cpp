@@ -3,8 +3,8 @@
 
 #include "data/RecordSource.h"
 #include "data/SearchField.h"
+#include "widgets/ComboBox.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,12 +25,17 @@ void MainFrm::onFind() {
     const QString text = Criteria_->text();
     if (text.isEmpty() || column.isEmpty())
         return;
+    bool found = false;
     try {
-        records().FindFirst(column + QStringLiteral(" >= ?"), {text});
+        found = records().FindFirst(column + QStringLiteral(" >= ?"), {text});
     } catch (const DbError& error) {
         reportFailure(tr("The search for \"%1\" could not be made.").arg(text), error);
         return; // the typed value stays, to try again
     }
+    // The comic shown stays, so the status bar says that nothing was found.
+    setStatusText(
+        found ? tr("Program Ready")
+              : tr("No comic's %1 is at or after \"%2\".").arg(ByCombo_->currentText(), text));
     Criteria_->clear();
     btnFind_->setEnabled(false);
 }

@@ -5,8 +5,7 @@
 #include "data/Formats.h"
 #include "data/Grades.h"
 #include "main_window/FormattedBox.h"
-
-#include <QComboBox>
+#include "widgets/ComboBox.h"
 
 #include <utility>
 

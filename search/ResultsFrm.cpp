@@ -5,6 +5,8 @@
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace pulpora {
@@ -16,6 +18,9 @@ ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
     setFixedSize(twips(9990), twips(6630));
     placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
     btnOk_->setFont(designFont(9.75, false));
+    // Beside Ok, where the hidden Data1 would be.
+    Found_ = designControl<QLabel>(this, "Found", 240, 5880, 8280, 492, false);
+    Found_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Load.
     requery(query.text, query.parameters);
@@ -26,8 +31,22 @@ ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
                              column != nullptr && column->shownInGrid ? column->widthTwips : 0);
     }
     DBGrid1_->goToFirstCell();
+    showFound(query);
+    connect(&Data1_->recordSource(), &RecordSource::rowRemoved, this,
+            [this, query] { showFound(query); });
     centerOnScreen(this);
     DBGrid1_->setFocus();
+}
+
+void ResultsFrm::showFound(const SearchQuery& query) {
+    const int count = Data1_->recordSource().RecordCount();
+    if (count == 0)
+        Found_->setText(tr("No comic's %1 matches \"%2\".").arg(query.fieldName, query.pattern));
+    else if (count == 1)
+        Found_->setText(tr("1 comic whose %1 matches \"%2\"").arg(query.fieldName, query.pattern));
+    else
+        Found_->setText(tr("%1 comics whose %2 matches \"%3\"")
+                            .arg(QLocale().toString(count), query.fieldName, query.pattern));
 }
 
 } // namespace pulpora

@@ -2,6 +2,8 @@
 
 #include "widgets/DataGrid.h"
 
+class QLabel;
+
 namespace pulpora {
 
 struct SearchQuery;
@@ -14,6 +16,12 @@ public:
     // Loads the window: runs the search on the collection.
     // Throws DbError when the search cannot be run.
     explicit ResultsFrm(const SearchQuery& query, QWidget* parent = nullptr);
+
+private:
+    // Says how many comics the search found, and what it looked for.
+    void showFound(const SearchQuery& query);
+
+    QLabel* Found_ = nullptr;
 };
 
 } // namespace pulpora

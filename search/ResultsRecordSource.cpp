@@ -12,10 +12,14 @@ SearchQuery searchQuery(const QString& fieldName, const QString& pattern) {
     // No index can serve the pattern, so left to itself the engine walks the title order
     // and reads every comic; the searched column's own index holds the title and issue
     // too, so only the matches are read and sorted.
-    return {QStringLiteral("SELECT * FROM COMICS INDEXED BY %1 WHERE COMICS.%2 LIKE ? "
-                           "ORDER BY Comic, Issue, ID;")
-                .arg(quoteIdentifier(searchFieldIndex(fieldName)), reference),
-            {pattern}};
+    SearchQuery query;
+    query.text = QStringLiteral("SELECT * FROM COMICS INDEXED BY %1 WHERE COMICS.%2 LIKE ? "
+                                "ORDER BY Comic, Issue, ID;")
+                     .arg(quoteIdentifier(searchFieldIndex(fieldName)), reference);
+    query.parameters = {pattern};
+    query.fieldName = fieldName;
+    query.pattern = pattern;
+    return query;
 }
 
 } // namespace pulpora

@@ -10,6 +10,9 @@ namespace pulpora {
 struct SearchQuery {
     QString text;
     QVariantList parameters;
+    // What the user asked for, to be told with the comics found.
+    QString fieldName;
+    QString pattern;
 };
 
 // The search for every comic whose column of the search name matches the pattern, in

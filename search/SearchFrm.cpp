@@ -3,10 +3,10 @@
 #include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
+#include "widgets/ComboBox.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +30,7 @@ SearchFrm::SearchFrm(QWidget* parent) : QDialog(parent) {
     setUpWindow(this, tr("Advanced Search"), 6810, 1230);
 
     Label1_ = label(this, "Label1", tr("Search By"), true, 240, 240, 1332, 252);
-    ByCombo_ = designControl<QComboBox>(this, "ByCombo", 240, 480, 2052, 315, false);
+    ByCombo_ = designControl<ComboBox>(this, "ByCombo", 240, 480, 2052, 315, false);
     ByCombo_->setEditable(true);
     ByCombo_->setInsertPolicy(QComboBox::NoInsert);
     Label1_->setBuddy(ByCombo_);

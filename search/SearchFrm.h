@@ -2,12 +2,13 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pulpora {
+
+class ComboBox;
 
 // The advanced search: every comic whose chosen column matches a pattern with
 // wildcards, handed to the results window.
@@ -22,7 +23,7 @@ private slots:
 
 private:
     QLabel* Label1_ = nullptr;
-    QComboBox* ByCombo_ = nullptr;
+    ComboBox* ByCombo_ = nullptr;
     QLabel* Label2_ = nullptr;
     QLineEdit* Criteria_ = nullptr;
     QLabel* Label3_ = nullptr;

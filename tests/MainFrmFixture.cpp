@@ -11,6 +11,17 @@
 
 namespace pulpora::test {
 
+QStringList frameBoxes() {
+    return {"Issue",          "Date",       "Edition",       "Copies",
+            "PublisherCombo", "Inker",      "Penciler",      "Story",
+            "SeriesTitle",    "Part",       "OfPart",        "Condition",
+            "PurchasePrice",  "CoverPrice", "NearMintValue", "CurrentValue"};
+}
+
+QStringList boundBoxes() {
+    return QStringList{"Comic", "Character", "Note"} + frameBoxes();
+}
+
 MainFrmFixture::MainFrmFixture(bool withSample) : dir(withSample), window(new MainFrm) {
     window->show();
     window->activateWindow();

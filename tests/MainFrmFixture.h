@@ -8,6 +8,10 @@
 
 namespace pulpora::test {
 
+// The boxes of the main window bound to a column: those of its three frames, and all.
+QStringList frameBoxes();
+QStringList boundBoxes();
+
 // The main window on a collection of its own, shown and active so that its shortcuts
 // fire, with every message answered and recorded.
 class MainFrmFixture {

@@ -45,15 +45,6 @@ void select(QWidget* box, const QString& text, int start, int length) {
     line->setSelection(start, length);
 }
 
-// The boxes as edit mode leaves them: the frames enabled, the title and the two
-// multi-line boxes unlocked.
-void unlockBoxes(MainFrm& w) {
-    for (const char* frame : {"Frame1", "Frame3", "Frame5"})
-        w.findChild<QGroupBox*>(QLatin1String(frame))->setEnabled(true);
-    for (const char* locked : {"Comic", "Character", "Note"})
-        w.findChild<QWidget*>(QLatin1String(locked))->setProperty("readOnly", false);
-}
-
 void runCommand(MainFrm& w, const QString& command, bool byKey) {
     static const QHash<QString, std::pair<const char*, Qt::Key>> commands{
         {QStringLiteral("cut"), {"mnuEditCut", Qt::Key_X}},
@@ -158,6 +149,27 @@ void TestClipboard::commands_data() {
                                          << "keep me" << 0 << 4 << "lost"
                                          << "keep me"
                                          << "lost";
+    // The boxes of the frames, read-only while browsing, are copied from all the same.
+    QTest::newRow("copy, locked line box") << "Penciler" << false << "copy"
+                                           << "Jack Kirby" << 5 << 5 << "old"
+                                           << "Jack Kirby"
+                                           << "Kirby";
+    QTest::newRow("copy, locked money box") << "NearMintValue" << false << "copy"
+                                            << "5000000.00" << 0 << 10 << "old"
+                                            << "5000000.00"
+                                            << "5000000.00";
+    QTest::newRow("cut, locked combo box") << "Condition" << false << "cut"
+                                           << "Near Mint" << 0 << 4 << "old"
+                                           << "Near Mint"
+                                           << "Near";
+    QTest::newRow("paste, locked combo box") << "PublisherCombo" << false << "paste"
+                                             << "DC" << 0 << 2 << "Marvel"
+                                             << "DC"
+                                             << "Marvel";
+    QTest::newRow("paste, locked date box") << "Date" << false << "paste"
+                                            << "19-Jun-1994" << 0 << 11 << "01-Mar-66"
+                                            << "19-Jun-1994"
+                                            << "01-Mar-66";
 }
 
 void TestClipboard::commands() {
@@ -176,7 +188,7 @@ void TestClipboard::commands() {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (editMode)
-        unlockBoxes(w);
+        w.enterEditMode(); // the boxes unlocked, with no comic pending
     auto* target = w.findChild<QWidget*>(box);
     QVERIFY(target != nullptr);
     for (const bool byKey : {false, true}) {

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace pulpora;
 using test::MainFrmFixture;
@@ -36,13 +38,15 @@ bool isEditing(const MainFrmFixture& f) {
 
 // Every control that the two modes switch, and those that neither touches.
 void verifyMode(const MainFrmFixture& f, bool editing) {
-    for (const char* box : {"Comic", "Character", "Note"})
-        QVERIFY2(f.child(box)->property("readOnly").toBool() == !editing, box);
+    for (const QString& box : test::boundBoxes()) {
+        QVERIFY2(f.child(qPrintable(box))->property("readOnly").toBool() == !editing,
+                 qPrintable(box));
+        QVERIFY2(f.child(qPrintable(box))->isEnabled(), qPrintable(box)); // readable
+    }
     for (const char* name :
          {"btnPrint", "btnNew", "btnEdit", "btnDelete", "btnSearch", "Frame2", "Frame4", "Data1"})
         QVERIFY2(f.child(name)->isEnabled() == !editing, name);
-    for (const char* name : {"btnSave", "Frame1", "Frame3", "Frame5"})
-        QVERIFY2(f.child(name)->isEnabled() == editing, name);
+    QVERIFY(f.child("btnSave")->isEnabled() == editing);
     for (const char* menu : {"mnuFile", "mnuSort"})
         QVERIFY2(f.child<QMenu>(menu)->menuAction()->isEnabled() == !editing, menu);
     for (const char* item : {"mnuRecordNew", "mnuRecordEdit", "mnuRecordDelete"})
@@ -111,6 +115,7 @@ private slots:
     void closeWhileEditing();
     void estimate_data();
     void estimate();
+    void navigatorCaption();
 };
 
 void TestEditing::modes_data() {
@@ -372,6 +377,9 @@ void TestEditing::badValueRefused() {
     QCOMPARE(f.log.messages().size(), 1);
     QVERIFY2(f.log.lastText().contains(says), qPrintable(f.log.lastText()));
     QVERIFY(isEditing(f));
+    // Back in the box the message names, its text selected to be typed over.
+    QCOMPARE(QApplication::focusWidget(), f.child(qPrintable(box)));
+    QCOMPARE(f.child<QLineEdit>(qPrintable(box))->selectedText(), bad);
     QCOMPARE(f.typed("Comic"), QStringLiteral("Retitled"));
     QCOMPARE(f.typed(qPrintable(box)), bad);
     QCOMPARE(test::fileBytes(f.dir.database()), file); // nothing written
@@ -673,6 +681,38 @@ void TestEditing::estimate() {
                                                      "ID = %1")
                                           .arg(f.window->records().idAt(0))),
              QStringList{stored});
+}
+
+// The navigator tells the place of the comic shown among all, whatever moved it.
+void TestEditing::navigatorCaption() {
+    MainFrmFixture f;
+    auto* data = f.child<DataControl>("Data1");
+    RecordSource& records = f.window->records();
+    const int count = records.RecordCount();
+    const auto place = [&](int position, int of) {
+        return QStringLiteral("%1 of %2").arg(position).arg(of);
+    };
+    QCOMPARE(data->caption(), place(1, count));
+    test::child<QToolButton>(data, "btnNext")->click();
+    QCOMPARE(data->caption(), place(2, count));
+    f.child<QAction>("mnuSortPublisher")->trigger();
+    QCOMPARE(data->caption(), place(1, count));
+    f.type("Criteria", "Spawn");
+    f.click("btnFind");
+    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
+    QVERIFY(records.AbsolutePosition() > 0);
+    f.click("btnEdit");
+    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
+    f.click("btnSave");
+    f.click("btnNew");
+    QCOMPARE(data->caption(), QStringLiteral("New comic"));
+    f.type("Comic", "Zzyzx");
+    f.click("btnSave");
+    QCOMPARE(data->caption(), place(count + 1, count + 1)); // joins the end until a requery
+    f.click("btnDelete");
+    QCOMPARE(f.shownComic(), records.valueAt(count - 1, records.fieldIndex(u"Comic")).toString());
+    QCOMPARE(data->caption(), place(count, count));
+    QVERIFY(f.log.messages().isEmpty());
 }
 
 QTEST_MAIN(TestEditing)

@@ -1,14 +1,17 @@
 // The main window at start-up: its controls and their states, the navigation buttons,
-// and a collection that cannot be opened.
+// what browsing shows and tells a screen reader, and a collection that cannot be opened.
 #include "app/Startup.h"
 #include "data/Columns.h"
 #include "data/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +35,57 @@ using test::child;
 namespace {
 QString text(QWidget* w, const char* name) {
     return child<QLineEdit>(w, name)->text();
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The line box that draws a box's text: an editable combo box's own.
+QWidget* textPart(QWidget* box) {
+    auto* combo = qobject_cast<QComboBox*>(box);
+    return combo != nullptr && combo->lineEdit() != nullptr ? combo->lineEdit() : box;
+}
+
+// Whether a line box shows all of its text, without scrolling it, within its frame and
+// the two-pixel margin that the line box keeps on each side.
+bool showsWhole(QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 2 * 2;
+}
+
+// The accessible object of `object`, found by walking down from the window's, as a
+// screen reader finds it; null when it is not in the tree.
+QAccessibleInterface* inAccessibleTree(QAccessibleInterface* from, QObject* object, int depth = 0) {
+    if (from == nullptr || depth > 12)
+        return nullptr;
+    if (from->object() == object)
+        return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* found = inAccessibleTree(from->child(i), object, depth + 1))
+            return found;
+    return nullptr;
+}
+
+QString spokenName(QWidget* window, QWidget* control) {
+    QAccessibleInterface* found =
+        inAccessibleTree(QAccessible::queryAccessibleInterface(window), control);
+    return found != nullptr ? found->text(QAccessible::Name) : QStringLiteral("(not exposed)");
 }
 } // namespace
 
@@ -50,6 +106,13 @@ private slots:
     void otherDatabaseInUse();
     void damagedIndexRepairedAtStartUp();
     void lockedWhileBrowsing();
+    void boxesReadableInBothModes();
+    void lockedBoxesTakeNoTyping();
+    void tabOrderSkipsLockedFrames();
+    void amountsShownWhole_data();
+    void amountsShownWhole();
+    void namedToScreenReaders();
+    void longTextScrolls();
 };
 
 void TestMainWindow::startUpState() {
@@ -65,9 +128,10 @@ void TestMainWindow::startUpState() {
     QVERIFY(child<QAction>(&w, "mnuSortComic")->isChecked());
     QVERIFY(child<QRadioButton>(&w, "Option1(0)")->isChecked());
     QVERIFY(!child<QAction>(&w, "mnuRecordUpdate")->isEnabled());
-    for (const char* locked : {"Comic", "Character", "Note"})
-        QVERIFY2(w.findChild<QWidget*>(QLatin1String(locked))->property("readOnly").toBool(),
-                 locked);
+    for (const QString& locked : test::boundBoxes())
+        QVERIFY2(child(&w, qPrintable(locked))->property("readOnly").toBool(), qPrintable(locked));
+    QCOMPARE(child<DataControl>(&w, "Data1")->caption(),
+             QStringLiteral("1 of %1").arg(w.records().RecordCount()));
     QVERIFY(w.frameGeometry().width() >= twips(8820));
 }
 
@@ -75,9 +139,9 @@ void TestMainWindow::startUpControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
     for (const char* on : {"btnPrint", "btnNew", "btnEdit", "btnDelete", "btnSearch", "btnAlias",
-                           "Frame2", "Frame4", "Data1"})
+                           "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Data1"})
         QTest::newRow(on) << on << true;
-    for (const char* off : {"btnSave", "btnFind", "Frame1", "Frame3", "Frame5"})
+    for (const char* off : {"btnSave", "btnFind"})
         QTest::newRow(off) << off << false;
 }
 
@@ -365,6 +429,169 @@ void TestMainWindow::lockedWhileBrowsing() {
     child<QToolButton>(data, "btnFirst")->click();
     child<QToolButton>(data, "btnLast")->click();
     QCOMPARE(text(&w, "Comic"), QStringLiteral("Zot! 099"));
+}
+
+// Read-only, not disabled: the text keeps its colour, at least 4.5 to 1 against the
+// background, whether the window is active or not.
+void TestMainWindow::boxesReadableInBothModes() {
+    test::MainFrmFixture f;
+    for (const bool editing : {false, true}) {
+        if (editing)
+            f.click("btnEdit");
+        for (const QString& name : test::boundBoxes()) {
+            QWidget* box = f.child(qPrintable(name));
+            const QByteArray what = name.toLatin1() + (editing ? " editing" : " browsing");
+            QVERIFY2(box->isEnabled(), what.constData());
+            const QPalette colours = textPart(box)->palette();
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const double ratio = contrast(colours.color(group, QPalette::Text),
+                                              colours.color(group, QPalette::Base));
+                QVERIFY2(ratio >= 4.5, (what + ' ' + QByteArray::number(ratio)).constData());
+            }
+        }
+        // The navigator's caption too, though its buttons grey out while editing.
+        auto* caption = child<QLabel>(f.child("Data1"), "Caption");
+        const auto group = caption->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QVERIFY(contrast(caption->palette().color(group, QPalette::WindowText),
+                         f.child("Data1")->palette().color(group, QPalette::Window)) >= 4.5);
+    }
+}
+
+void TestMainWindow::lockedBoxesTakeNoTyping() {
+    test::MainFrmFixture f;
+    for (const QString& name : test::boundBoxes()) {
+        QWidget* box = f.child(qPrintable(name));
+        box->setFocus();
+        QVERIFY2(box->hasFocus(), qPrintable(name)); // a click can still select in it
+        const QString before = f.typed(qPrintable(name));
+        QTest::keyClicks(box, "xy");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_F4})
+            QTest::keyClick(box, key);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            combo->showPopup();
+            QVERIFY2(!combo->view()->isVisible(), qPrintable(name));
+        }
+        QVERIFY2(f.typed(qPrintable(name)) == before, qPrintable(name));
+    }
+    QCOMPARE(f.window->records().editMode(), RecordSource::EditMode::None);
+}
+
+void TestMainWindow::tabOrderSkipsLockedFrames() {
+    test::MainFrmFixture f;
+    const QStringList frameBoxes = test::frameBoxes();
+    for (const bool editing : {false, true}) {
+        if (editing)
+            f.click("btnEdit");
+        f.child("Comic")->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        for (const QString& box : frameBoxes)
+            QVERIFY2(reached.contains(box) == editing, qPrintable(box));
+        QVERIFY(reached.contains("Character")); // the multi-line boxes in both modes
+        QVERIFY(reached.contains("Note"));
+    }
+}
+
+void TestMainWindow::amountsShownWhole_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("five million") << 5000000.0 << "$5,000,000.00"
+                                  << "5000000.00";
+    QTest::newRow("the largest") << 99999999.99 << "$99,999,999.99"
+                                 << "99999999.99";
+    QTest::newRow("cents") << 0.05 << "$0.05"
+                           << "0.05";
+}
+
+void TestMainWindow::amountsShownWhole() {
+    QFETCH(double, amount);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    test::MainFrmFixture f;
+    {
+        Database db = f.dir.open();
+        Statement set = db.prepare("UPDATE COMICS SET \"Cover Price\" = ?1, \"Mint Value\" = ?1, "
+                                   "\"Current Value\" = ?1, \"Purchase Price\" = ?1");
+        set.bindAll({amount});
+        set.step();
+    }
+    f.window->records().Refresh();
+    for (const bool editing : {false, true}) {
+        if (editing)
+            f.click("btnEdit"); // the estimate is then made on entering Current Value
+        for (const char* name : {"PurchasePrice", "CoverPrice", "NearMintValue", "CurrentValue"}) {
+            auto* box = f.child<QLineEdit>(name);
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            f.child("Comic")->setFocus();
+            QCOMPARE(box->text(), shown);
+            QVERIFY2(showsWhole(box), name);
+            box->setFocus();
+            if (!editing || qstrcmp(name, "CurrentValue") != 0)
+                QCOMPARE(box->text(), typed);
+            QVERIFY2(showsWhole(box), name);
+        }
+    }
+}
+
+// Every box, combo boxes too, is named by its label; the status panels and the
+// navigator's caption are read by their text, which follows every change.
+void TestMainWindow::namedToScreenReaders() {
+    test::MainFrmFixture f;
+    MainFrm* w = f.window;
+    for (const auto& [combo, label] : {std::pair{"ByCombo", "Search By"},
+                                       {"PublisherCombo", "Publisher"},
+                                       {"Condition", "Condition"}}) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.child(combo));
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QString::fromLatin1(label));
+        QCOMPARE(box->text(QAccessible::Value), f.child<QComboBox>(combo)->currentText());
+        QCOMPARE(spokenName(w, f.child(combo)), QString::fromLatin1(label));
+    }
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(f.child("PublisherCombo"))->text(QAccessible::Value),
+        QStringLiteral("DC"));
+
+    auto* status = f.child<QLabel>("Panel1");
+    QCOMPARE(spokenName(w, status), QStringLiteral("Program Ready"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description),
+             QStringLiteral("Status"));
+    f.click("btnEdit");
+    QCOMPARE(spokenName(w, status), QStringLiteral("Click the Save button when done."));
+    f.click("btnSave");
+    QCOMPARE(spokenName(w, status), QStringLiteral("Program Ready"));
+    // The key lights cannot be read offscreen; their names say which key they are.
+    QVERIFY(spokenName(w, f.child("Panel2")).startsWith("Caps Lock"));
+    QVERIFY(spokenName(w, f.child("Panel3")).startsWith("Num Lock"));
+    QCOMPARE(spokenName(w, f.child("Panel4")), f.child<QLabel>("Panel4")->text());
+    QCOMPARE(spokenName(w, f.child("Panel5")), f.child<QLabel>("Panel5")->text());
+
+    auto* caption = child<QLabel>(f.child("Data1"), "Caption");
+    const int count = w->records().RecordCount();
+    QCOMPARE(spokenName(w, caption), QStringLiteral("1 of %1").arg(count));
+    child<QToolButton>(f.child("Data1"), "btnLast")->click();
+    QCOMPARE(spokenName(w, caption), QStringLiteral("%1 of %1").arg(count));
+}
+
+void TestMainWindow::longTextScrolls() {
+    test::ProgramDir dir;
+    QStringList cast;
+    for (int i = 1; i <= 40; ++i)
+        cast << QStringLiteral("Character %1").arg(i);
+    {
+        Database db = dir.open();
+        Statement set = db.prepare("UPDATE COMICS SET Characters = ?, Note = 'Short.'");
+        set.bindAll({cast.join('\n')});
+        set.step();
+    }
+    MainFrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(child<QPlainTextEdit>(&w, "Character")->verticalScrollBar()->isVisible());
+    QVERIFY(!child<QPlainTextEdit>(&w, "Note")->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

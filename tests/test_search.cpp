@@ -10,6 +10,7 @@
 #include "widgets/Ui.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -73,6 +74,8 @@ private slots:
     void unknownSearchField();
     void searchClosesBeforeResults();
     void resultsWindow();
+    void resultsSayWhatWasFound_data();
+    void resultsSayWhatWasFound();
     void gridFormats_data();
     void gridFormats();
     void editWrittenOnLeavingRow_data();
@@ -103,6 +106,8 @@ void TestSearch::searchWindow() {
                                    "Penciled By", "Written By", "Condition"}));
     QCOMPARE(by->currentText(), QStringLiteral("Comic Title"));
     QCOMPARE(QApplication::focusWidget(), by);
+    QCOMPARE(QAccessible::queryAccessibleInterface(by)->text(QAccessible::Name),
+             QStringLiteral("Search By"));
     QCOMPARE(child<QLabel>(&frm, "Label3")->text(), QStringLiteral("(Wilcards Are Ok)"));
 
     auto* criteria = child<QLineEdit>(&frm, "Criteria");
@@ -320,6 +325,34 @@ void TestSearch::resultsWindow() {
         QCOMPARE(alignment("Date") & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(alignment("Near Mint") & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(alignment("Comic") & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    });
+}
+
+void TestSearch::resultsSayWhatWasFound_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("several") << "Series Title"
+                             << "The Galactus*"
+                             << "3 comics whose Series Title matches \"The Galactus*\"";
+    QTest::newRow("one") << "Comic Title"
+                         << "Saga"
+                         << "1 comic whose Comic Title matches \"Saga\"";
+    QTest::newRow("none") << "Written By"
+                          << "Nobody*"
+                          << "No comic's Written By matches \"Nobody*\".";
+}
+
+void TestSearch::resultsSayWhatWasFound() {
+    QFETCH(QString, field);
+    QFETCH(QString, pattern);
+    QFETCH(QString, says);
+    test::ProgramDir dir;
+    search(field, pattern, [&](QDialog* results) {
+        auto* found = child<QLabel>(results, "Found");
+        QCOMPARE(found->text(), says);
+        QVERIFY(found->isVisible());
+        QVERIFY(found->width() >= found->sizeHint().width()); // not cut short
     });
 }
 

@@ -2,9 +2,11 @@
 #include "data/RecordSource.h"
 #include "data/SortOrders.h"
 #include "tests/MainFrmFixture.h"
+#include "widgets/DataControl.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -207,6 +209,12 @@ void TestSortFind::quickFind() {
     else
         f.click("btnFind");
     QCOMPARE(f.shownComic(), found.isEmpty() ? current : found);
+    QCOMPARE(f.child<QLabel>("Panel1")->text(),
+             found.isEmpty() ? QStringLiteral("No comic's %1 is at or after \"%2\".").arg(by, text)
+                             : QStringLiteral("Program Ready"));
+    QCOMPARE(
+        f.child<DataControl>("Data1")->caption(),
+        QStringLiteral("%1 of %2").arg(records.AbsolutePosition() + 1).arg(records.RecordCount()));
     QCOMPARE(records.recordSource(), order == "mnuSortDate" ? "ByDate" : "ByComic");
     QVERIFY(f.child<QLineEdit>("Criteria")->text().isEmpty());
     QVERIFY(!f.child("btnFind")->isEnabled());

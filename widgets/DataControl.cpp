@@ -43,7 +43,18 @@ DataControl::DataControl(QWidget* parent)
         if (source_.isEOF())
             source_.MoveLast();
     });
+    caption_->setObjectName(QStringLiteral("Caption"));
     caption_->setAlignment(Qt::AlignCenter);
+    // The buttons grey out while a row is edited; where it stands is still to be read.
+    QPalette readable = caption_->palette();
+    readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                      readable.color(QPalette::Active, QPalette::WindowText));
+    caption_->setPalette(readable);
+    for (const auto changed :
+         {&RecordSource::refreshed, &RecordSource::currentChanged, &RecordSource::editModeChanged})
+        connect(&source_, changed, this, &DataControl::showPosition);
+    connect(&source_, &RecordSource::rowAppended, this, &DataControl::showPosition);
+    connect(&source_, &RecordSource::rowRemoved, this, &DataControl::showPosition);
     layout->addWidget(first);
     layout->addWidget(previous);
     layout->addWidget(caption_, 1);
@@ -51,8 +62,22 @@ DataControl::DataControl(QWidget* parent)
     layout->addWidget(last);
 }
 
-void DataControl::setCaption(const QString& caption) {
-    caption_->setText(caption);
+void DataControl::setNewRowCaption(const QString& caption) {
+    newRowCaption_ = caption;
+    showPosition();
+}
+
+QString DataControl::caption() const {
+    return caption_->text();
+}
+
+void DataControl::showPosition() {
+    if (source_.editMode() == RecordSource::EditMode::AddNew && !newRowCaption_.isEmpty()) {
+        caption_->setText(newRowCaption_);
+        return;
+    }
+    const int count = source_.RecordCount();
+    caption_->setText(tr("%1 of %2").arg(source_.AbsolutePosition() + 1).arg(count));
 }
 
 } // namespace pulpora

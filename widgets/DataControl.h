@@ -13,6 +13,8 @@ namespace pulpora {
 // The record-source control of a window (`Data1`): a record source on the collection,
 // a model over it for bound boxes and grids, and first/previous/next/last buttons
 // around a caption. At either end the buttons leave the first or last row current.
+// The caption tells where the current row is ("12 of 59"), or that a new row is being
+// added, and follows every move, requery, addition and deletion.
 class DataControl : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +22,17 @@ public:
 
     RecordSource& recordSource() { return source_; }
     RecordModel& model() { return model_; }
-    void setCaption(const QString& caption);
+    // The caption while a new row is added.
+    void setNewRowCaption(const QString& caption);
+    QString caption() const;
 
 private:
+    void showPosition();
+
     RecordSource source_;
     RecordModel model_;
     QLabel* caption_;
+    QString newRowCaption_;
 };
 
 } // namespace pulpora

@@ -252,7 +252,6 @@ GridDialog::GridDialog(QWidget* parent, const char* name, const QString& caption
 
     Data1_ = new DataControl(this);
     Data1_->setObjectName(QStringLiteral("Data1"));
-    Data1_->setCaption(QStringLiteral("Data1"));
     Data1_->hide();
     DBGrid1_ = new DataGrid(*Data1_, this);
     DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
