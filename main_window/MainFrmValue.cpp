@@ -6,29 +6,40 @@
 
 #include <QComboBox>
 
+#include <cstdlib>
+
 #include <utility>
 
 namespace pulpora {
 
 namespace {
 // Compared exactly, letter case included; "Fair" and any other text have no factor.
-constexpr std::pair<const char*, double> ConditionFactor[] = {
-    {"Mint", 1.1},      {"Near Mint", 1.0}, {"Very Fine", 0.9}, {"Fine", 0.8},
-    {"Very Good", 0.7}, {"Good", 0.6},      {"Poor", 0.5},      {"Very Poor", 0.4},
+// Factors in tenths, so that the estimate is reckoned exactly.
+constexpr std::pair<const char*, int> ConditionFactor[] = {
+    {"Mint", 11},     {"Near Mint", 10}, {"Very Fine", 9}, {"Fine", 8},
+    {"Very Good", 7}, {"Good", 6},       {"Poor", 5},      {"Very Poor", 4},
 };
 } // namespace
 
 void MainFrm::estimateValue() {
     const QString condition = Condition_->currentText();
-    for (const auto& [grade, factor] : ConditionFactor) {
+    for (const auto& [grade, tenths] : ConditionFactor) {
         if (condition != QLatin1String(grade))
             continue;
         // An empty or unreadable near-mint value leaves the current value as it is.
-        const QVariant nearMint = NearMintValue_->value();
-        if (!NearMintValue_->error().isEmpty() || !nearMint.isValid())
+        const std::optional<qint64> nearMint = amountUnits(NearMintValue_->value());
+        // So does an estimate beyond the largest amount: it comes with the focus, where a
+        // message would come back with every return to the box.
+        qint64 scaled = 0;
+        if (!NearMintValue_->error().isEmpty() || !nearMint ||
+            __builtin_mul_overflow(*nearMint, qint64(tenths), &scaled))
             return;
-        // Kept to a currency column's four decimals: 10.00 x 0.7 is 7.00.
-        CurrentValue_->setValue(roundAmount(nearMint.toDouble() * factor));
+        // Kept to a currency column's four decimals, half to even: 10.00 x 0.7 is 7.00.
+        qint64 units = scaled / 10;
+        const qint64 rest = scaled % 10; // of the same sign as the product
+        if (std::abs(rest) > 5 || (std::abs(rest) == 5 && units % 2 != 0))
+            units += rest < 0 ? -1 : 1;
+        CurrentValue_->setValue(amountFromUnits(units));
         return;
     }
 }
