@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,17 +42,40 @@ Decimal normalized(Decimal d) {
     return d;
 }
 
-// "12", "-0.5", "1.25e-20": what QString::number writes, and plain typed decimals.
-std::optional<Decimal> decimalFromText(const QString& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d{1,4}))?$"));
-    const auto m = shape.match(text.trimmed());
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        return std::nullopt;
+// "12", "-0.5", "1.25e-20": what QString::number writes, and plain typed decimals. Read
+// by hand, since every amount shown passes here.
+std::optional<Decimal> decimalFromText(QStringView text) {
+    text = text.trimmed();
     Decimal d;
-    d.negative = m.captured(1) == QLatin1String("-");
-    d.digits = m.captured(2) + m.captured(3);
-    d.exponent = m.captured(4).toInt() - int(m.captured(3).size());
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        d.negative = text[i++] == u'-';
+    qsizetype digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == u'.' && !point) {
+            point = true;
+        } else if (text[i] >= u'0' && text[i] <= u'9') {
+            d.digits.append(text[i]);
+            ++digits;
+            decimals += point ? 1 : 0;
+        } else {
+            break;
+        }
+    }
+    int exponent = 0;
+    if (digits > 0 && i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        bool ok = false;
+        exponent = text.mid(i + 1).toInt(&ok);
+        // Beyond a double's exponents nothing is a number to show as one.
+        if (!ok || std::abs(exponent) > 400)
+            return std::nullopt;
+        i = text.size();
+    }
+    if (digits == 0 || i != text.size())
+        return std::nullopt;
+    d.exponent = exponent - decimals;
     return normalized(d);
 }
 
@@ -84,8 +108,8 @@ Decimal dropDigits(Decimal d, int cut, bool halfEven) {
     bool up = false;
     if (cut <= size) { // a dropped digit beyond the first of the number is a zero
         const QChar first = dropped.at(0);
-        const bool rest = dropped.size() > 1 &&
-                          dropped.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool rest = std::any_of(dropped.begin() + 1, dropped.end(),
+                                      [](QChar c) { return c != QLatin1Char('0'); });
         const bool odd = !kept.isEmpty() && (kept.back().digitValue() % 2 == 1);
         up = first > QLatin1Char('5') || (first == QLatin1Char('5') && (rest || !halfEven || odd));
     }
@@ -211,8 +235,9 @@ std::optional<qint64> amountUnits(const QVariant& value) {
 QVariant amountFromUnits(qint64 units) {
     if (units % AmountScale == 0)
         return QVariant(qint64(units / AmountScale));
-    const QString text = plainText(decimalOfUnits(units));
-    if (significantDigits(decimalOfUnits(units)) > 15)
+    const Decimal amount = decimalOfUnits(units);
+    const QString text = plainText(amount);
+    if (significantDigits(amount) > 15)
         return text;
     return QLocale::c().toDouble(text);
 }

@@ -28,18 +28,21 @@ void MainFrm::estimateValue() {
             continue;
         // An empty or unreadable near-mint value leaves the current value as it is.
         const std::optional<qint64> nearMint = amountUnits(NearMintValue_->value());
-        // So does an estimate beyond the largest amount: it comes with the focus, where a
-        // message would come back with every return to the box.
-        qint64 scaled = 0;
-        if (!NearMintValue_->error().isEmpty() || !nearMint ||
-            __builtin_mul_overflow(*nearMint, qint64(tenths), &scaled))
+        if (!NearMintValue_->error().isEmpty() || !nearMint)
             return;
         // Kept to a currency column's four decimals, half to even: 10.00 x 0.7 is 7.00.
-        qint64 units = scaled / 10;
-        const qint64 rest = scaled % 10; // of the same sign as the product
+        // Tens first, so that only an estimate beyond the largest amount overflows; that
+        // one leaves the current value as it is too, as it comes with the focus, where a
+        // message would come back with every return to the box.
+        const qint64 part = (*nearMint % 10) * tenths; // of the same sign as the amount
+        qint64 units = 0;
+        if (__builtin_mul_overflow(*nearMint / 10, qint64(tenths), &units) ||
+            __builtin_add_overflow(units, part / 10, &units))
+            return;
+        const qint64 rest = part % 10;
         if (std::abs(rest) > 5 || (std::abs(rest) == 5 && units % 2 != 0))
             units += rest < 0 ? -1 : 1;
-        CurrentValue_->setValue(amountFromUnits(units));
+        CurrentValue_->setValue(amountFromUnits(keepableUnits(units)));
         return;
     }
 }
