@@ -13,8 +13,9 @@ namespace pulpora {
 // Amounts are those of a currency column: ten-thousandths in a signed 64-bit integer,
 // so that 10.00 x 0.7 is 7 and not 7.000000000000001. They are reckoned exactly, on
 // decimal digits, and rounded half to even. The file keeps a whole amount as an integer
-// and any other as a double, which holds fifteen significant digits exactly: an amount
-// with more is refused where it is typed.
+// and any other as a double: numbers, which the indexes of the saved orders compare
+// exactly and any program reads as amounts. A double holds fifteen significant digits
+// exactly, so an amount with more is refused where it is typed.
 inline constexpr qint64 AmountScale = 10000;
 // The exact ten-thousandths of a number (a double read as the shortest decimal that gives
 // it back) or of a plain decimal text; nothing for anything else or beyond the range.
