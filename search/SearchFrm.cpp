@@ -90,7 +90,7 @@ void SearchFrm::onFindIt() {
     // Refused here, with the window open on what was typed and the fault selected, rather
     // than as a search that fails.
     if (const auto problem = patternProblem(Criteria_->text())) {
-        showMessage(this, QMessageBox::Information, windowTitle(), problem->message);
+        showMessage(this, QMessageBox::Warning, windowTitle(), problem->message);
         Criteria_->setFocus();
         Criteria_->setSelection(int(problem->start), int(problem->length));
         return;
