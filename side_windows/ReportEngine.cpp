@@ -18,7 +18,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
