@@ -1,5 +1,6 @@
 #include "data/Dialect.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <sqlite3.h>
@@ -10,6 +11,10 @@
 namespace pulpora {
 
 namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Dialect)
+};
 
 char32_t fold(char32_t c) {
     if (c < 0x80) // most text is ASCII: no table look-up
@@ -46,8 +51,30 @@ struct Item {
     }
 };
 
-std::vector<Item> compile(const std::vector<char32_t>& p) {
+// A pattern ready to match, or why it cannot be; positions count code points.
+struct Compiled {
     std::vector<Item> items;
+    bool valid = true;
+    size_t start = 0;
+    size_t length = 0;
+    QString message;
+};
+
+QString characters(const std::vector<char32_t>& p, size_t from, size_t count) {
+    return QString::fromUcs4(p.data() + from, qsizetype(count));
+}
+
+Compiled invalid(const std::vector<char32_t>& p, size_t start, size_t length, const QString& why) {
+    Compiled c;
+    c.valid = false;
+    c.start = start;
+    c.length = length;
+    c.message = Tr::tr("The pattern \"%1\" is not valid: %2").arg(characters(p, 0, p.size()), why);
+    return c;
+}
+
+Compiled compile(const std::vector<char32_t>& p) {
+    Compiled out;
     for (size_t i = 0; i < p.size(); ++i) {
         Item item;
         switch (p[i]) {
@@ -61,25 +88,37 @@ std::vector<Item> compile(const std::vector<char32_t>& p) {
             item.kind = Item::Digit;
             break;
         case U'[': {
-            size_t close = i + 1;
-            if (close < p.size() && p[close] == U'!')
-                ++close;
-            if (close < p.size() && p[close] == U']') // "[]" and "[!]" hold a literal "]"
-                ++close;
-            while (close < p.size() && p[close] != U']')
-                ++close;
-            if (close >= p.size()) { // no closing bracket: an ordinary "["
-                item.ch = fold(p[i]);
-                break;
-            }
-            item.kind = Item::List;
             size_t j = i + 1;
-            if (p[j] == U'!') {
+            if (j < p.size() && p[j] == U'!') {
                 item.negated = true;
                 ++j;
             }
+            size_t close = j;
+            while (close < p.size() && p[close] != U']')
+                ++close;
+            if (close >= p.size())
+                return invalid(p, i, p.size() - i,
+                               Tr::tr("the \"[\" at character %1 has no \"]\" to close its "
+                                      "list. To look for a \"[\" itself, write \"[[]\".")
+                                   .arg(i + 1));
+            if (close == j) { // "[]" is nothing at all; "[!]" is any one character
+                i = close;
+                if (!item.negated)
+                    continue;
+                item.kind = Item::Any;
+                break;
+            }
+            item.kind = Item::List;
             for (; j < close; ++j) {
                 if (j + 2 < close && p[j + 1] == U'-') {
+                    // Compared without regard to case, as the list matches.
+                    if (fold(p[j]) > fold(p[j + 2]))
+                        return invalid(p, j, 3,
+                                       Tr::tr("the range \"%1\" runs backwards. Write it as "
+                                              "\"%2\".")
+                                           .arg(characters(p, j, 3), characters(p, j + 2, 1) +
+                                                                         QLatin1Char('-') +
+                                                                         characters(p, j, 1)));
                     item.ranges.emplace_back(fold(p[j]), fold(p[j + 2]));
                     j += 2;
                 } else {
@@ -93,9 +132,9 @@ std::vector<Item> compile(const std::vector<char32_t>& p) {
             item.ch = fold(p[i]);
             break;
         }
-        items.push_back(std::move(item));
+        out.items.push_back(std::move(item));
     }
-    return items;
+    return out;
 }
 
 std::vector<char32_t> codePoints(QStringView s) {
@@ -160,34 +199,58 @@ QString textArg(sqlite3_value* v) {
                              sqlite3_value_bytes(v));
 }
 
+// The compiled pattern is kept for the statement, since LIKE passes the same one each row.
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL ||
-        sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    // LIKE calls like(pattern, value); the compiled pattern is kept for the statement.
-    auto* items = static_cast<std::vector<Item>*>(sqlite3_get_auxdata(ctx, 0));
-    if (items == nullptr) {
-        items = new std::vector<Item>(compile(codePoints(textArg(argv[0]))));
-        sqlite3_set_auxdata(ctx, 0, items,
-                            [](void* p) { delete static_cast<std::vector<Item>*>(p); });
-        items = static_cast<std::vector<Item>*>(sqlite3_get_auxdata(ctx, 0));
-        if (items == nullptr) { // the engine could not keep it
-            const bool hit = likeMatch(textArg(argv[0]), textArg(argv[1]));
-            sqlite3_result_int(ctx, hit ? 1 : 0);
-            return;
-        }
+    const auto* compiled = static_cast<const Compiled*>(sqlite3_get_auxdata(ctx, 0));
+    Compiled local;
+    if (compiled == nullptr) {
+        local = compile(codePoints(textArg(argv[0])));
+        compiled = &local;
+        sqlite3_set_auxdata(ctx, 0, new Compiled(local),
+                            [](void* p) { delete static_cast<Compiled*>(p); });
+    }
+    // An invalid pattern fails the statement even on an empty value.
+    if (!compiled->valid) {
+        sqlite3_result_error(ctx, compiled->message.toUtf8().constData(), -1);
+        return;
+    }
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
     }
     thread_local std::vector<char32_t> value;
     decodeUtf8(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), value);
-    sqlite3_result_int(ctx, matchItems(*items, value) ? 1 : 0);
+    sqlite3_result_int(ctx, matchItems(compiled->items, value) ? 1 : 0);
+}
+
+// The UTF-16 offset of a code point.
+qsizetype utf16Offset(QStringView s, size_t codePoint) {
+    qsizetype at = 0;
+    for (size_t n = 0; n < codePoint && at < s.size(); ++n)
+        at += (s[at].isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate()) ? 2 : 1;
+    return at;
 }
 
 } // namespace
 
-bool likeMatch(QStringView pattern, QStringView value) {
-    return matchItems(compile(codePoints(pattern)), codePoints(value));
+std::optional<PatternProblem> patternProblem(QStringView pattern) {
+    const Compiled compiled = compile(codePoints(pattern));
+    if (compiled.valid)
+        return std::nullopt;
+    const qsizetype start = utf16Offset(pattern, compiled.start);
+    return PatternProblem{start, utf16Offset(pattern, compiled.start + compiled.length) - start,
+                          compiled.message};
+}
+
+std::optional<bool> likeMatch(QStringView pattern, QStringView value) {
+    const Compiled compiled = compile(codePoints(pattern));
+    if (!compiled.valid)
+        return std::nullopt;
+    return matchItems(compiled.items, codePoints(value));
 }
 
 void registerDialect(sqlite3* db) {

@@ -203,10 +203,13 @@ QVariant storedValue(const Cell& cell, ColumnKind kind) {
     case Cell::Type::Text:
         break;
     }
+    if (kind == ColumnKind::Money) {
+        // Read exactly: a currency column near its limit holds more digits than a double.
+        if (const std::optional<qint64> units = amountUnits(cell.text.trimmed()))
+            return amountFromUnits(keepableUnits(*units));
+    }
     if (kind == ColumnKind::Id || kind == ColumnKind::Number || kind == ColumnKind::Money) {
         const QVariant number = numberValue(cell.text.trimmed());
-        if (kind == ColumnKind::Money && number.typeId() == QMetaType::Double)
-            return roundAmount(number.toDouble());
         if (number.isValid())
             return number;
     }

@@ -35,15 +35,8 @@ QString FormattedBox::editForm(const QVariant& value) const {
         return {};
     if (kind_ == ColumnKind::Date && value.typeId() == QMetaType::QDate)
         return formatDateForEditing(value.toDate());
-    if (kind_ == ColumnKind::Money) {
-        bool ok = false;
-        const double amount = value.toDouble(&ok);
-        if (ok) {
-            const qint64 units = amountUnits(amount);
-            return units % 100 == 0 ? QString::number(amount, 'f', 2)
-                                    : formatGeneralNumber(amountFromUnits(units));
-        }
-    }
+    if (kind_ == ColumnKind::Money)
+        return formatAmountForEditing(value);
     return value.toString();
 }
 

@@ -7,15 +7,18 @@
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
 
+#include <cstdlib>
+
 #include <utility>
 
 namespace pulpora {
 
 namespace {
 // By the grade's name; "Fair" has no factor.
-constexpr std::pair<const char*, double> ConditionFactor[] = {
-    {"Mint", 1.1},      {"Near Mint", 1.0}, {"Very Fine", 0.9}, {"Fine", 0.8},
-    {"Very Good", 0.7}, {"Good", 0.6},      {"Poor", 0.5},      {"Very Poor", 0.4},
+// Factors in tenths, so that the estimate is reckoned exactly.
+constexpr std::pair<const char*, int> ConditionFactor[] = {
+    {"Mint", 11},     {"Near Mint", 10}, {"Very Fine", 9}, {"Fine", 8},
+    {"Very Good", 7}, {"Good", 6},       {"Poor", 5},      {"Very Poor", 4},
 };
 } // namespace
 
@@ -25,15 +28,26 @@ void MainFrm::estimateValue() {
     if (!index)
         return;
     const QString& condition = conditionGrades().at(*index);
-    for (const auto& [grade, factor] : ConditionFactor) {
+    for (const auto& [grade, tenths] : ConditionFactor) {
         if (condition != QLatin1String(grade))
             continue;
         // An empty or unreadable near-mint value leaves the current value as it is.
-        const QVariant nearMint = NearMintValue_->value();
-        if (!NearMintValue_->error().isEmpty() || !nearMint.isValid())
+        const std::optional<qint64> nearMint = amountUnits(NearMintValue_->value());
+        if (!NearMintValue_->error().isEmpty() || !nearMint)
             return;
-        // Kept to a currency column's four decimals: 10.00 x 0.7 is 7.00.
-        CurrentValue_->setValue(roundAmount(nearMint.toDouble() * factor));
+        // Kept to a currency column's four decimals, half to even: 10.00 x 0.7 is 7.00.
+        // Tens first, so that only an estimate beyond the largest amount overflows; that
+        // one leaves the current value as it is too, as it comes with the focus, where a
+        // message would come back with every return to the box.
+        const qint64 part = (*nearMint % 10) * tenths; // of the same sign as the amount
+        qint64 units = 0;
+        if (__builtin_mul_overflow(*nearMint / 10, qint64(tenths), &units) ||
+            __builtin_add_overflow(units, part / 10, &units))
+            return;
+        const qint64 rest = part % 10;
+        if (std::abs(rest) > 5 || (std::abs(rest) == 5 && units % 2 != 0))
+            units += rest < 0 ? -1 : 1;
+        CurrentValue_->setValue(amountFromUnits(keepableUnits(units)));
         return;
     }
 }

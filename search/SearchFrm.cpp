@@ -1,5 +1,6 @@
 #include "search/SearchFrm.h"
 
+#include "data/Dialect.h"
 #include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
@@ -84,6 +85,14 @@ void SearchFrm::onFindIt() {
                               .arg(ByCombo_->currentText(), fields));
         ByCombo_->setFocus();
         ByCombo_->lineEdit()->selectAll();
+        return;
+    }
+    // Refused here, with the window open on what was typed and the fault selected, rather
+    // than as a search that fails.
+    if (const auto problem = patternProblem(Criteria_->text())) {
+        showMessage(this, QMessageBox::Warning, windowTitle(), problem->message);
+        Criteria_->setFocus();
+        Criteria_->setSelection(int(problem->start), int(problem->length));
         return;
     }
     QWidget* owner = parentWidget();

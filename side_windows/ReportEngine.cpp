@@ -18,7 +18,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -60,19 +59,9 @@ bool holdsText(const char* declared) {
 // Values from the file as their ten-thousandths; nothing for text or for an amount beyond
 // what a currency column holds.
 std::optional<qint64> unitsOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::LongLong) {
-        qint64 units = 0;
-        if (__builtin_mul_overflow(value.toLongLong(), AmountScale, &units))
-            return std::nullopt;
-        return units;
-    }
-    if (value.typeId() == QMetaType::Double) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::abs(number) >= 9e14)
-            return std::nullopt;
-        return amountUnits(number);
-    }
-    return std::nullopt;
+    if (value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Double)
+        return std::nullopt;
+    return amountUnits(value);
 }
 
 // A count or a sum, kept exact: a sum adds ten-thousandths, never floating amounts.

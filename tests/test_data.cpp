@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace pulpora;
 
 class TestData : public QObject {
@@ -22,11 +24,18 @@ private slots:
     void like_data();
     void like();
     void likeInSql();
+    void invalidPattern_data();
+    void invalidPattern();
     void money_data();
     void money();
+    void generalNumber_data();
+    void generalNumber();
     void parseDate_data();
     void parseDate();
     void amountsExact();
+    void typedAmount_data();
+    void typedAmount();
+    void amountsKeptAndSorted();
     void searchField_data();
     void searchField();
     void savedOrders_data();
@@ -103,8 +112,36 @@ void TestData::like_data() {
                                   << "Archie's Pals 'n' Gals" << true;
     QTest::newRow("bracketed star") << "[*]"
                                     << "*" << true;
-    QTest::newRow("unclosed bracket literal") << "[abc"
-                                              << "[abc" << true;
+    QTest::newRow("bracketed bracket") << "a[[]"
+                                       << "a[" << true;
+    QTest::newRow("bracketed hash") << "[#]1"
+                                    << "#1" << true;
+    QTest::newRow("range case ignored") << "[A-C]at*"
+                                        << "batman" << true;
+    QTest::newRow("range written in either case") << "[a-C]*"
+                                                  << "Batman" << true;
+    QTest::newRow("range of one") << "[b-b]*"
+                                  << "Batman" << true;
+    QTest::newRow("hyphen at the end of a list") << "X[-]Men"
+                                                 << "X-Men" << true;
+    QTest::newRow("negated range") << "[!a-c]*"
+                                   << "Daredevil" << true;
+    QTest::newRow("negated range miss") << "[!a-c]*"
+                                        << "Batman" << false;
+    QTest::newRow("empty list is nothing") << "a[]b"
+                                           << "ab" << true;
+    QTest::newRow("empty list takes no character") << "a[]b"
+                                                   << "axb" << false;
+    QTest::newRow("empty list alone") << "[]"
+                                      << "" << true;
+    QTest::newRow("empty list alone, some text") << "[]"
+                                                 << "a" << false;
+    QTest::newRow("closing bracket after an empty list") << "[]a]"
+                                                         << "a]" << true;
+    QTest::newRow("closing bracket alone is itself") << "a]"
+                                                     << "a]" << true;
+    QTest::newRow("empty negated list is one character") << "[!]"
+                                                         << "x" << true;
     QTest::newRow("backtracking") << "*a*b"
                                   << "aaab" << true;
     QTest::newRow("empty pattern empty value") << ""
@@ -115,7 +152,13 @@ void TestData::like() {
     QFETCH(QString, pattern);
     QFETCH(QString, value);
     QFETCH(bool, match);
-    QCOMPARE(likeMatch(pattern, value), match);
+    QCOMPARE(likeMatch(pattern, value), std::optional<bool>(match));
+    QVERIFY(!patternProblem(pattern));
+    // The same answer from the connection's LIKE, over a column as a search runs it.
+    Database db(":memory:", Database::Mode::Create);
+    db.exec("CREATE TABLE t (v TEXT)");
+    db.scalar("INSERT INTO t VALUES (?)", {value});
+    QCOMPARE(db.scalar("SELECT count(*) FROM t WHERE v LIKE ?", {pattern}).toInt(), match ? 1 : 0);
 }
 
 void TestData::likeInSql() {
@@ -123,7 +166,60 @@ void TestData::likeInSql() {
     QCOMPARE(db.scalar("SELECT 'Batman' LIKE 'bat*'").toInt(), 1);
     QCOMPARE(db.scalar("SELECT 'Batman' LIKE 'bat%'").toInt(), 0);
     QCOMPARE(db.scalar("SELECT ? LIKE ?", {"O'Neil", "o'*"}).toInt(), 1);
+    QCOMPARE(db.scalar("SELECT like('b[]at*', 'Batman')").toInt(), 1);
     QVERIFY(db.scalar("SELECT NULL LIKE '*'").isNull());
+    QVERIFY(db.scalar("SELECT 'Batman' LIKE NULL").isNull());
+}
+
+void TestData::invalidPattern_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("marked"); // the part of the pattern at fault
+    const QString unclosed = QStringLiteral("has no \"]\"");
+    QTest::newRow("unclosed list") << "[abc" << unclosed << "[abc";
+    QTest::newRow("bracket at the end") << "abc[" << unclosed << "[";
+    QTest::newRow("unclosed list with a star") << "a [*" << unclosed << "[*";
+    QTest::newRow("unclosed negated list") << "[!" << unclosed << "[!";
+    QTest::newRow("second list unclosed") << "[a]b[c" << unclosed << "[c";
+    QTest::newRow("character counted beyond the BMP") << "\U0001F600[a"
+                                                      << "character 2"
+                                                      << "[a";
+    QTest::newRow("reversed range") << "[z-a]"
+                                    << "\"z-a\" runs backwards. Write it as \"a-z\""
+                                    << "z-a";
+    QTest::newRow("reversed negated range") << "[!z-a]"
+                                            << "runs backwards"
+                                            << "z-a";
+    QTest::newRow("reversed range after others") << "x[abd-c]*"
+                                                 << "\"d-c\" runs backwards"
+                                                 << "d-c";
+    QTest::newRow("reversed in either case") << "[Z-a]"
+                                             << "runs backwards"
+                                             << "Z-a";
+}
+
+void TestData::invalidPattern() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, says);
+    QFETCH(QString, marked);
+    QVERIFY(!likeMatch(pattern, pattern));
+    const std::optional<PatternProblem> problem = patternProblem(pattern);
+    QVERIFY(problem);
+    QVERIFY2(problem->message.contains(says), qPrintable(problem->message));
+    QVERIFY(problem->message.contains(QStringLiteral("\"%1\"").arg(pattern)));
+    QCOMPARE(pattern.mid(problem->start, problem->length), marked);
+    // The engine fails the statement, on any value, rather than answer "no match".
+    Database db(":memory:", Database::Mode::Create);
+    db.exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES (NULL), ('abc'), ('[abc');");
+    for (const char* sql :
+         {"SELECT count(*) FROM t WHERE v LIKE ?", "SELECT NULL LIKE ?", "SELECT like(?, 'x')"}) {
+        try {
+            db.scalar(sql, {pattern});
+            QFAIL(sql);
+        } catch (const DbError& e) {
+            QVERIFY2(e.message().contains(says), qPrintable(e.message()));
+        }
+    }
 }
 
 void TestData::money_data() {
@@ -135,12 +231,64 @@ void TestData::money_data() {
     QTest::newRow("zero") << QVariant(0) << "$0.00";
     QTest::newRow("no value") << QVariant() << "";
     QTest::newRow("rounded to cents") << QVariant(1234.5678) << "$1,234.57";
+    QTest::newRow("half a cent away from zero") << QVariant(0.125) << "$0.13";
+    QTest::newRow("less than a cent below zero") << QVariant(-0.001) << "($0.00)";
+    QTest::newRow("below a ten-thousandth is nothing") << QVariant(-0.00001) << "$0.00";
+    QTest::newRow("largest whole amount")
+        << QVariant(Q_INT64_C(922337203685477)) << "$922,337,203,685,477.00";
+    QTest::newRow("largest whole amount, negative")
+        << QVariant(Q_INT64_C(-922337203685477)) << "($922,337,203,685,477.00)";
+    QTest::newRow("the limit, exactly")
+        << QVariant("922337203685477.5807") << "$922,337,203,685,477.58";
+    QTest::newRow("the negative limit, exactly")
+        << QVariant("-922337203685477.5808") << "($922,337,203,685,477.58)";
+    QTest::newRow("near the limit as a double") << QVariant(9.2e14) << "$920,000,000,000,000.00";
+    QTest::newRow("beyond the limit, from another program")
+        << QVariant(1e20) << "$100,000,000,000,000,000,000.00";
+    QTest::newRow("fifteen digits") << QVariant(99999999999.9999) << "$100,000,000,000.00";
+    QTest::newRow("a double's noise") << QVariant(10.00 * 0.7) << "$7.00";
 }
 
 void TestData::money() {
     QFETCH(QVariant, value);
     QFETCH(QString, shown);
     QCOMPARE(formatMoney(value), shown);
+}
+
+void TestData::generalNumber_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << QVariant(12) << "12";
+    QTest::newRow("fraction") << QVariant(-2.5) << "-2.5";
+    QTest::newRow("zero") << QVariant(0.0) << "0";
+    QTest::newRow("no value") << QVariant() << "";
+    QTest::newRow("a double's noise") << QVariant(0.1 + 0.2) << "0.3";
+    QTest::newRow("fifteen digits written out")
+        << QVariant(Q_INT64_C(999999999999999)) << "999999999999999";
+    QTest::newRow("1E+15") << QVariant(1e15) << "1E+15";
+    QTest::newRow("-1E+15") << QVariant(-1e15) << "-1E+15";
+    QTest::newRow("1E+15 as an integer") << QVariant(Q_INT64_C(1000000000000000)) << "1E+15";
+    QTest::newRow("rounds up to 1E+15") << QVariant(999999999999999.9) << "1E+15";
+    QTest::newRow("fifteen significant digits")
+        << QVariant(1.23456789012346e17) << "1.23456789012346E+17";
+    QTest::newRow("integer to fifteen significant digits")
+        << QVariant(Q_INT64_C(123456789012345678)) << "1.23456789012346E+17";
+    QTest::newRow("tiny") << QVariant(1.25e-20) << "1.25E-20";
+    QTest::newRow("0.00001") << QVariant(0.00001) << "0.00001";
+    QTest::newRow("0.0000001") << QVariant(0.0000001) << "0.0000001";
+    QTest::newRow("fifteen places") << QVariant(1e-15) << "0.000000000000001";
+    QTest::newRow("sixteen places") << QVariant(1e-16) << "1E-16";
+    QTest::newRow("a third") << QVariant(1.0 / 3) << "0.333333333333333";
+    QTest::newRow("more than fifteen places")
+        << QVariant(0.0123456789012346) << "1.23456789012346E-2";
+    QTest::newRow("exact text of a sum") << QVariant("123456789012.3456") << "123456789012.346";
+    QTest::newRow("not a number") << QVariant("abc") << "abc";
+}
+
+void TestData::generalNumber() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QCOMPARE(formatGeneralNumber(value), shown);
 }
 
 void TestData::parseDate_data() {
@@ -171,11 +319,137 @@ void TestData::amountsExact() {
     QCOMPARE(roundAmount(2.50 * 1.1), 2.75);
     QCOMPARE(parseAmount("$1,234.56").value.toDouble(), 1234.56);
     QCOMPARE(parseAmount("(2.00)").value.toDouble(), -2.0);
-    QCOMPARE(parseAmount("0.12345").value.toDouble(), 0.1235);
     QVERIFY(!parseAmount("ten dollars").ok());
     QVERIFY(!parseAmount("1,23").ok());
     QVERIFY(!parseNumber("1st").ok());
     QCOMPARE(parseNumber("0.5").value.toDouble(), 0.5);
+}
+
+void TestData::typedAmount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // the amount as it is edited again; empty if refused
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal");
+    const QString tooLarge = QStringLiteral("is too large an amount");
+    const QString tooLong = QStringLiteral("has more digits than an amount keeps");
+    QTest::newRow("half to even, down") << "0.12345"
+                                        << "0.1234"
+                                        << "$0.12"
+                                        << "";
+    QTest::newRow("half to even, up") << "0.12365"
+                                      << "0.1236"
+                                      << "$0.12"
+                                      << "";
+    QTest::newRow("half after an odd digit") << "0.12355"
+                                             << "0.1236"
+                                             << "$0.12"
+                                             << "";
+    QTest::newRow("more than half") << "0.123451"
+                                    << "0.1235"
+                                    << "$0.12"
+                                    << "";
+    QTest::newRow("less than half") << "0.12364999"
+                                    << "0.1236"
+                                    << "$0.12"
+                                    << "";
+    QTest::newRow("half, negative") << "-0.12345"
+                                    << "-0.1234"
+                                    << "($0.12)"
+                                    << "";
+    QTest::newRow("carried to a whole amount") << "9.99995"
+                                               << "10.00"
+                                               << "$10.00"
+                                               << "";
+    QTest::newRow("in parentheses") << "($1,234.56785)"
+                                    << "-1234.5678"
+                                    << "($1,234.57)"
+                                    << "";
+    QTest::newRow("largest whole amount") << "$922,337,203,685,477"
+                                          << "922337203685477.00"
+                                          << "$922,337,203,685,477.00"
+                                          << "";
+    QTest::newRow("largest whole amount, negative") << "-922337203685477.00"
+                                                    << "-922337203685477.00"
+                                                    << "($922,337,203,685,477.00)"
+                                                    << "";
+    QTest::newRow("fifteen digits") << "99999999999.9999"
+                                    << "99999999999.9999"
+                                    << "$100,000,000,000.00"
+                                    << "";
+    QTest::newRow("rounded into fifteen digits") << "12345678901.23455"
+                                                 << "12345678901.2346"
+                                                 << "$12,345,678,901.23"
+                                                 << "";
+    QTest::newRow("one past the limit") << "922337203685478"
+                                        << ""
+                                        << "" << tooLarge;
+    QTest::newRow("the limit, rounded past it") << "922337203685477.58075"
+                                                << ""
+                                                << "" << tooLarge;
+    QTest::newRow("far past the limit") << "100000000000000000000000"
+                                        << ""
+                                        << "" << tooLarge;
+    QTest::newRow("the limit itself") << "922337203685477.5807"
+                                      << ""
+                                      << "" << tooLong;
+    QTest::newRow("sixteen digits") << "123456789012.3456"
+                                    << ""
+                                    << "" << tooLong;
+}
+
+void TestData::typedAmount() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    const Parsed parsed = parseForColumn(ColumnKind::Money, typed);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!parsed.value.isValid());
+        QVERIFY2(parsed.error.contains(refusal), qPrintable(parsed.error));
+        QVERIFY(parsed.error.contains(typed));
+        return;
+    }
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(formatAmountForEditing(parsed.value), kept);
+    QCOMPARE(formatMoney(parsed.value), shown);
+    // What is kept reads back as itself.
+    QCOMPARE(parseForColumn(ColumnKind::Money, kept).value, parsed.value);
+}
+
+// Amounts written to the file come back exact, and the saved orders sort them exactly,
+// the largest and the smallest steps included.
+void TestData::amountsKeptAndSorted() {
+    test::ProgramDir dir;
+    Database db = dir.open();
+    const QStringList typed = {
+        "922337203685477",  "0.0001",  "-922337203685477", "99999999999.9999",
+        "99999999999.9998", "-0.0001", "922337203685476",  "0",
+        "12345.6789"};
+    const QStringList ids = test::rows(db, "SELECT ID FROM COMICS ORDER BY ID");
+    QVERIFY(ids.size() >= typed.size());
+    db.exec("UPDATE COMICS SET \"Cover Price\" = NULL");
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const Parsed parsed = parseForColumn(ColumnKind::Money, typed[i]);
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        db.scalar("UPDATE COMICS SET \"Cover Price\" = ? WHERE ID = ?",
+                  {toStorage(ColumnKind::Money, parsed.value), ids[i]});
+    }
+    QStringList sorted;
+    Statement view = db.prepare("SELECT \"Cover Price\" FROM ByCoverPrice WHERE \"Cover Price\" "
+                                "IS NOT NULL");
+    while (view.step())
+        sorted << formatAmountForEditing(view.value(0));
+    QCOMPARE(sorted, QStringList({"-922337203685477.00", "-0.0001", "0.00", "0.0001", "12345.6789",
+                                  "99999999999.9998", "99999999999.9999", "922337203685476.00",
+                                  "922337203685477.00"}));
+    // The sum of a report, exact to the ten-thousandth beyond what a double holds.
+    const qint64 sum = *amountUnits(QVariant("99999999999.9999")) + *amountUnits(12345.6789);
+    QCOMPARE(displayText(ColumnKind::Money, amountFromUnits(sum)), "$100,000,012,345.68");
+    QCOMPARE(formatAmountForEditing(amountFromUnits(sum)), "100000012345.6788");
+    // An older collection's amount at the limit comes in as the nearest one kept.
+    const qint64 limit = std::numeric_limits<qint64>::max();
+    QCOMPARE(formatAmountForEditing(amountFromUnits(keepableUnits(limit))), "922337203685477.00");
+    QCOMPARE(formatAmountForEditing(amountFromUnits(keepableUnits(-sum))), "-100000012345.678");
 }
 
 void TestData::searchField_data() {

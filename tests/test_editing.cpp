@@ -211,6 +211,14 @@ void TestEditing::editChangesTypedFields_data() {
                                     << "0.25"
                                     << "Purchase Price"
                                     << "0.25";
+    QTest::newRow("amount rounded half to even") << "PurchasePrice"
+                                                 << "0.12345"
+                                                 << "Purchase Price"
+                                                 << "0.1234";
+    QTest::newRow("largest whole amount") << "NearMintValue"
+                                          << "$922,337,203,685,477"
+                                          << "Mint Value"
+                                          << "922337203685477";
     QTest::newRow("number") << "Copies"
                             << "3"
                             << "Copies"
@@ -347,6 +355,18 @@ void TestEditing::badValueRefused_data() {
                             << "1.23"
                             << "Cover Price box holds a value it cannot take.\n\n"
                                "\"1.2.3\" is not an amount of money.";
+    QTest::newRow("amount beyond the largest")
+        << false << "NearMintValue"
+        << "922337203685478"
+        << "922337203685477"
+        << "Mint Value box holds a value it cannot take.\n\n\"922337203685478\" is too large "
+           "an amount";
+    QTest::newRow("amount with more digits than kept")
+        << true << "CoverPrice"
+        << "123456789012.3456"
+        << "123456789012.35"
+        << "Cover Price box holds a value it cannot take.\n\n\"123456789012.3456\" has more "
+           "digits";
     QTest::newRow("amount in a new comic") << true << "CurrentValue"
                                            << "ten"
                                            << "10"
@@ -620,6 +640,22 @@ void TestEditing::estimate_data() {
                                        << "0.15"
                                        << "0.135"
                                        << "0.135";
+    QTest::newRow("half a ten-thousandth to even, down") << "Very Good"
+                                                         << "1.2335"
+                                                         << "0.8634"
+                                                         << "0.8634";
+    QTest::newRow("half a ten-thousandth to even, up") << "Poor"
+                                                       << "1.0003"
+                                                       << "0.5002"
+                                                       << "0.5002";
+    QTest::newRow("largest whole amount, cut to what is kept") << "Very Poor"
+                                                               << "922337203685477"
+                                                               << "368934881474190.00"
+                                                               << "368934881474190";
+    QTest::newRow("estimate beyond the largest amount") << "Mint"
+                                                        << "900000000000000"
+                                                        << "1.23"
+                                                        << "1.23";
     QTest::newRow("Fair has no factor") << "Fair"
                                         << "10.00"
                                         << "1.23"

@@ -72,6 +72,8 @@ private slots:
     void patternIsBound();
     void unknownSearchField_data();
     void unknownSearchField();
+    void invalidPatternRefused_data();
+    void invalidPatternRefused();
     void searchClosesBeforeResults();
     void resultsWindow();
     void resultsSayWhatWasFound_data();
@@ -183,6 +185,10 @@ void TestSearch::findsMatches_data() {
                                       << "Bat%" << QStringList{};
     QTest::newRow("nothing matches") << "Comic Title"
                                      << "Zzz*" << QStringList{};
+    QTest::newRow("an empty list is nothing") << "Comic Title"
+                                              << "Bat[]man" << QStringList{"Batman|1"};
+    QTest::newRow("a bracket in brackets is itself") << "Comic Title"
+                                                     << "*[[]*" << QStringList{};
 }
 
 void TestSearch::findsMatches() {
@@ -239,6 +245,62 @@ void TestSearch::unknownSearchField() {
     QVERIFY(frm.isVisible());
     QCOMPARE(child<QComboBox>(&frm, "ByCombo")->currentText(), field);
     QCOMPARE(child<QLineEdit>(&frm, "Criteria")->text(), QStringLiteral("Bat*"));
+}
+
+void TestSearch::invalidPatternRefused_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unclosed list") << "[abc"
+                                   << "the \"[\" at character 1 has no \"]\""
+                                   << "[abc";
+    QTest::newRow("bracket at the end") << "abc["
+                                        << "the \"[\" at character 4 has no \"]\""
+                                        << "[";
+    QTest::newRow("unclosed list with a star") << "a [*"
+                                               << "at character 3"
+                                               << "[*";
+    QTest::newRow("reversed range") << "[z-a]*"
+                                    << "the range \"z-a\" runs backwards"
+                                    << "z-a";
+    QTest::newRow("reversed negated range") << "Bat[!z-a]"
+                                            << "Write it as \"a-z\""
+                                            << "z-a";
+}
+
+// Refused before the search runs: the message says what is wrong, and the window stays
+// open on what was typed, with the fault selected.
+void TestSearch::invalidPatternRefused() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, says);
+    QFETCH(QString, selected);
+    test::ProgramDir dir;
+    test::MessageLog log;
+    SearchFrm frm;
+    frm.show();
+    child<QComboBox>(&frm, "ByCombo")->setCurrentText("Series Title");
+    auto* criteria = child<QLineEdit>(&frm, "Criteria");
+    QTest::keyClicks(criteria, pattern);
+    bool resultsOpened = false; // closed at once if it opens, so that the test goes on
+    QTimer::singleShot(0, [&resultsOpened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == QLatin1String("ResultsFrm")) {
+            resultsOpened = true;
+            modal->close();
+        }
+    });
+    child<QPushButton>(&frm, "btnSearch")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!resultsOpened);
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.lastText().contains(says), qPrintable(log.lastText()));
+    QVERIFY(log.lastText().contains(QStringLiteral("\"%1\" is not valid").arg(pattern)));
+    QVERIFY(frm.isVisible());
+    QCOMPARE(child<QComboBox>(&frm, "ByCombo")->currentText(), QStringLiteral("Series Title"));
+    QCOMPARE(criteria->text(), pattern);
+    QCOMPARE(criteria->selectedText(), selected);
+    QVERIFY(criteria->hasFocus());
+    QVERIFY(child<QPushButton>(&frm, "btnSearch")->isEnabled());
 }
 
 void TestSearch::searchClosesBeforeResults() {
@@ -463,6 +525,12 @@ void TestSearch::badValueRefused_data() {
     QTest::newRow("no amount") << "Cover Price"
                                << "12 cents"
                                << "is not an amount";
+    QTest::newRow("amount beyond the largest") << "Near Mint"
+                                               << "-922337203685478"
+                                               << "is too large an amount";
+    QTest::newRow("amount with more digits than kept") << "Cover Price"
+                                                       << "123456789012.3456"
+                                                       << "has more digits";
     QTest::newRow("no number") << "Issue"
                                << "forty"
                                << "is not a number";

@@ -187,6 +187,9 @@ void TestSortFind::quickFind_data() {
     QTest::newRow("Condition") << "mnuSortComic"
                                << "Condition"
                                << "poor" << false << "Action Comics";
+    QTest::newRow("a pattern's brackets are only text") << "mnuSortComic"
+                                                        << "Comic Title"
+                                                        << "[z-a" << false << "Absolute Batman";
     QTest::newRow("no match keeps the current comic") << "mnuSortComic"
                                                       << "Comic Title"
                                                       << "zzz" << false << "";

@@ -17,10 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!date->isValid() || parseDate(formatDateForEditing(*date)) != date)
             __builtin_trap();
     }
+    // An accepted amount is exact to the ten-thousandth and reads back as itself, from
+    // its editing form and from its double alike; shown, it is never a bare number.
     const Parsed amount = parseAmount(text);
+    if (amount.ok() == !amount.error.isEmpty())
+        __builtin_trap();
     if (amount.ok() && amount.value.isValid()) {
-        const double value = amount.value.toDouble();
-        if (roundAmount(value) != value)
+        const std::optional<qint64> units = amountUnits(amount.value);
+        if (!units || amountUnits(parseAmount(formatAmountForEditing(amount.value)).value) != units)
+            __builtin_trap();
+        if (amount.value.typeId() == QMetaType::Double &&
+            roundAmount(amount.value.toDouble()) != amount.value.toDouble())
+            __builtin_trap();
+        if (!formatMoney(amount.value).contains(QLatin1Char('$')))
             __builtin_trap();
     }
     const Parsed number = parseNumber(text);
@@ -30,5 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (*grade < 0 || *grade >= conditionGrades().size())
             __builtin_trap();
     }
+    if (number.ok() && number.value.isValid() && formatGeneralNumber(number.value).isEmpty())
+        __builtin_trap();
     return 0;
 }
