@@ -1,6 +1,7 @@
 #include "main_window/MainFrm.h"
 
 #include "data/Columns.h"
+#include "data/History.h"
 #include "data/ProgramDirectory.h"
 #include "data/SearchField.h"
 #include "main_window/FormattedBox.h"
@@ -118,6 +119,11 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
     RecordSource& data = records();
     data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
     requeryRecordSource(data, QStringLiteral("ByComic"));
+    history_ = new History(this);
+    data.setHistory(history_);
+    connect(history_, &History::changed, this, &MainFrm::updateHistoryItems);
+    connect(history_, &History::recorded, this, &MainFrm::onStepRecorded);
+    updateHistoryItems();
     bindControls();
     layout()->activate();
     setFixedSize(sizeHint());
@@ -267,6 +273,8 @@ void MainFrm::buildMenus() {
             &MainFrm::onCompact);
     connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
             &MainFrm::onRepair);
+    connect(addItem(mnuFile_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
+            this, &MainFrm::onBackUp);
     mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
@@ -278,6 +286,13 @@ void MainFrm::buildMenus() {
 
     mnuEdit_ = bar->addMenu(tr("&Edit"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo_ = addItem(mnuEdit_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo_ = addItem(mnuEdit_, "mnuEditRedo", tr("&Redo"));
+    mnuEditRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(mnuEditUndo_, &QAction::triggered, this, &MainFrm::onUndo);
+    connect(mnuEditRedo_, &QAction::triggered, this, &MainFrm::onRedo);
+    mnuEdit_->addSeparator();
     connect(addItem(mnuEdit_, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &MainFrm::onCut);
     connect(addItem(mnuEdit_, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -292,6 +307,9 @@ void MainFrm::buildMenus() {
     mnuRecordUpdate_ =
         addItem(mnuRecord_, "mnuRecordUpdate", tr("&Update"), QKeySequence(Qt::Key_F7));
     mnuRecordUpdate_->setEnabled(false);
+    mnuRecordCancel_ =
+        addItem(mnuRecord_, "mnuRecordCancel", tr("&Cancel Edit"), QKeySequence(Qt::Key_Escape));
+    mnuRecordCancel_->setEnabled(false);
     mnuRecordDelete_ =
         addItem(mnuRecord_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
     mnuRecord_->addSeparator();
@@ -300,6 +318,7 @@ void MainFrm::buildMenus() {
     connect(mnuRecordNew_, &QAction::triggered, this, &MainFrm::onNew);
     connect(mnuRecordEdit_, &QAction::triggered, this, &MainFrm::onEdit);
     connect(mnuRecordUpdate_, &QAction::triggered, this, &MainFrm::onSave);
+    connect(mnuRecordCancel_, &QAction::triggered, this, &MainFrm::onCancelEdit);
     connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::deleteCurrent);
     connect(mnuRecordFind_, &QAction::triggered, this, &MainFrm::onSearch);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QVariantList>
 
 #include <functional>
 
@@ -23,7 +24,9 @@ namespace pulpora {
 class DataControl;
 class DbError;
 class FormattedBox;
+class History;
 class RecordSource;
+struct HistoryStep;
 
 // The start-up window: one comic at a time through controls bound to `Data1`, and
 // every command of the program.
@@ -41,6 +44,8 @@ public:
 
     DataControl* data1() const { return data1_; }
     RecordSource& records() const;
+    // The changes made to the collection since the window opened, the grids' included.
+    History& history() const { return *history_; }
 
 public slots:
     // The six procedures the handlers share.
@@ -73,6 +78,10 @@ private slots:
     void onPaste();
     void onAbout();
     void onExit();
+    void onUndo();
+    void onRedo();
+    void onCancelEdit();
+    void onBackUp();
     void updateClock();
 
 private:
@@ -88,6 +97,13 @@ private:
     bool typedValuesAccepted();
     void sortBy(int order);
     void reportFailure(const QString& what, const DbError& error);
+    // Undo and cancel.
+    void applyStep(bool undo);
+    void updateHistoryItems();
+    void onStepRecorded(const HistoryStep& step);
+    void rememberShownValues();
+    bool shownValuesChanged() const;
+    bool historyEndsConfirmed(const QString& work);
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -134,6 +150,9 @@ private:
     QTimer* clock_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
     Reopener reopen_;
+    History* history_ = nullptr;
+    bool editing_ = false;
+    QVariantList valuesAtEdit_; // the boxes as the edit began, to tell whether it changed
 
     // Menus and their items.
     QMenu* mnuFile_ = nullptr;
@@ -146,6 +165,9 @@ private:
     QAction* mnuRecordUpdate_ = nullptr;
     QAction* mnuRecordDelete_ = nullptr;
     QAction* mnuRecordFind_ = nullptr;
+    QAction* mnuRecordCancel_ = nullptr;
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
     QList<QAction*> sortItems_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/History.h"
 #include "data/ProgramDirectory.h"
 #include "data/Sqlite.h"
 #include "widgets/DataControl.h"
@@ -228,6 +229,13 @@ void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRe
 void GridDialog::requery(const QString& source, const QVariantList& params) {
     RecordSource& data = Data1_->recordSource();
     data.setDatabaseName(programDirectory() + QLatin1String(DatabaseFileName));
+    // The grid's changes join the history of the window it was opened from.
+    for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+        if (auto* history = owner->findChild<History*>(QString(), Qt::FindDirectChildrenOnly)) {
+            data.setHistory(history);
+            break;
+        }
+    }
     requeryRecordSource(data, source, params);
 }
 

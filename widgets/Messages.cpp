@@ -3,6 +3,7 @@
 #include "widgets/Ui.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 
 namespace pulpora {
 
@@ -10,6 +11,10 @@ namespace {
 MessageResponder& responder() {
     static MessageResponder r;
     return r;
+}
+SaveFileChooser& chooser() {
+    static SaveFileChooser c;
+    return c;
 }
 } // namespace
 
@@ -36,6 +41,17 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
 
 void showError(QWidget* parent, const QString& text) {
     showMessage(parent, QMessageBox::Warning, QStringLiteral("Pulpora"), text);
+}
+
+void setSaveFileChooser(SaveFileChooser c) {
+    chooser() = std::move(c);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                       const QString& filter) {
+    if (chooser())
+        return chooser()({title, proposed, filter});
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter);
 }
 
 } // namespace pulpora

@@ -33,4 +33,16 @@ showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 // A failure the user must know of, titled with the program's name.
 void showError(QWidget* parent, const QString& text);
 
+// The name of a file to write, chosen by the user, as the file dialogs do; a test sets its
+// own chooser. Empty when the user cancelled.
+struct SaveFileRequest {
+    QString title;
+    QString proposed; // the path offered
+    QString filter;
+};
+using SaveFileChooser = std::function<QString(const SaveFileRequest&)>;
+void setSaveFileChooser(SaveFileChooser chooser); // an empty one shows the real dialog
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                       const QString& filter);
+
 } // namespace pulpora
