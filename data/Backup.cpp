@@ -105,20 +105,20 @@ bool copyPages(const Database& to, const Database& from, const BackupProgress& p
     BackupHandle backup(to, from);
     for (;;) {
         const int rc = sqlite3_backup_step(backup.get(), PagesPerStep);
-        if (rc == SQLITE_DONE)
-            break;
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             QThread::msleep(10);
             continue;
         }
-        if (rc != SQLITE_OK) {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
             backup.finish();
-            throw DbError(sqlite3_extended_errcode(to.handle()), QString::fromUtf8(sqlite3_errstr(rc)),
-                          to.path());
+            throw DbError(sqlite3_extended_errcode(to.handle()),
+                          QString::fromUtf8(sqlite3_errstr(rc)), to.path());
         }
         const int total = sqlite3_backup_pagecount(backup.get());
         if (progress && !progress(total - sqlite3_backup_remaining(backup.get()), total))
             return false;
+        if (rc == SQLITE_DONE)
+            break;
     }
     const int rc = backup.finish();
     if (rc != SQLITE_OK)
