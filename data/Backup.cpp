@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace pulpora {
@@ -21,9 +22,11 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Backup)
 };
 
-// About 4 MB a step with the usual page size: few enough steps to cost nothing, enough to
-// move the progress bar on a large collection.
-constexpr int PagesPerStep = 1024;
+// About a hundred steps, for a progress bar that moves evenly; not so small that the
+// steps cost anything on a large collection.
+int pagesPerStep(qint64 pages) {
+    return static_cast<int>(std::clamp<qint64>(pages / 100, 64, 16384));
+}
 
 QString quoted(const QString& path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
@@ -46,7 +49,8 @@ void removeWork(const QString& work) {
 BackupError explain(const DbError& error, const QString& source, const QString& target) {
     QString what;
     if (error.isFull())
-        what = Tr::tr("There is not enough room on the disk for the backup %1.").arg(quoted(target));
+        what =
+            Tr::tr("There is not enough room on the disk for the backup %1.").arg(quoted(target));
     else if (error.isReadOnly() || error.isCantOpen())
         what = Tr::tr("The backup %1 cannot be written there: the folder is read-only or does not "
                       "exist. Choose another place.")
@@ -101,10 +105,11 @@ private:
 };
 
 // Copies every page; false when the user stopped it.
-bool copyPages(const Database& to, const Database& from, const BackupProgress& progress) {
+bool copyPages(const Database& to, const Database& from, int pages,
+               const BackupProgress& progress) {
     BackupHandle backup(to, from);
     for (;;) {
-        const int rc = sqlite3_backup_step(backup.get(), PagesPerStep);
+        const int rc = sqlite3_backup_step(backup.get(), pages);
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             QThread::msleep(10);
             continue;
@@ -145,10 +150,11 @@ bool backUpCollection(const QString& source, const QString& target,
         // the collection, whatever other programs write meanwhile.
         from.exec("BEGIN");
         const QList<qint64> counts = rowCounts(from);
+        const int pages = pagesPerStep(from.scalar("PRAGMA page_count").toLongLong());
         bool copied = false;
         {
             Database to(work, Database::Mode::Create);
-            copied = copyPages(to, from, progress);
+            copied = copyPages(to, from, pages, progress);
             if (copied) {
                 // A backup is one file, whatever journal the collection keeps.
                 to.exec("PRAGMA journal_mode = DELETE");

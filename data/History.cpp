@@ -3,7 +3,6 @@
 #include "data/Columns.h"
 #include "data/Sqlite.h"
 
-
 namespace pulpora {
 
 namespace {
@@ -85,8 +84,8 @@ QStringList History::columnsOf(const Database& db, const QString& table) {
     return columns;
 }
 
-QVariantList History::readRow(const Database& db, const QString& table,
-                              const QStringList& columns, qint64 id) {
+QVariantList History::readRow(const Database& db, const QString& table, const QStringList& columns,
+                              qint64 id) {
     QStringList quoted;
     for (const QString& column : columns)
         quoted << quoteIdentifier(column);
@@ -127,12 +126,11 @@ History::Outcome History::apply(const Database& db, bool undo) {
         QStringList quoted;
         for (const QString& column : step.columns)
             quoted << quoteIdentifier(column);
-        Statement insert =
-            db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, quoted.join(QLatin1String(", ")),
-                                QStringList(quoted.size(), QStringLiteral("?"))
-                                    .join(QLatin1String(", ")))
-                           .toStdString());
+        Statement insert = db.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, quoted.join(QLatin1String(", ")),
+                     QStringList(quoted.size(), QStringLiteral("?")).join(QLatin1String(", ")))
+                .toStdString());
         insert.bindAll(wanted);
         insert.step();
     } else {

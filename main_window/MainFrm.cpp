@@ -286,7 +286,8 @@ void MainFrm::buildMenus() {
 
     mnuEdit_ = bar->addMenu(tr("&Edit"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditUndo_ = addItem(mnuEdit_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditUndo_ =
+        addItem(mnuEdit_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuEditRedo_ = addItem(mnuEdit_, "mnuEditRedo", tr("&Redo"));
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

@@ -71,10 +71,11 @@ void MainFrm::applyStep(bool undo) {
     const qint64 id = step->id;
     History::Outcome outcome = History::Outcome::Nothing;
     try {
-        outcome = undo ? history_->undo(records().database()) : history_->redo(records().database());
+        outcome =
+            undo ? history_->undo(records().database()) : history_->redo(records().database());
     } catch (const DbError& error) {
-        reportFailure(undo ? tr("%1 was not undone.").arg(what) : tr("%1 was not redone.").arg(what),
-                      error);
+        reportFailure(
+            undo ? tr("%1 was not undone.").arg(what) : tr("%1 was not redone.").arg(what), error);
         return;
     }
     if (outcome == History::Outcome::Conflict) {
@@ -145,12 +146,12 @@ void MainFrm::onCancelEdit() {
         return;
     const bool adding = records().editMode() == RecordSource::EditMode::AddNew;
     if (shownValuesChanged()) {
-        const QString question =
-            adding ? tr("Discard the new comic?")
-                   : tr("Discard the changes to \"%1\"?")
-                         .arg(records().valueAt(records().AbsolutePosition(),
-                                                records().fieldIndex(u"Comic"))
-                                  .toString());
+        const QString question = adding ? tr("Discard the new comic?")
+                                        : tr("Discard the changes to \"%1\"?")
+                                              .arg(records()
+                                                       .valueAt(records().AbsolutePosition(),
+                                                                records().fieldIndex(u"Comic"))
+                                                       .toString());
         if (showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
                         QMessageBox::Discard | QMessageBox::Cancel,
                         QMessageBox::Cancel) != QMessageBox::Discard)

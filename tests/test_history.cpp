@@ -46,8 +46,7 @@ void goTo(const MainFrmFixture& f, const QString& comic) {
 // The record selector of the first row, clicked.
 void pickFirstRow(QTableView* grid) {
     grid->selectionModel()->select(grid->model()->index(0, 0),
-                                   QItemSelectionModel::ClearAndSelect |
-                                       QItemSelectionModel::Rows);
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // One change of each kind, made as the collector makes it.
@@ -125,14 +124,22 @@ private slots:
 void TestHistory::eachKindUndoneAndRedone_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("step");
-    QTest::newRow("saved edit") << "save" << "Save \"Batman 1\"";
-    QTest::newRow("new comic") << "new" << "Add \"Zot! 3\"";
-    QTest::newRow("deleted comic") << "delete" << "Delete \"Batman 1\"";
-    QTest::newRow("edit in the results grid") << "results edit" << "Save \"Batman 1\"";
-    QTest::newRow("deletion in the results grid") << "results delete" << "Delete \"Batman 1\"";
-    QTest::newRow("alias changed") << "alias edit" << "Save \"Batman (The Bat)\"";
-    QTest::newRow("alias added") << "alias add" << "Add \"Zot (Zachary T. Paleozogt)\"";
-    QTest::newRow("alias deleted") << "alias delete" << "Delete \"Batman (Bruce Wayne)\"";
+    QTest::newRow("saved edit") << "save"
+                                << "Save \"Batman 1\"";
+    QTest::newRow("new comic") << "new"
+                               << "Add \"Zot! 3\"";
+    QTest::newRow("deleted comic") << "delete"
+                                   << "Delete \"Batman 1\"";
+    QTest::newRow("edit in the results grid") << "results edit"
+                                              << "Save \"Batman 1\"";
+    QTest::newRow("deletion in the results grid") << "results delete"
+                                                  << "Delete \"Batman 1\"";
+    QTest::newRow("alias changed") << "alias edit"
+                                   << "Save \"Batman (The Bat)\"";
+    QTest::newRow("alias added") << "alias add"
+                                 << "Add \"Zot (Zachary T. Paleozogt)\"";
+    QTest::newRow("alias deleted") << "alias delete"
+                                   << "Delete \"Batman (Bruce Wayne)\"";
 }
 
 void TestHistory::eachKindUndoneAndRedone() {
@@ -205,15 +212,19 @@ void TestHistory::refusedWhenChangedElsewhere_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("meanwhile");
     QTest::newRow("saved, then edited elsewhere")
-        << "save" << "UPDATE COMICS SET Note = 'theirs' WHERE Comic = 'Batman'";
-    QTest::newRow("saved, then deleted elsewhere")
-        << "save" << "DELETE FROM COMICS WHERE Comic = 'Batman'";
+        << "save"
+        << "UPDATE COMICS SET Note = 'theirs' WHERE Comic = 'Batman'";
+    QTest::newRow("saved, then deleted elsewhere") << "save"
+                                                   << "DELETE FROM COMICS WHERE Comic = 'Batman'";
     QTest::newRow("added, then edited elsewhere")
-        << "new" << "UPDATE COMICS SET Copies = 2 WHERE Comic = 'Zot!'";
+        << "new"
+        << "UPDATE COMICS SET Copies = 2 WHERE Comic = 'Zot!'";
     QTest::newRow("deleted, then its ID taken elsewhere")
-        << "delete" << "INSERT INTO COMICS (ID, Comic) VALUES (%1, 'Theirs')";
+        << "delete"
+        << "INSERT INTO COMICS (ID, Comic) VALUES (%1, 'Theirs')";
     QTest::newRow("alias changed, then changed elsewhere")
-        << "alias edit" << "UPDATE Aliases SET AKA = 'Theirs' WHERE Character = 'Batman'";
+        << "alias edit"
+        << "UPDATE Aliases SET AKA = 'Theirs' WHERE Character = 'Batman'";
 }
 
 void TestHistory::refusedWhenChangedElsewhere() {
@@ -298,20 +309,21 @@ void TestHistory::cancelEdit_data() {
     QTest::addColumn<bool>("stillEditing");
     const int discard = QMessageBox::Discard;
     const int cancel = QMessageBox::Cancel;
-    QTest::newRow("edit, nothing changed, Esc") << "btnEdit" << "" << false << discard << false
-                                                << false;
-    QTest::newRow("edit changed, Esc, discarded") << "btnEdit" << "mine" << false << discard
-                                                  << true << false;
+    QTest::newRow("edit, nothing changed, Esc") << "btnEdit"
+                                                << "" << false << discard << false << false;
+    QTest::newRow("edit changed, Esc, discarded") << "btnEdit"
+                                                  << "mine" << false << discard << true << false;
     QTest::newRow("edit changed, menu item, discarded")
-        << "btnEdit" << "mine" << true << discard << true << false;
-    QTest::newRow("edit changed, Esc, kept") << "btnEdit" << "mine" << false << cancel << true
-                                             << true;
-    QTest::newRow("new comic, nothing typed, Esc")
-        << "btnNew" << "" << false << discard << false << false;
-    QTest::newRow("new comic typed, Esc, discarded")
-        << "btnNew" << "mine" << false << discard << true << false;
-    QTest::newRow("new comic typed, menu item, kept")
-        << "btnNew" << "mine" << true << cancel << true << true;
+        << "btnEdit"
+        << "mine" << true << discard << true << false;
+    QTest::newRow("edit changed, Esc, kept") << "btnEdit"
+                                             << "mine" << false << cancel << true << true;
+    QTest::newRow("new comic, nothing typed, Esc") << "btnNew"
+                                                   << "" << false << discard << false << false;
+    QTest::newRow("new comic typed, Esc, discarded") << "btnNew"
+                                                     << "mine" << false << discard << true << false;
+    QTest::newRow("new comic typed, menu item, kept") << "btnNew"
+                                                      << "mine" << true << cancel << true << true;
 }
 
 void TestHistory::cancelEdit() {
