@@ -9,10 +9,15 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <future>
 
 namespace pulpora {
 
@@ -131,6 +136,19 @@ bool copyPages(const Database& to, const Database& from, int pages,
     return true;
 }
 
+// Flushes the copy to the disk; the error text, or empty once it is there.
+QString flushToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    }
+    ::close(fd);
+    return {};
+}
+
 } // namespace
 
 BackupError::BackupError(const QString& message)
@@ -146,6 +164,8 @@ bool backUpCollection(const QString& source, const QString& target,
     const QString work = workName(target);
     try {
         Database from(source, Database::Mode::ReadOnly);
+        // Read through a mapping: the pages go to the copy without passing a cache.
+        from.exec("PRAGMA mmap_size = 4294967296");
         // One read transaction for the copy and its row counts: both see the same moment of
         // the collection, whatever other programs write meanwhile.
         from.exec("BEGIN");
@@ -154,17 +174,31 @@ bool backUpCollection(const QString& source, const QString& target,
         bool copied = false;
         {
             Database to(work, Database::Mode::Create);
+            // No journal and no flush while the copy is made: until it is renamed it is no
+            // one's file, and it is flushed once at the end.
+            to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
             copied = copyPages(to, from, pages, progress);
             if (copied) {
                 // A backup is one file, whatever journal the collection keeps.
                 to.exec("PRAGMA journal_mode = DELETE");
+                // The disk writes while the copy is checked from memory.
+                auto flushed = std::async(std::launch::async, flushToDisk, work);
                 const QString check = to.scalar("PRAGMA quick_check").toString();
-                if (check != QLatin1String("ok") || rowCounts(to) != counts) {
+                const bool sameRows = rowCounts(to) == counts;
+                const QString flushError = flushed.get();
+                if (check != QLatin1String("ok") || !sameRows) {
                     to.close();
                     removeWork(work);
                     throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
                                              "holds, so it was not kept. Try again.\n\n(%3)")
                                           .arg(quoted(target), quoted(source), check));
+                }
+                if (!flushError.isEmpty()) {
+                    to.close();
+                    removeWork(work);
+                    throw BackupError(
+                        Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
+                            .arg(quoted(target), flushError));
                 }
             }
         }
