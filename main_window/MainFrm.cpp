@@ -125,6 +125,7 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
     connect(history_, &History::recorded, this, &MainFrm::onStepRecorded);
     updateHistoryItems();
     bindControls();
+    routeCancelKey();
     layout()->activate();
     setFixedSize(sizeHint());
     centerOnScreen(this);

@@ -101,6 +101,7 @@ private:
     void applyStep(bool undo);
     void updateHistoryItems();
     void onStepRecorded(const HistoryStep& step);
+    void routeCancelKey();
     void rememberShownValues();
     bool shownValuesChanged() const;
     bool historyEndsConfirmed(const QString& work);

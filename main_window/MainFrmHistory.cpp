@@ -11,6 +11,7 @@
 #include <QDataWidgetMapper>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -50,7 +51,32 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// A bound box would take Esc to put back its own value; while a comic is edited the key is
+// handed on to Cancel Edit instead, whichever box has the focus.
+class CancelKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void MainFrm::routeCancelKey() {
+    // After the mapper's own filter, so that this one sees the key first.
+    auto* key = new CancelKey(this);
+    for (int field = 0; field < records().fieldCount(); ++field)
+        if (QWidget* widget = mapper_->mappedWidgetAt(field))
+            widget->installEventFilter(key);
+}
 
 void MainFrm::onUndo() {
     applyStep(true);

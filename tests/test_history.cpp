@@ -346,8 +346,8 @@ void TestHistory::cancelEdit() {
     if (byMenu) {
         item(f, "mnuRecordCancel")->trigger();
     } else {
-        f.child("Comic")->setFocus();
-        QTest::keyClick(f.window, Qt::Key_Escape);
+        f.child("Comic")->setFocus(); // a bound box, which would take Esc for its own
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     QCOMPARE(f.log.messages().size(), asked ? 1 : 0);
     QCOMPARE(f.child("btnSave")->isEnabled(), stillEditing);
