@@ -298,6 +298,14 @@ void TestHistory::typingKeepsItsOwnUndo() {
     QCOMPARE(f.window->history().undoCount(), 1);
     f.click("btnSave");
     QVERIFY(item(f, "mnuEditUndo")->isEnabled());
+    // In browse mode the locked boxes leave Ctrl+Z to the collection's undo.
+    f.click("btnDelete");
+    for (const char* box : {"Comic", "Note"}) {
+        const int before = f.window->history().undoCount();
+        f.child(box)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.window->history().undoCount(), before - 1);
+    }
 }
 
 void TestHistory::cancelEdit_data() {
