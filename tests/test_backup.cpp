@@ -42,6 +42,7 @@ private slots:
     void cancelLeavesNothing();
     void fileMenuCommand();
     void chooserCancelledOrCollectionItself();
+    void fileMenuCommandRefused();
 };
 
 void TestBackup::copyWithPendingLog() {
@@ -179,6 +180,22 @@ void TestBackup::chooserCancelledOrCollectionItself() {
     QVERIFY(f.log.lastText().contains(QLatin1String("cannot replace the collection file")));
     QCOMPARE(test::fileBytes(f.dir.database()), collection);
     QCOMPARE(filesIn(f.dir.path()), QStringList{"Comic Collection.mdb"});
+}
+
+void TestBackup::fileMenuCommandRefused() {
+    test::MainFrmFixture f;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("gone/copy.mdb"));
+    setSaveFileChooser([&](const SaveFileRequest&) { return target; });
+    f.child<QAction>("mnuFileBackUp")->trigger();
+    setSaveFileChooser({});
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains(QDir::toNativeSeparators(target)),
+             qPrintable(f.log.lastText()));
+    QCOMPARE(f.log.messages().first().icon, QMessageBox::Warning);
+    QCOMPARE(f.child<QLabel>("Panel1")->text(),
+             QStringLiteral("The collection was not backed up."));
+    QCOMPARE(filesIn(out.path()), QStringList{});
 }
 
 QTEST_MAIN(TestBackup)

@@ -112,6 +112,7 @@ private slots:
     void eachKindUndoneAndRedone_data();
     void eachKindUndoneAndRedone();
     void hundredStepsBackAndForward();
+    void oldestStepsGoPastCapacity();
     void refusedWhenChangedElsewhere_data();
     void refusedWhenChangedElsewhere();
     void undoShowsComicInCurrentOrder();
@@ -206,6 +207,14 @@ void TestHistory::hundredStepsBackAndForward() {
         item(f, "mnuEditRedo")->trigger();
     QCOMPARE(everything(f.dir.open()), end);
     QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+}
+
+void TestHistory::oldestStepsGoPastCapacity() {
+    History history;
+    for (int i = 0; i <= History::Capacity; ++i)
+        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, {i}, {}});
+    QCOMPARE(history.undoCount(), History::Capacity);
+    QCOMPARE(history.nextUndo()->id, History::Capacity);
 }
 
 void TestHistory::refusedWhenChangedElsewhere_data() {
