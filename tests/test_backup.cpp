@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,8 @@ void TestBackup::failureLeavesNothing_data() {
     QTest::newRow("disk full") << "full" << false << "not enough room";
     QTest::newRow("disk full, an earlier backup of that name")
         << "full" << true << "not enough room";
+    QTest::newRow("a real full disk, an earlier backup of that name")
+        << "tmpfs" << true << "not enough room";
     QTest::newRow("no such folder") << "missing" << false << "cannot be written there";
     QTest::newRow("read-only folder") << "read-only" << true << "cannot be written there";
     QTest::newRow("a place no one may write") << "proc" << false << "cannot be written there";
@@ -105,6 +108,22 @@ void TestBackup::failureLeavesNothing() {
         folder += QStringLiteral("/gone");
     if (place == QLatin1String("proc"))
         folder = QStringLiteral("/proc"); // refused to root too
+    // A real file system of 256 KB, where this user may mount one; the "disk full" rows
+    // show the engine a full disk everywhere.
+    struct Mount {
+        QString dir;
+        ~Mount() {
+            if (!dir.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {dir});
+        }
+    } mount;
+    if (place == QLatin1String("tmpfs")) {
+        if (geteuid() != 0 ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder}) != 0)
+            QSKIP("no small file system can be mounted here");
+        mount.dir = folder;
+    }
     const QString target = folder + QStringLiteral("/Comic Collection.mdb");
     if (earlierBackup)
         test::writeFile(target, "an earlier backup");
