@@ -229,10 +229,15 @@ void MainFrm::onBackUp() {
     progress.setAutoClose(false);
     bool written = false;
     try {
-        written = backUpCollection(source, target, [&progress](int copied, int total) {
+        written = backUpCollection(source, target, [&](int copied, int total) {
             progress.setMaximum(total);
             progress.setValue(copied);
-            return !progress.wasCanceled();
+            if (copied < total || progress.wasCanceled())
+                return !progress.wasCanceled();
+            // The check of the copy follows, which takes a moment and is not stopped.
+            progress.setLabelText(tr("Checking the backup \"%1\"...").arg(shownPath(target)));
+            progress.setCancelButton(nullptr);
+            return true;
         });
     } catch (const BackupError& error) {
         progress.close();
