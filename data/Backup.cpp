@@ -52,8 +52,13 @@ void removeWork(const QString& work) {
 }
 
 BackupError explain(const DbError& error, const QString& source, const QString& target) {
+    const bool fromCollection =
+        QFileInfo(error.file()).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
     QString what;
-    if (error.isFull())
+    if (fromCollection && !error.isBusy())
+        what = Tr::tr("The collection file %1 could not be read, so no backup was written.")
+                   .arg(quoted(source));
+    else if (error.isFull())
         what =
             Tr::tr("There is not enough room on the disk for the backup %1.").arg(quoted(target));
     else if (error.isReadOnly() || error.isCantOpen())

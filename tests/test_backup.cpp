@@ -40,6 +40,7 @@ private slots:
     void copyWithPendingLog();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
+    void collectionUnreadable();
     void cancelLeavesNothing();
     void fileMenuCommand();
     void chooserCancelledOrCollectionItself();
@@ -150,6 +151,21 @@ void TestBackup::failureLeavesNothing() {
     if (earlierBackup)
         QCOMPARE(test::fileBytes(target), QByteArray("an earlier backup"));
     QCOMPARE(test::fileBytes(dir.database()), collection);
+}
+
+void TestBackup::collectionUnreadable() {
+    QTemporaryDir out;
+    const QString missing = out.filePath(QStringLiteral("Comic Collection.mdb"));
+    try {
+        backUpCollection(missing, out.filePath(QStringLiteral("copy.mdb")));
+        QFAIL("a backup of nothing was written");
+    } catch (const BackupError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("The collection file \"%1\" could not "
+                                                         "be read")
+                                              .arg(QDir::toNativeSeparators(missing))),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(filesIn(out.path()), QStringList{});
 }
 
 void TestBackup::cancelLeavesNothing() {
