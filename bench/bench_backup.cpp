@@ -1,5 +1,6 @@
 // Backing up the 1,000,000-comic collection, against copying its file in the same run
-// (the copy flushed to the disk, as the backup's commit is).
+// (the copy flushed to the disk, as the backup is) and against the engine's online backup
+// with no check of the copy.
 #include "bench/Collection.h"
 #include "data/Backup.h"
 
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,6 +40,36 @@ void BM_CopyFile(benchmark::State& state) {
     QFile::remove(copy);
 }
 
+// The engine's online backup alone, as Pulpora drives it but with no check of the copy:
+// what the copying costs, apart from the check.
+void BM_RawOnlineBackup(benchmark::State& state) {
+    const QString source = bench::collectionFile(Comics);
+    const QString target = beside(source, "raw-backup.mdb");
+    for (auto _ : state) {
+        QFile::remove(target);
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
+                        nullptr);
+        sqlite3_exec(from,
+                     "PRAGMA mmap_size = 4294967296; BEGIN; SELECT count(*) FROM sqlite_master",
+                     nullptr, nullptr, nullptr);
+        sqlite3_open(QFile::encodeName(target).constData(), &to);
+        sqlite3_exec(to, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        while (sqlite3_backup_step(backup, 1600) == SQLITE_OK) {
+        }
+        sqlite3_backup_finish(backup);
+        sqlite3_close(to);
+        sqlite3_close(from);
+        const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    QFile::remove(target);
+}
+
 void BM_BackUpCollection(benchmark::State& state) {
     const QString source = bench::collectionFile(Comics);
     const QString target = beside(source, "backup.mdb");
@@ -55,6 +87,7 @@ void BM_BackUpCollection(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawOnlineBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackUpCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();
