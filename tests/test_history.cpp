@@ -116,6 +116,7 @@ private slots:
     void refusedWhenChangedElsewhere_data();
     void refusedWhenChangedElsewhere();
     void undoShowsComicInCurrentOrder();
+    void undoInEmptyCollection();
     void typingKeepsItsOwnUndo();
     void cancelEdit_data();
     void cancelEdit();
@@ -287,6 +288,21 @@ void TestHistory::undoShowsComicInCurrentOrder() {
     QCOMPARE(data.RecordCount(), order.size());
     QVERIFY(data.hasCurrent());
     QVERIFY(f.shownComic() != QLatin1String("Zot!"));
+}
+
+void TestHistory::undoInEmptyCollection() {
+    MainFrmFixture f(false);
+    f.click("btnNew");
+    f.type("Comic", "Zot!");
+    f.click("btnSave");
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(f.window->records().RecordCount(), 0);
+    QVERIFY(!f.window->records().hasCurrent());
+    QCOMPARE(f.shownComic(), QString());
+    item(f, "mnuEditRedo")->trigger();
+    QCOMPARE(f.window->records().RecordCount(), 1);
+    QCOMPARE(f.shownComic(), QStringLiteral("Zot!"));
+    QVERIFY(f.log.messages().isEmpty());
 }
 
 void TestHistory::typingKeepsItsOwnUndo() {
