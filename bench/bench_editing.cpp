@@ -1,5 +1,5 @@
-// Saving, adding and deleting a comic and a quick find, through the main window on a
-// collection of a million comics, each beside the raw SQLite statement doing the same.
+// Saving, adding and deleting a comic, undoing a deletion and a quick find, through the main window
+// on a collection of a million comics, each beside the raw SQLite statement doing the same.
 #include "bench/Collection.h"
 #include "data/Columns.h"
 #include "data/ProgramDirectory.h"
@@ -148,6 +148,39 @@ void BM_RawDeleteInTransaction(benchmark::State& state) {
     }
 }
 
+// Delete in the middle of the Comic order, then Undo: the comic back with its ID and every
+// field, at its place among the million, and shown. Only the undo is timed.
+void BM_UndoDelete(benchmark::State& state) {
+    auto w = windowOnCopy("undo");
+    w->records().Move(Comics / 2);
+    auto* undo = child<QAction>(*w, "mnuEditUndo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        child<QPushButton>(*w, "btnDelete")->click();
+        state.ResumeTiming();
+        undo->trigger();
+    }
+    if (child<QLineEdit>(*w, "Comic")->text().isEmpty())
+        state.SkipWithError("no comic shown after the undo");
+}
+
+// The same row put back by hand: the row read before the delete, inserted by ID.
+void BM_RawReinsertInTransaction(benchmark::State& state) {
+    Raw raw("raw-undo");
+    sqlite3_stmt* remove = raw.prepare("DELETE FROM COMICS WHERE ID = ?");
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO COMICS (ID, Comic, Note) VALUES (?, ?, ?)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_bind_int64(remove, 1, Comics / 2);
+        raw.write(remove);
+        state.ResumeTiming();
+        sqlite3_bind_int64(insert, 1, Comics / 2);
+        sqlite3_bind_text(insert, 2, "Batman", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, "back", -1, SQLITE_STATIC);
+        raw.write(insert);
+    }
+}
+
 // Titles at or after the value in Issue Date order, which no index of titles serves.
 // "Moon" matches within the first rows, "Wonder Woman" after hundreds of them, and "Zot"
 // matches none, so every row is read.
@@ -187,6 +220,8 @@ BENCHMARK(BM_AddComic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInsertInTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteComic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawDeleteInTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReinsertInTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

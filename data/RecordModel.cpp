@@ -17,6 +17,12 @@ RecordModel::RecordModel(RecordSource& source, QObject* parent)
         syncRows();
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
+    connect(&source_, &RecordSource::rowInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        ++rows_;
+        endInsertRows();
+        syncRows();
+    });
     connect(&source_, &RecordSource::rowRemoved, this, [this](int row) {
         beginRemoveRows({}, row, row);
         --rows_;

@@ -81,6 +81,7 @@ void RecordSource::describe() {
     Statement shape = db_.prepare(sourceSql_.toStdString());
     fields_.clear();
     baseTable_.clear();
+    baseColumns_.clear();
     idField_ = -1;
     for (int i = 0; i < shape.columnCount(); ++i) {
         Field f;
@@ -346,6 +347,7 @@ void RecordSource::Update() {
             const qint64 id = keys_[static_cast<size_t>(pos_)];
             faultPoint("update.before");
             Transaction tx(db_);
+            QVariantList before = baseRow(id);
             Statement update = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
                                                .arg(table, columns.join(QLatin1String(" = ?, ")))
                                                .toStdString());
@@ -354,10 +356,12 @@ void RecordSource::Update() {
             update.step();
             if (db_.changes() != 1)
                 throw DbError(-1, Tr::tr("The record was deleted by another window."), path_);
+            QVariantList after = baseRow(id);
             faultPoint("update.uncommitted");
             tx.commit();
             faultPoint("update.committed");
             invalidateRow(pos_);
+            recordStep(HistoryStep::Action::Save, id, std::move(before), std::move(after));
         }
         mode_ = EditMode::None;
         buffer_.clear();
@@ -375,9 +379,11 @@ void RecordSource::Update() {
         insert.bindAll(values);
         insert.step();
         const qint64 id = db_.lastInsertId();
+        QVariantList after = baseRow(id);
         faultPoint("insert.uncommitted");
         tx.commit();
         faultPoint("insert.committed");
+        recordStep(HistoryStep::Action::Add, id, {}, std::move(after));
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
@@ -395,6 +401,7 @@ void RecordSource::Delete() {
     const qint64 id = keys_[static_cast<size_t>(pos_)];
     faultPoint("delete.before");
     Transaction tx(db_);
+    QVariantList before = baseRow(id);
     Statement remove = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
                                        .arg(quoteIdentifier(baseTable_))
                                        .toStdString());
@@ -403,6 +410,7 @@ void RecordSource::Delete() {
     faultPoint("delete.uncommitted");
     tx.commit();
     faultPoint("delete.committed");
+    recordStep(HistoryStep::Action::Delete, id, std::move(before), {});
     const int row = pos_;
     keys_.erase(keys_.begin() + row);
     blockStart_ = -1;
@@ -432,6 +440,76 @@ bool RecordSource::FindFirst(const QString& condition, const QVariantList& param
         return false;
     setCurrent(row);
     return true;
+}
+
+// The whole row of the base table, read in the write's own transaction, so the step holds
+// exactly what the file held; nothing is read when no history is kept.
+QVariantList RecordSource::baseRow(qint64 id) {
+    if (history_ == nullptr)
+        return {};
+    if (baseColumns_.isEmpty())
+        baseColumns_ = History::columnsOf(db_, baseTable_);
+    return History::readRow(db_, baseTable_, baseColumns_, id);
+}
+
+void RecordSource::recordStep(HistoryStep::Action action, qint64 id, QVariantList before,
+                              QVariantList after) {
+    if (history_ == nullptr || (before.isEmpty() && after.isEmpty()))
+        return;
+    history_->record({action, baseTable_, id, baseColumns_, std::move(before), std::move(after)});
+}
+
+// The place of the row `id` among the rows, by halving: the source itself, asked for the
+// row and one other by ID, returns the two in its order. Each question is two lookups by
+// ID, so a million rows cost about twenty of them instead of a requery.
+int RecordSource::orderedPlace(qint64 id) {
+    const QString idName = quoteIdentifier(fields_[static_cast<size_t>(idField_)].name);
+    Statement pair = db_.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %1 IN (?, ?)")
+                                     .arg(idName, sourceSql_)
+                                     .toStdString());
+    const auto inOrder = [&](qint64 first, qint64 second) {
+        pair.reset();
+        pair.bindAll(params_);
+        pair.bind(static_cast<int>(params_.size()) + 1, first);
+        pair.bind(static_cast<int>(params_.size()) + 2, second);
+        QList<qint64> found;
+        while (pair.step())
+            found << pair.int64(0);
+        return found;
+    };
+    if (!inOrder(id, id).contains(id))
+        return -1; // gone, or no longer in the source
+    int low = 0;
+    int high = RecordCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QList<qint64> found = inOrder(id, keys_[static_cast<size_t>(middle)]);
+        // A row deleted elsewhere is not found; the search passes over it.
+        if (found.size() == 2 && found.first() == id)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+void RecordSource::placeRow(qint64 id) {
+    retryFailedRead();
+    const int old = rowOfId(id);
+    if (old >= 0) {
+        keys_.erase(keys_.begin() + old);
+        blockStart_ = -1;
+        emit rowRemoved(old);
+    }
+    const int row = orderedPlace(id);
+    if (row >= 0) {
+        keys_.insert(keys_.begin() + row, id);
+        blockStart_ = -1;
+        emit rowInserted(row);
+        setCurrent(row);
+    } else if (old >= 0) {
+        setCurrent(RecordCount() == 0 ? -1 : std::min(old, RecordCount() - 1));
+    }
 }
 
 void requeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {

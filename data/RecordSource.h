@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/Columns.h"
+#include "data/History.h"
 #include "data/Sqlite.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -78,12 +80,20 @@ public:
     // (SQL with its own bound parameters). False, and nothing moves, when none does.
     bool FindFirst(const QString& condition, const QVariantList& params = {});
 
+    // Every write of Update and Delete is recorded there, until it is set to null.
+    void setHistory(History* history) { history_ = history; }
+    // After the row `id` was changed behind the rows (an undo): puts it where it now
+    // belongs in the source's order, or takes it out when it is gone or no longer in the
+    // source, and makes current the row at that place.
+    void placeRow(qint64 id);
+
 signals:
     void refreshed();
     void currentChanged();
     void editModeChanged();
     void rowChanged(int row);
     void rowAppended(int row);
+    void rowInserted(int row);
     void rowRemoved(int row);
 
 private:
@@ -100,6 +110,9 @@ private:
     void retryFailedRead() const;
     void setCurrent(int position);
     [[noreturn]] void noCurrent() const;
+    QVariantList baseRow(qint64 id);
+    void recordStep(HistoryStep::Action action, qint64 id, QVariantList before, QVariantList after);
+    int orderedPlace(qint64 id);
 
     QString path_;
     QString source_;
@@ -112,6 +125,9 @@ private:
     std::vector<qint64> keys_;
     int pos_ = -1;
     bool deleted_ = false; // the current row was deleted: none is current until a move
+
+    History* history_ = nullptr;
+    QStringList baseColumns_; // every column of the base table, for the history
 
     EditMode mode_ = EditMode::None;
     std::vector<QVariant> buffer_;

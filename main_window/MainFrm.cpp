@@ -3,6 +3,7 @@
 #include "data/Locations.h"
 
 #include "data/Columns.h"
+#include "data/History.h"
 #include "data/SearchField.h"
 #include "data/SortOrders.h"
 #include "main_window/FormattedBox.h"
@@ -123,7 +124,13 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
     RecordSource& data = records();
     data.setDatabaseName(collectionPath());
     requeryRecordSource(data, QLatin1String(sortOrders().front().source));
+    history_ = new History(this);
+    data.setHistory(history_);
+    connect(history_, &History::changed, this, &MainFrm::updateHistoryItems);
+    connect(history_, &History::recorded, this, &MainFrm::onStepRecorded);
+    updateHistoryItems();
     bindControls();
+    routeCancelKey();
     layout()->activate();
     setFixedSize(sizeHint());
     centerOnScreen(this);
@@ -279,6 +286,8 @@ void MainFrm::buildMenus() {
             &MainFrm::onCompact);
     connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
             &MainFrm::onRepair);
+    connect(addItem(mnuFile_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
+            this, &MainFrm::onBackUp);
     mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
@@ -290,6 +299,14 @@ void MainFrm::buildMenus() {
 
     mnuEdit_ = bar->addMenu(tr("&Edit"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo_ =
+        addItem(mnuEdit_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo_ = addItem(mnuEdit_, "mnuEditRedo", tr("&Redo"));
+    mnuEditRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(mnuEditUndo_, &QAction::triggered, this, &MainFrm::onUndo);
+    connect(mnuEditRedo_, &QAction::triggered, this, &MainFrm::onRedo);
+    mnuEdit_->addSeparator();
     connect(addItem(mnuEdit_, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &MainFrm::onCut);
     connect(addItem(mnuEdit_, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -304,6 +321,9 @@ void MainFrm::buildMenus() {
     mnuRecordUpdate_ =
         addItem(mnuRecord_, "mnuRecordUpdate", tr("&Update"), QKeySequence(Qt::Key_F7));
     mnuRecordUpdate_->setEnabled(false);
+    mnuRecordCancel_ =
+        addItem(mnuRecord_, "mnuRecordCancel", tr("&Cancel Edit"), QKeySequence(Qt::Key_Escape));
+    mnuRecordCancel_->setEnabled(false);
     mnuRecordDelete_ =
         addItem(mnuRecord_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
     mnuRecord_->addSeparator();
@@ -312,6 +332,7 @@ void MainFrm::buildMenus() {
     connect(mnuRecordNew_, &QAction::triggered, this, &MainFrm::onNew);
     connect(mnuRecordEdit_, &QAction::triggered, this, &MainFrm::onEdit);
     connect(mnuRecordUpdate_, &QAction::triggered, this, &MainFrm::onSave);
+    connect(mnuRecordCancel_, &QAction::triggered, this, &MainFrm::onCancelEdit);
     connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::deleteCurrent);
     connect(mnuRecordFind_, &QAction::triggered, this, &MainFrm::onSearch);
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 #include <vector>
@@ -27,7 +28,9 @@ class ComboBox;
 class DataControl;
 class DbError;
 class FormattedBox;
+class History;
 class RecordSource;
+struct HistoryStep;
 
 // The start-up window: one comic at a time through controls bound to `Data1`, and
 // every command of the program.
@@ -45,6 +48,8 @@ public:
 
     DataControl* data1() const { return data1_; }
     RecordSource& records() const;
+    // The changes made to the collection since the window opened, the grids' included.
+    History& history() const { return *history_; }
 
     // Closes on this collection, asking first about a comic being edited, and opens the
     // main window anew on the one at `path`; where that cannot be opened, on this one again.
@@ -83,6 +88,10 @@ private slots:
     void onPaste();
     void onAbout();
     void onExit();
+    void onUndo();
+    void onRedo();
+    void onCancelEdit();
+    void onBackUp();
     void updateClock();
 
 private:
@@ -101,6 +110,14 @@ private:
     bool shortenedValuesAgreed(const std::vector<int>& fields);
     void sortBy(int order);
     void reportFailure(const QString& what, const DbError& error);
+    // Undo and cancel.
+    void applyStep(bool undo);
+    void updateHistoryItems();
+    void onStepRecorded(const HistoryStep& step);
+    void routeCancelKey();
+    void rememberShownValues();
+    bool shownValuesChanged() const;
+    bool historyEndsConfirmed(const QString& work);
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -155,6 +172,9 @@ private:
     };
     std::vector<LoadedBox> loaded_;
     Reopener reopen_;
+    History* history_ = nullptr;
+    bool editing_ = false;
+    QVariantList valuesAtEdit_; // the boxes as the edit began, to tell whether it changed
 
     // Menus and their items.
     QMenu* mnuFile_ = nullptr;
@@ -168,6 +188,9 @@ private:
     QAction* mnuRecordUpdate_ = nullptr;
     QAction* mnuRecordDelete_ = nullptr;
     QAction* mnuRecordFind_ = nullptr;
+    QAction* mnuRecordCancel_ = nullptr;
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
     QList<QAction*> sortItems_;
 };
 

@@ -66,6 +66,7 @@ void MainFrm::onNew() {
     enterEditMode();
     records().AddNew();
     showCurrent();
+    rememberShownValues();
 }
 
 void MainFrm::onEdit() {
@@ -77,7 +78,9 @@ void MainFrm::onEdit() {
     } catch (const DbError& error) {
         setEditing(false);
         reportFailure(tr("The comic cannot be edited now."), error);
+        return;
     }
+    rememberShownValues();
 }
 
 void MainFrm::onSave() {
@@ -236,6 +239,9 @@ void MainFrm::setEditing(bool editing) {
     mnuRecordEdit_->setEnabled(!editing);
     mnuRecordDelete_->setEnabled(!editing);
     mnuRecordUpdate_->setEnabled(editing);
+    mnuRecordCancel_->setEnabled(editing);
+    editing_ = editing;
+    updateHistoryItems();
     data1_->setEnabled(!editing);
     setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
     if (editing)

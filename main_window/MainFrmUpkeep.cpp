@@ -6,10 +6,14 @@
 namespace pulpora {
 
 void MainFrm::onCompact() {
+    if (!historyEndsConfirmed(tr("Compacting the collection")))
+        return;
     (new CompactFrm(this, reopen_))->showModal();
 }
 
 void MainFrm::onRepair() {
+    if (!historyEndsConfirmed(tr("Repairing the collection")))
+        return;
     (new RepairFrm(this, reopen_))->showModal();
 }
 

@@ -52,9 +52,11 @@ void verifyMode(const MainFrmFixture& f, bool editing) {
     for (const char* item : {"mnuRecordNew", "mnuRecordEdit", "mnuRecordDelete"})
         QVERIFY2(f.child<QAction>(item)->isEnabled() == !editing, item);
     QCOMPARE(f.child<QAction>("mnuRecordUpdate")->isEnabled(), editing);
-    QCOMPARE(f.child<QLabel>("Panel1")->text(),
-             editing ? QStringLiteral("Click the Save button when done.")
-                     : QStringLiteral("Program Ready"));
+    // Browse mode is ready, or says what a deletion did.
+    const QString status = f.child<QLabel>("Panel1")->text();
+    if (editing || !status.startsWith(QLatin1String("Deleted \"")))
+        QCOMPARE(status, editing ? QStringLiteral("Click the Save button when done.")
+                                 : QStringLiteral("Program Ready"));
     QCOMPARE(QApplication::focusWidget(), f.child(editing ? "Comic" : "ByCombo"));
     // Left as they are in both modes.
     QVERIFY(f.child("btnAlias")->isEnabled());

@@ -4,6 +4,7 @@
 
 #include "data/Columns.h"
 #include "data/Formats.h"
+#include "data/History.h"
 #include "data/Sqlite.h"
 #include "widgets/DataControl.h"
 #include "widgets/Messages.h"
@@ -272,6 +273,13 @@ void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRe
 void GridDialog::requery(const QString& source, const QVariantList& params) {
     RecordSource& data = Data1_->recordSource();
     data.setDatabaseName(collectionPath());
+    // The grid's changes join the history of the window it was opened from.
+    for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+        if (auto* history = owner->findChild<History*>(QString(), Qt::FindDirectChildrenOnly)) {
+            data.setHistory(history);
+            break;
+        }
+    }
     requeryRecordSource(data, source, params);
 }
 
@@ -282,8 +290,7 @@ void GridDialog::done(int result) {
 
 void GridDialog::reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
                                    const DbError& error) {
-    const QString file =
-        QDir::toNativeSeparators(collectionPath());
+    const QString file = QDir::toNativeSeparators(collectionPath());
     showMessage(parent, QMessageBox::Warning, title,
                 failure.arg(file) + QStringLiteral("\n\n(%1)").arg(error.message()));
 }

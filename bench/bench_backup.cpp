@@ -1,0 +1,93 @@
+// Backing up the 1,000,000-comic collection, against copying its file in the same run
+// (the copy flushed to the disk, as the backup is) and against the engine's online backup
+// with no check of the copy.
+#include "bench/Collection.h"
+#include "data/Backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+using namespace pulpora;
+
+namespace {
+
+constexpr int Comics = 1000000;
+
+QString beside(const QString& path, const char* name) {
+    return QFileInfo(path).dir().filePath(QLatin1String(name));
+}
+
+void BM_CopyFile(benchmark::State& state) {
+    const QString source = bench::collectionFile(Comics);
+    const QString copy = beside(source, "copied.mdb");
+    for (auto _ : state) {
+        QFile::remove(copy);
+        std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
+                                   QFile::encodeName(copy).toStdString());
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.counters["MB"] = double(QFileInfo(copy).size()) / (1024 * 1024);
+    QFile::remove(copy);
+}
+
+// The engine's online backup alone, as Pulpora drives it but with no check of the copy:
+// what the copying costs, apart from the check.
+void BM_RawOnlineBackup(benchmark::State& state) {
+    const QString source = bench::collectionFile(Comics);
+    const QString target = beside(source, "raw-backup.mdb");
+    for (auto _ : state) {
+        QFile::remove(target);
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
+                        nullptr);
+        sqlite3_exec(from,
+                     "PRAGMA mmap_size = 4294967296; BEGIN; SELECT count(*) FROM sqlite_master",
+                     nullptr, nullptr, nullptr);
+        sqlite3_open(QFile::encodeName(target).constData(), &to);
+        sqlite3_exec(to, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        while (sqlite3_backup_step(backup, 1600) == SQLITE_OK) {
+        }
+        sqlite3_backup_finish(backup);
+        sqlite3_close(to);
+        sqlite3_close(from);
+        const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    QFile::remove(target);
+}
+
+void BM_BackUpCollection(benchmark::State& state) {
+    const QString source = bench::collectionFile(Comics);
+    const QString target = beside(source, "backup.mdb");
+    int steps = 0;
+    for (auto _ : state) {
+        steps = 0;
+        backUpCollection(source, target, [&steps](int, int) { return ++steps > 0; });
+    }
+    state.counters["MB"] = double(QFileInfo(target).size()) / (1024 * 1024);
+    state.counters["steps"] = steps;
+    state.counters["peak RSS MB"] = bench::peakResidentMegabytes();
+    QFile::remove(target);
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawOnlineBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackUpCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

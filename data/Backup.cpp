@@ -1,0 +1,230 @@
+#include "data/Backup.h"
+
+#include "data/Sqlite.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <future>
+
+namespace pulpora {
+
+namespace {
+// The messages of this file, translatable like the windows'.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Backup)
+};
+
+// About a hundred steps, for a progress bar that moves evenly; not so small that the
+// steps cost anything on a large collection.
+int pagesPerStep(qint64 pages) {
+    return static_cast<int>(std::clamp<qint64>(pages / 100, 64, 16384));
+}
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+// A free name beside the target, which the copy carries until it is checked.
+QString workName(const QString& target) {
+    for (int n = 1;; ++n) {
+        const QString name = target + QStringLiteral(".%1.partial").arg(n);
+        if (!QFileInfo::exists(name) && !QFileInfo::exists(name + QLatin1String("-journal")))
+            return name;
+    }
+}
+
+void removeWork(const QString& work) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(work + QLatin1String(suffix));
+}
+
+BackupError explain(const DbError& error, const QString& source, const QString& target) {
+    const bool fromCollection =
+        QFileInfo(error.file()).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+    QString what;
+    if (fromCollection && !error.isBusy())
+        what = Tr::tr("The collection file %1 could not be read, so no backup was written.")
+                   .arg(quoted(source));
+    else if (error.isFull())
+        what =
+            Tr::tr("There is not enough room on the disk for the backup %1.").arg(quoted(target));
+    else if (error.isReadOnly() || error.isCantOpen())
+        what = Tr::tr("The backup %1 cannot be written there: the folder is read-only or does not "
+                      "exist. Choose another place.")
+                   .arg(quoted(target));
+    else if (error.isBusy())
+        what = Tr::tr("The collection file %1 is locked by another program. Close that program "
+                      "and try again.")
+                   .arg(quoted(source));
+    else
+        what = Tr::tr("The backup %1 could not be written.").arg(quoted(target));
+    return BackupError(what + QStringLiteral("\n\n(%1)").arg(error.message()));
+}
+
+// The number of rows of every table, which the copy must match.
+QList<qint64> rowCounts(const Database& db) {
+    QStringList tables;
+    Statement names = db.prepare(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+        "ORDER BY name");
+    while (names.step())
+        tables << names.value(0).toString();
+    QList<qint64> counts;
+    for (const QString& table : tables)
+        counts << db.scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                .arg(quoteIdentifier(table))
+                                .toStdString())
+                      .toLongLong();
+    return counts;
+}
+
+class BackupHandle {
+public:
+    BackupHandle(const Database& to, const Database& from)
+        : handle_(sqlite3_backup_init(to.handle(), "main", from.handle(), "main")) {
+        if (handle_ == nullptr)
+            throw DbError(sqlite3_extended_errcode(to.handle()),
+                          QString::fromUtf8(sqlite3_errmsg(to.handle())), to.path());
+    }
+    ~BackupHandle() { finish(); }
+    BackupHandle(const BackupHandle&) = delete;
+    BackupHandle& operator=(const BackupHandle&) = delete;
+
+    sqlite3_backup* get() const { return handle_; }
+    int finish() {
+        const int rc = handle_ != nullptr ? sqlite3_backup_finish(handle_) : SQLITE_OK;
+        handle_ = nullptr;
+        return rc;
+    }
+
+private:
+    sqlite3_backup* handle_;
+};
+
+// Copies every page; false when the user stopped it.
+bool copyPages(const Database& to, const Database& from, int pages,
+               const BackupProgress& progress) {
+    BackupHandle backup(to, from);
+    for (;;) {
+        const int rc = sqlite3_backup_step(backup.get(), pages);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            QThread::msleep(10);
+            continue;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+            backup.finish();
+            throw DbError(sqlite3_extended_errcode(to.handle()),
+                          QString::fromUtf8(sqlite3_errstr(rc)), to.path());
+        }
+        const int total = sqlite3_backup_pagecount(backup.get());
+        if (progress && !progress(total - sqlite3_backup_remaining(backup.get()), total))
+            return false;
+        if (rc == SQLITE_DONE)
+            break;
+    }
+    const int rc = backup.finish();
+    if (rc != SQLITE_OK)
+        throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), to.path());
+    return true;
+}
+
+// Flushes the copy to the disk; the error text, or empty once it is there.
+QString flushToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    }
+    ::close(fd);
+    return {};
+}
+
+} // namespace
+
+BackupError::BackupError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+QString defaultBackupName() {
+    return QStringLiteral("Comic Collection %1.mdb")
+        .arg(QDate::currentDate().toString(Qt::ISODate));
+}
+
+bool backUpCollection(const QString& source, const QString& target,
+                      const BackupProgress& progress) {
+    const QString work = workName(target);
+    try {
+        Database from(source, Database::Mode::ReadOnly);
+        // Read through a mapping: the pages go to the copy without passing a cache.
+        from.exec("PRAGMA mmap_size = 4294967296");
+        // One read transaction for the copy and its row counts: both see the same moment of
+        // the collection, whatever other programs write meanwhile.
+        from.exec("BEGIN");
+        const QList<qint64> counts = rowCounts(from);
+        const int pages = pagesPerStep(from.scalar("PRAGMA page_count").toLongLong());
+        bool copied = false;
+        {
+            Database to(work, Database::Mode::Create);
+            // No journal and no flush while the copy is made: until it is renamed it is no
+            // one's file, and it is flushed once at the end.
+            to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+            copied = copyPages(to, from, pages, progress);
+            if (copied) {
+                // A backup is one file, whatever journal the collection keeps.
+                to.exec("PRAGMA journal_mode = DELETE");
+                // The disk writes while the copy is checked from memory.
+                auto flushed = std::async(std::launch::async, flushToDisk, work);
+                const QString check = to.scalar("PRAGMA quick_check").toString();
+                const bool sameRows = rowCounts(to) == counts;
+                const QString flushError = flushed.get();
+                if (check != QLatin1String("ok") || !sameRows) {
+                    to.close();
+                    removeWork(work);
+                    throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
+                                             "holds, so it was not kept. Try again.\n\n(%3)")
+                                          .arg(quoted(target), quoted(source), check));
+                }
+                if (!flushError.isEmpty()) {
+                    to.close();
+                    removeWork(work);
+                    throw BackupError(
+                        Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
+                            .arg(quoted(target), flushError));
+                }
+            }
+        }
+        from.exec("COMMIT");
+        if (!copied) {
+            removeWork(work);
+            return false;
+        }
+    } catch (const DbError& error) {
+        removeWork(work);
+        throw explain(error, source, target);
+    }
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(work).toStdString(),
+                            QFile::encodeName(target).toStdString(), failed);
+    if (failed) {
+        removeWork(work);
+        throw BackupError(Tr::tr("The backup could not be given the name %1.\n\n(%2)")
+                              .arg(quoted(target), QString::fromStdString(failed.message())));
+    }
+    return true;
+}
+
+} // namespace pulpora

@@ -1,0 +1,162 @@
+#include "data/History.h"
+
+#include "data/Columns.h"
+#include "data/Sqlite.h"
+
+namespace pulpora {
+
+namespace {
+
+bool sameStored(const QVariant& a, const QVariant& b) {
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull)
+        return aNull == bNull;
+    return a.typeId() == b.typeId() && a == b;
+}
+
+bool sameRow(const QVariantList& a, const QVariantList& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameStored(a[i], b[i]))
+            return false;
+    return true;
+}
+
+QString valueText(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+} // namespace
+
+QString HistoryStep::name() const {
+    const QVariantList& row = after.isEmpty() ? before : after;
+    const auto field = [&](const char* column) {
+        const qsizetype i = columns.indexOf(QLatin1String(column), 0);
+        return i >= 0 && i < row.size() ? valueText(row[i]) : QString();
+    };
+    if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
+        return QStringList{field("Comic"), field("Issue")}.join(QLatin1Char(' ')).trimmed();
+    // Any other table (the aliases): its first column, with its second in brackets.
+    QStringList texts;
+    for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i)
+        if (columns[i].compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+            texts << valueText(row[i]);
+    if (texts.isEmpty())
+        return {};
+    if (texts.size() > 1 && !texts[1].isEmpty())
+        return texts[0].isEmpty() ? texts[1] : QStringLiteral("%1 (%2)").arg(texts[0], texts[1]);
+    return texts[0];
+}
+
+History::History(QObject* parent) : QObject(parent) {}
+
+void History::record(HistoryStep step) {
+    undone_.clear();
+    done_.push_back(std::move(step));
+    while (done_.size() > static_cast<size_t>(Capacity))
+        done_.pop_front();
+    emit recorded(done_.back());
+    emit changed();
+}
+
+void History::clear() {
+    done_.clear();
+    undone_.clear();
+    emit changed();
+}
+
+History::Outcome History::undo(const Database& db) {
+    return apply(db, true);
+}
+
+History::Outcome History::redo(const Database& db) {
+    return apply(db, false);
+}
+
+QStringList History::columnsOf(const Database& db, const QString& table) {
+    Statement info = db.prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    info.bind(1, table);
+    QStringList columns;
+    while (info.step())
+        columns << info.value(0).toString();
+    return columns;
+}
+
+QVariantList History::readRow(const Database& db, const QString& table, const QStringList& columns,
+                              qint64 id) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    Statement read = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
+                                    .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(table))
+                                    .toStdString());
+    read.bind(1, id);
+    QVariantList row;
+    if (read.step())
+        for (int i = 0; i < read.columnCount(); ++i)
+            row << read.value(i);
+    return row;
+}
+
+History::Outcome History::apply(const Database& db, bool undo) {
+    std::deque<HistoryStep>& from = undo ? done_ : undone_;
+    std::deque<HistoryStep>& to = undo ? undone_ : done_;
+    if (from.empty())
+        return Outcome::Nothing;
+    const HistoryStep& step = from.back();
+    const QVariantList& expected = undo ? step.after : step.before;
+    const QVariantList& wanted = undo ? step.before : step.after;
+    const QString table = quoteIdentifier(step.table);
+
+    Transaction tx(db);
+    const QVariantList current = readRow(db, step.table, step.columns, step.id);
+    if (!sameRow(current, expected)) {
+        from.pop_back();
+        emit changed();
+        return Outcome::Conflict;
+    }
+    if (wanted.isEmpty()) {
+        Statement remove =
+            db.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table).toStdString());
+        remove.bind(1, step.id);
+        remove.step();
+    } else if (current.isEmpty()) {
+        QStringList quoted;
+        for (const QString& column : step.columns)
+            quoted << quoteIdentifier(column);
+        Statement insert = db.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, quoted.join(QLatin1String(", ")),
+                     QStringList(quoted.size(), QStringLiteral("?")).join(QLatin1String(", ")))
+                .toStdString());
+        insert.bindAll(wanted);
+        insert.step();
+    } else {
+        // Only the columns the step changed are written.
+        QStringList assignments;
+        QVariantList values;
+        for (qsizetype i = 0; i < step.columns.size(); ++i) {
+            if (!sameStored(current[i], wanted[i])) {
+                assignments << quoteIdentifier(step.columns[i]) + QStringLiteral(" = ?");
+                values << wanted[i];
+            }
+        }
+        if (!assignments.isEmpty()) {
+            Statement update = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
+                                              .arg(table, assignments.join(QLatin1String(", ")))
+                                              .toStdString());
+            update.bindAll(values);
+            update.bind(static_cast<int>(values.size()) + 1, step.id);
+            update.step();
+        }
+    }
+    tx.commit();
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    emit changed();
+    return Outcome::Done;
+}
+
+} // namespace pulpora

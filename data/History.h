@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <deque>
+
+namespace pulpora {
+
+class Database;
+
+// One change to one row: the row as it was before and as the change left it, each the
+// full set of the table's column values (an empty list where the row did not exist).
+struct HistoryStep {
+    enum class Action { Save, Add, Delete };
+
+    Action action = Action::Save;
+    QString table;
+    qint64 id = 0;
+    QStringList columns; // every column of the table, ID included, in the table's order
+    QVariantList before;
+    QVariantList after;
+
+    // What the collector knows the row by ("Batman 1"), from the row as it is shown.
+    QString name() const;
+};
+
+// The changes made to the collection in this run, to undo and redo one at a time. Each
+// undo or redo is one transaction that first checks that the file holds the row as the
+// step left it, so a row another program changed since is never overwritten.
+class History : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Capacity = 500;
+
+    explicit History(QObject* parent = nullptr);
+
+    // A new change drops whatever could have been redone; the oldest go past Capacity.
+    void record(HistoryStep step);
+    void clear();
+
+    const HistoryStep* nextUndo() const { return done_.empty() ? nullptr : &done_.back(); }
+    const HistoryStep* nextRedo() const { return undone_.empty() ? nullptr : &undone_.back(); }
+    int undoCount() const { return static_cast<int>(done_.size()); }
+    int redoCount() const { return static_cast<int>(undone_.size()); }
+
+    enum class Outcome { Done, Nothing, Conflict };
+    // Writes the row back as it was before the next step to undo (or as the next step to
+    // redo left it). On Conflict the file was not touched and the step is dropped, since
+    // it can no longer apply; a DbError leaves both the file and the history as they were.
+    Outcome undo(const Database& db);
+    Outcome redo(const Database& db);
+
+    // Every column of `table` in its order, and the row `id` of it (empty when absent).
+    static QStringList columnsOf(const Database& db, const QString& table);
+    static QVariantList readRow(const Database& db, const QString& table,
+                                const QStringList& columns, qint64 id);
+
+signals:
+    void changed();
+    void recorded(const pulpora::HistoryStep& step);
+
+private:
+    Outcome apply(const Database& db, bool undo);
+
+    std::deque<HistoryStep> done_;
+    std::deque<HistoryStep> undone_;
+};
+
+} // namespace pulpora

@@ -1,0 +1,260 @@
+// Undo and Redo of the changes made in this run, Cancel Edit, and Back Up Collection.
+#include "main_window/MainFrm.h"
+
+#include "data/Backup.h"
+#include "data/Columns.h"
+#include "data/History.h"
+#include "widgets/DataControl.h"
+#include "widgets/FileChooser.h"
+#include "widgets/Messages.h"
+
+#include <QAction>
+#include <QDataWidgetMapper>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QStandardPaths>
+
+namespace pulpora {
+
+namespace {
+
+bool isComic(const HistoryStep& step) {
+    return step.table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
+}
+
+// What the step did, as the menu and the status bar name it: Delete "Batman 1".
+QString stepCaption(const HistoryStep& step) {
+    QString action;
+    switch (step.action) {
+    case HistoryStep::Action::Save:
+        action = MainFrm::tr("Save");
+        break;
+    case HistoryStep::Action::Add:
+        action = MainFrm::tr("Add");
+        break;
+    case HistoryStep::Action::Delete:
+        action = MainFrm::tr("Delete");
+        break;
+    }
+    const QString name = step.name();
+    return name.isEmpty() ? action : QStringLiteral("%1 \"%2\"").arg(action, name);
+}
+
+// A name in a menu item shows its "&" instead of making it a mnemonic.
+QString forMenu(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A bound box would take Esc to put back its own value; while a comic is edited the key is
+// handed on to Cancel Edit instead, whichever box has the focus.
+class CancelKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void MainFrm::routeCancelKey() {
+    // After the mapper's own filter, so that this one sees the key first.
+    auto* key = new CancelKey(this);
+    for (int field = 0; field < records().fieldCount(); ++field)
+        if (QWidget* widget = mapper_->mappedWidgetAt(field))
+            widget->installEventFilter(key);
+}
+
+void MainFrm::onUndo() {
+    applyStep(true);
+}
+
+void MainFrm::onRedo() {
+    applyStep(false);
+}
+
+void MainFrm::applyStep(bool undo) {
+    if (editing_)
+        return; // the boxes keep their own typing undo
+    const HistoryStep* step = undo ? history_->nextUndo() : history_->nextRedo();
+    if (step == nullptr)
+        return;
+    const QString what = stepCaption(*step);
+    const bool comic = isComic(*step);
+    const qint64 id = step->id;
+    History::Outcome outcome = History::Outcome::Nothing;
+    try {
+        outcome =
+            undo ? history_->undo(records().database()) : history_->redo(records().database());
+    } catch (const DbError& error) {
+        reportFailure(
+            undo ? tr("%1 was not undone.").arg(what) : tr("%1 was not redone.").arg(what), error);
+        return;
+    }
+    if (outcome == History::Outcome::Conflict) {
+        const QString row = comic ? tr("comic") : tr("alias");
+        showError(this, (undo ? tr("%1 cannot be undone: another program has changed this %2 "
+                                   "since.")
+                              : tr("%1 cannot be redone: another program has changed this %2 "
+                                   "since."))
+                                .arg(what, row) +
+                            QLatin1Char(' ') +
+                            tr("Nothing was changed, and the step has left the undo history."));
+        setStatusText(undo ? tr("Not undone: %1.").arg(what) : tr("Not redone: %1.").arg(what));
+        return;
+    }
+    if (outcome != History::Outcome::Done)
+        return;
+    if (comic) {
+        try {
+            records().placeRow(id);
+        } catch (const DbError& error) {
+            reportFailure(tr("%1 was done, but the comic cannot be shown now.").arg(what), error);
+        }
+    }
+    setStatusText(undo ? tr("Undone: %1.").arg(what) : tr("Redone: %1.").arg(what));
+}
+
+void MainFrm::updateHistoryItems() {
+    if (mnuEditUndo_ == nullptr || history_ == nullptr)
+        return;
+    const HistoryStep* undo = history_->nextUndo();
+    const HistoryStep* redo = history_->nextRedo();
+    mnuEditUndo_->setText(undo != nullptr ? tr("&Undo %1").arg(forMenu(stepCaption(*undo)))
+                                          : tr("&Undo"));
+    mnuEditRedo_->setText(redo != nullptr ? tr("&Redo %1").arg(forMenu(stepCaption(*redo)))
+                                          : tr("&Redo"));
+    mnuEditUndo_->setEnabled(undo != nullptr && !editing_);
+    mnuEditRedo_->setEnabled(redo != nullptr && !editing_);
+}
+
+void MainFrm::onStepRecorded(const HistoryStep& step) {
+    // A save ends with the edit's own "Program Ready"; a deletion needs saying.
+    if (step.action == HistoryStep::Action::Delete && !editing_)
+        setStatusText(tr("Deleted \"%1\". Ctrl+Z brings it back.").arg(step.name()));
+}
+
+void MainFrm::rememberShownValues() {
+    valuesAtEdit_.clear();
+    for (int field = 0; field < records().fieldCount(); ++field)
+        if (QWidget* widget = mapper_->mappedWidgetAt(field))
+            valuesAtEdit_ << widget->property(mapper_->mappedPropertyName(widget));
+}
+
+bool MainFrm::shownValuesChanged() const {
+    qsizetype i = 0;
+    for (int field = 0; field < records().fieldCount(); ++field) {
+        if (QWidget* widget = mapper_->mappedWidgetAt(field)) {
+            if (i >= valuesAtEdit_.size() ||
+                widget->property(mapper_->mappedPropertyName(widget)) != valuesAtEdit_[i])
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+void MainFrm::onCancelEdit() {
+    if (records().editMode() == RecordSource::EditMode::None)
+        return;
+    const bool adding = records().editMode() == RecordSource::EditMode::AddNew;
+    if (shownValuesChanged()) {
+        const QString question = adding ? tr("Discard the new comic?")
+                                        : tr("Discard the changes to \"%1\"?")
+                                              .arg(records()
+                                                       .valueAt(records().AbsolutePosition(),
+                                                                records().fieldIndex(u"Comic"))
+                                                       .toString());
+        if (showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+                        QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Cancel) != QMessageBox::Discard)
+            return;
+    }
+    records().CancelUpdate();
+    showCurrent();
+    setEditing(false);
+    setStatusText(adding ? tr("The new comic was discarded.")
+                         : tr("The changes to \"%1\" were discarded.").arg(Comic_->text()));
+}
+
+// Compaction and repair open the collection anew, and the history does not survive that.
+bool MainFrm::historyEndsConfirmed(const QString& work) {
+    if (history_->undoCount() + history_->redoCount() == 0)
+        return true;
+    return showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"),
+                       tr("%1 ends the undo history: the changes made so far can no longer be "
+                          "undone.\n\nContinue?")
+                           .arg(work),
+                       QMessageBox::Ok | QMessageBox::Cancel,
+                       QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void MainFrm::onBackUp() {
+    const QString title = tr("Back Up Collection");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString target = chooseFile(this, {FileRequest::Kind::Save, title,
+                                       QDir(documents).filePath(defaultBackupName()),
+                                       tr("Collections (*.mdb);;All files (*)")});
+    if (target.isEmpty())
+        return;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QLatin1String(".mdb");
+    const QString source = records().databaseName();
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        showError(this, tr("The backup cannot replace the collection file \"%1\" itself. Choose "
+                           "another name or place.")
+                            .arg(shownPath(source)));
+        return;
+    }
+    // Shown only when the copy takes a while, as it does on a large collection.
+    QProgressDialog progress(tr("Backing up the collection to \"%1\"...").arg(shownPath(target)),
+                             tr("Cancel"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("BackupProgress"));
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    bool written = false;
+    try {
+        written = backUpCollection(source, target, [&](int copied, int total) {
+            progress.setMaximum(total);
+            progress.setValue(copied);
+            if (copied < total || progress.wasCanceled())
+                return !progress.wasCanceled();
+            // The check of the copy follows, which takes a moment and is not stopped.
+            progress.setLabelText(tr("Checking the backup \"%1\"...").arg(shownPath(target)));
+            progress.setCancelButton(nullptr);
+            return true;
+        });
+    } catch (const BackupError& error) {
+        progress.close();
+        showError(this, error.message());
+        setStatusText(tr("The collection was not backed up."));
+        return;
+    }
+    progress.close();
+    if (!written) {
+        setStatusText(tr("The backup was cancelled; no file was written."));
+        return;
+    }
+    showMessage(this, QMessageBox::Information, title,
+                tr("The collection was backed up to \"%1\".").arg(shownPath(target)));
+    setStatusText(tr("Backed up to \"%1\".").arg(shownPath(target)));
+}
+
+} // namespace pulpora

@@ -1,0 +1,239 @@
+// Backing up the collection: a consistent copy even with changes pending in the write-ahead
+// log, a failure that leaves no partial file, cancelling, and the File menu's command.
+#include "data/Backup.h"
+#include "main_window/MainFrm.h"
+#include "tests/ComicGenerator.h"
+#include "tests/CollectionFiles.h"
+#include "tests/MainFrmFixture.h"
+#include "widgets/FileChooser.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace pulpora;
+
+namespace {
+
+// The whole content of a collection: its schema and every row, field by field.
+QStringList content(const Database& db) {
+    return test::rows(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name") +
+           test::snapshot(db, "COMICS") + test::snapshot(db, "Aliases");
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void copyWithPendingLog();
+    void failureLeavesNothing_data();
+    void failureLeavesNothing();
+    void collectionUnreadable();
+    void cancelLeavesNothing();
+    void fileMenuCommand();
+    void chooserCancelledOrCollectionItself();
+    void fileMenuCommandRefused();
+};
+
+void TestBackup::copyWithPendingLog() {
+    test::ProgramDir dir;
+    Database writer = dir.open();
+    addGeneratedComics(writer, 3000);
+    writer.exec("PRAGMA journal_mode = WAL");
+    writer.exec("PRAGMA wal_autocheckpoint = 0");
+    writer.exec("UPDATE COMICS SET Note = 'only in the log' WHERE ID % 10 = 0");
+    writer.exec("DELETE FROM COMICS WHERE ID % 7 = 0");
+    writer.exec("INSERT INTO Aliases (Character, AKA) VALUES ('Zot', 'Zachary')");
+    QVERIFY(QFileInfo(dir.database() + QStringLiteral("-wal")).size() > 0);
+    const QStringList expected = content(writer);
+
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("copy.mdb"));
+    QList<int> seen;
+    int pages = 0;
+    QVERIFY(backUpCollection(dir.database(), target, [&](int copied, int total) {
+        seen << copied;
+        pages = total;
+        return true;
+    }));
+    QVERIFY(seen.size() > 1); // in steps
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QCOMPARE(seen.last(), pages);
+    QCOMPARE(filesIn(out.path()), QStringList{"copy.mdb"}); // one file, nothing beside it
+    Database copy(target, Database::Mode::ReadOnly);
+    QCOMPARE(content(copy), expected);
+    QCOMPARE(copy.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+    QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    // The log is still the writer's, not checkpointed by the backup.
+    QVERIFY(QFileInfo(dir.database() + QStringLiteral("-wal")).size() > 0);
+}
+
+void TestBackup::failureLeavesNothing_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("earlierBackup");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("disk full") << "full" << false << "not enough room";
+    QTest::newRow("disk full, an earlier backup of that name")
+        << "full" << true << "not enough room";
+    QTest::newRow("a real full disk, an earlier backup of that name")
+        << "tmpfs" << true << "not enough room";
+    QTest::newRow("no such folder") << "missing" << false << "cannot be written there";
+    QTest::newRow("read-only folder") << "read-only" << true << "cannot be written there";
+    QTest::newRow("a place no one may write") << "proc" << false << "cannot be written there";
+}
+
+void TestBackup::failureLeavesNothing() {
+    QFETCH(QString, place);
+    QFETCH(bool, earlierBackup);
+    QFETCH(QString, said);
+    if (place == QLatin1String("read-only") && geteuid() == 0)
+        QSKIP("root writes in a read-only folder");
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 2000);
+    const QByteArray collection = test::fileBytes(dir.database());
+    QTemporaryDir out;
+    QString folder = out.path();
+    if (place == QLatin1String("missing"))
+        folder += QStringLiteral("/gone");
+    if (place == QLatin1String("proc"))
+        folder = QStringLiteral("/proc"); // refused to root too
+    // A real file system of 256 KB, where this user may mount one; the "disk full" rows
+    // show the engine a full disk everywhere.
+    struct Mount {
+        QString dir;
+        ~Mount() {
+            if (!dir.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {dir});
+        }
+    } mount;
+    if (place == QLatin1String("tmpfs")) {
+        if (geteuid() != 0 ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder}) != 0)
+            QSKIP("no small file system can be mounted here");
+        mount.dir = folder;
+    }
+    const QString target = folder + QStringLiteral("/Comic Collection.mdb");
+    if (earlierBackup)
+        test::writeFile(target, "an earlier backup");
+    if (place == QLatin1String("read-only"))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    std::optional<test::FullDisk> full;
+    if (place == QLatin1String("full"))
+        full.emplace(64 * 1024);
+    try {
+        backUpCollection(dir.database(), target);
+        QFAIL("the backup was written");
+    } catch (const BackupError& error) {
+        QVERIFY2(error.message().contains(said), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(target)),
+                 qPrintable(error.message()));
+    }
+    full.reset();
+    if (place == QLatin1String("read-only"))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    if (place != QLatin1String("proc"))
+        QCOMPARE(filesIn(folder),
+                 earlierBackup ? QStringList{"Comic Collection.mdb"} : QStringList{});
+    if (earlierBackup)
+        QCOMPARE(test::fileBytes(target), QByteArray("an earlier backup"));
+    QCOMPARE(test::fileBytes(dir.database()), collection);
+}
+
+void TestBackup::collectionUnreadable() {
+    QTemporaryDir out;
+    const QString missing = out.filePath(QStringLiteral("Comic Collection.mdb"));
+    try {
+        backUpCollection(missing, out.filePath(QStringLiteral("copy.mdb")));
+        QFAIL("a backup of nothing was written");
+    } catch (const BackupError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("The collection file \"%1\" could not "
+                                                         "be read")
+                                              .arg(QDir::toNativeSeparators(missing))),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(filesIn(out.path()), QStringList{});
+}
+
+void TestBackup::cancelLeavesNothing() {
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 3000);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("copy.mdb"));
+    int calls = 0;
+    QVERIFY(!backUpCollection(dir.database(), target, [&](int, int) { return ++calls < 2; }));
+    QCOMPARE(calls, 2);
+    QCOMPARE(filesIn(out.path()), QStringList{});
+}
+
+void TestBackup::fileMenuCommand() {
+    test::MainFrmFixture f;
+    QTemporaryDir out;
+    FileRequest asked;
+    setFileResponder([&](const FileRequest& request) {
+        asked = request;
+        return out.filePath(QStringLiteral("Saturday")); // the extension left off
+    });
+    f.child<QAction>("mnuFileBackUp")->trigger();
+    setFileResponder({});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(asked.suggested,
+             QDir(documents).filePath(QStringLiteral("Comic Collection %1.mdb")
+                                          .arg(QDate::currentDate().toString(Qt::ISODate))));
+    const QString target = out.filePath(QStringLiteral("Saturday.mdb"));
+    QCOMPARE(f.log.messages().size(), 1);
+    QCOMPARE(f.log.lastText(), QStringLiteral("The collection was backed up to \"%1\".")
+                                   .arg(QDir::toNativeSeparators(target)));
+    QVERIFY(f.child<QLabel>("Panel1")->text().contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(content(Database(target, Database::Mode::ReadOnly)), content(f.dir.open()));
+}
+
+void TestBackup::chooserCancelledOrCollectionItself() {
+    test::MainFrmFixture f;
+    const QByteArray collection = test::fileBytes(f.dir.database());
+    setFileResponder([](const FileRequest&) { return QString(); });
+    f.child<QAction>("mnuFileBackUp")->trigger();
+    QVERIFY(f.log.messages().isEmpty());
+    const QString itself = f.dir.database();
+    setFileResponder([&](const FileRequest&) { return itself; });
+    f.child<QAction>("mnuFileBackUp")->trigger();
+    setFileResponder({});
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY(f.log.lastText().contains(QLatin1String("cannot replace the collection file")));
+    QCOMPARE(test::fileBytes(f.dir.database()), collection);
+    QCOMPARE(filesIn(f.dir.path()), QStringList{"Comic Collection.mdb"});
+}
+
+void TestBackup::fileMenuCommandRefused() {
+    test::MainFrmFixture f;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("gone/copy.mdb"));
+    setFileResponder([&](const FileRequest&) { return target; });
+    f.child<QAction>("mnuFileBackUp")->trigger();
+    setFileResponder({});
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains(QDir::toNativeSeparators(target)),
+             qPrintable(f.log.lastText()));
+    QCOMPARE(f.log.messages().first().icon, QMessageBox::Warning);
+    QCOMPARE(f.child<QLabel>("Panel1")->text(),
+             QStringLiteral("The collection was not backed up."));
+    QCOMPARE(filesIn(out.path()), QStringList{});
+}
+
+QTEST_MAIN(TestBackup)
+#include "test_backup.moc"

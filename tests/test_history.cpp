@@ -1,0 +1,413 @@
+// Undo and Redo of every kind of change, in the main window and in the grids; a step
+// refused once another program changed its row; Cancel Edit.
+#include "data/History.h"
+#include "data/RecordSource.h"
+#include "search/ResultsFrm.h"
+#include "search/ResultsRecordSource.h"
+#include "side_windows/AliasFrm.h"
+#include "tests/CollectionFiles.h"
+#include "tests/GridSupport.h"
+#include "tests/MainFrmFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace pulpora;
+using test::MainFrmFixture;
+
+namespace {
+
+// Every row of the collection, field by field with its storage class.
+QStringList everything(const Database& db) {
+    return test::snapshot(db, "COMICS") + test::snapshot(db, "Aliases");
+}
+
+QString status(const MainFrmFixture& f) {
+    return f.child<QLabel>("Panel1")->text();
+}
+
+QAction* item(const MainFrmFixture& f, const char* name) {
+    return f.child<QAction>(name);
+}
+
+qint64 idOf(const Database& db, const QString& comic) {
+    return db.scalar("SELECT ID FROM COMICS WHERE Comic = ?", {comic}).toLongLong();
+}
+
+void goTo(const MainFrmFixture& f, const QString& comic) {
+    QVERIFY(f.window->records().FindFirst(QStringLiteral("Comic = ?"), {comic}));
+}
+
+// The record selector of the first row, clicked.
+void pickFirstRow(QTableView* grid) {
+    grid->selectionModel()->select(grid->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// One change of each kind, made as the collector makes it.
+void change(const MainFrmFixture& f, const QString& kind) {
+    if (kind == QLatin1String("save")) {
+        goTo(f, "Batman");
+        f.click("btnEdit");
+        f.type("Note", "signed");
+        f.type("CoverPrice", "$2.00");
+        f.type("Date", "01-May-40");
+        f.click("btnSave");
+    } else if (kind == QLatin1String("new")) {
+        f.click("btnNew");
+        f.type("Comic", "Zot!");
+        f.type("Issue", "3");
+        f.type("CoverPrice", "$1.50");
+        f.click("btnSave");
+    } else if (kind == QLatin1String("delete")) {
+        goTo(f, "Batman");
+        f.click("btnDelete");
+    } else if (kind.startsWith(QLatin1String("results"))) {
+        ResultsFrm results(searchQuery("Comic Title", "Batman"), f.window);
+        test::onModal("ResultsFrm", [&](QDialog* window) {
+            QTableView* grid = test::grid(window);
+            if (kind.endsWith(QLatin1String("edit"))) {
+                test::typeInCell(grid, 0, "Condition", "Mint");
+                test::typeInCell(grid, 0, "Written By", "Someone Else");
+            } else {
+                pickFirstRow(grid);
+                QTest::keyClick(grid, Qt::Key_Delete);
+            }
+            window->accept();
+        });
+        results.exec();
+    } else {
+        AliasFrm aliases(f.window);
+        test::onModal("AliasFrm", [&](QDialog* window) {
+            QTableView* grid = test::grid(window);
+            const int last = grid->model()->rowCount() - 1; // the empty row for adding
+            if (kind.endsWith(QLatin1String("edit"))) {
+                test::typeInCell(grid, 0, "AKA", "The Bat");
+            } else if (kind.endsWith(QLatin1String("add"))) {
+                test::typeInCell(grid, last, "Character", "Zot");
+                test::typeInCell(grid, last, "AKA", "Zachary T. Paleozogt");
+            } else {
+                pickFirstRow(grid);
+                QTest::keyClick(grid, Qt::Key_Delete);
+            }
+            window->accept();
+        });
+        aliases.exec();
+    }
+    // Back in the main window, whose shortcuts need it active.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void eachKindUndoneAndRedone_data();
+    void eachKindUndoneAndRedone();
+    void hundredStepsBackAndForward();
+    void oldestStepsGoPastCapacity();
+    void refusedWhenChangedElsewhere_data();
+    void refusedWhenChangedElsewhere();
+    void undoShowsComicInCurrentOrder();
+    void undoInEmptyCollection();
+    void typingKeepsItsOwnUndo();
+    void cancelEdit_data();
+    void cancelEdit();
+    void compactionEndsHistory();
+};
+
+void TestHistory::eachKindUndoneAndRedone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("saved edit") << "save"
+                                << "Save \"Batman 1\"";
+    QTest::newRow("new comic") << "new"
+                               << "Add \"Zot! 3\"";
+    QTest::newRow("deleted comic") << "delete"
+                                   << "Delete \"Batman 1\"";
+    QTest::newRow("edit in the results grid") << "results edit"
+                                              << "Save \"Batman 1\"";
+    QTest::newRow("deletion in the results grid") << "results delete"
+                                                  << "Delete \"Batman 1\"";
+    QTest::newRow("alias changed") << "alias edit"
+                                   << "Save \"Batman (The Bat)\"";
+    QTest::newRow("alias added") << "alias add"
+                                 << "Add \"Zot (Zachary T. Paleozogt)\"";
+    QTest::newRow("alias deleted") << "alias delete"
+                                   << "Delete \"Batman (Bruce Wayne)\"";
+}
+
+void TestHistory::eachKindUndoneAndRedone() {
+    QFETCH(QString, kind);
+    QFETCH(QString, step);
+    MainFrmFixture f;
+    QVERIFY(!item(f, "mnuEditUndo")->isEnabled());
+    const QStringList before = everything(f.dir.open());
+    change(f, kind);
+    const QStringList after = everything(f.dir.open());
+    QVERIFY(after != before);
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+    QCOMPARE(item(f, "mnuEditUndo")->text(), QStringLiteral("&Undo ") + step);
+    QVERIFY(item(f, "mnuEditUndo")->isEnabled());
+    QVERIFY(!item(f, "mnuEditRedo")->isEnabled());
+
+    QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(everything(f.dir.open()), before);
+    QCOMPARE(status(f), QStringLiteral("Undone: %1.").arg(step));
+    QCOMPARE(item(f, "mnuEditRedo")->text(), QStringLiteral("&Redo ") + step);
+    QVERIFY(!item(f, "mnuEditUndo")->isEnabled());
+
+    QTest::keyClick(f.window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(everything(f.dir.open()), after);
+    QCOMPARE(status(f), QStringLiteral("Redone: %1.").arg(step));
+    QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(everything(f.dir.open()), after);
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+}
+
+void TestHistory::hundredStepsBackAndForward() {
+    MainFrmFixture f;
+    RecordSource& data = f.window->records();
+    const QStringList start = everything(f.dir.open());
+    const int note = data.fieldIndex(u"Note");
+    const int comic = data.fieldIndex(u"Comic");
+    const int steps = 120;
+    for (int i = 0; i < steps; ++i) {
+        data.Move(i % data.RecordCount());
+        switch (i % 3) {
+        case 0:
+            data.Edit();
+            data.setValue(note, QStringLiteral("note %1").arg(i));
+            data.Update();
+            break;
+        case 1:
+            data.AddNew();
+            data.setValue(comic, QStringLiteral("New %1").arg(i));
+            data.Update();
+            break;
+        default:
+            data.Delete();
+            break;
+        }
+    }
+    const QStringList end = everything(f.dir.open());
+    QCOMPARE(f.window->history().undoCount(), steps);
+    for (int i = 0; i < steps; ++i)
+        item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(everything(f.dir.open()), start);
+    QVERIFY(!item(f, "mnuEditUndo")->isEnabled());
+    for (int i = 0; i < steps; ++i)
+        item(f, "mnuEditRedo")->trigger();
+    QCOMPARE(everything(f.dir.open()), end);
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+}
+
+void TestHistory::oldestStepsGoPastCapacity() {
+    History history;
+    for (int i = 0; i <= History::Capacity; ++i)
+        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, {i}, {}});
+    QCOMPARE(history.undoCount(), History::Capacity);
+    QCOMPARE(history.nextUndo()->id, History::Capacity);
+}
+
+void TestHistory::refusedWhenChangedElsewhere_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("saved, then edited elsewhere")
+        << "save"
+        << "UPDATE COMICS SET Note = 'theirs' WHERE Comic = 'Batman'";
+    QTest::newRow("saved, then deleted elsewhere") << "save"
+                                                   << "DELETE FROM COMICS WHERE Comic = 'Batman'";
+    QTest::newRow("added, then edited elsewhere")
+        << "new"
+        << "UPDATE COMICS SET Copies = 2 WHERE Comic = 'Zot!'";
+    QTest::newRow("deleted, then its ID taken elsewhere")
+        << "delete"
+        << "INSERT INTO COMICS (ID, Comic) VALUES (%1, 'Theirs')";
+    QTest::newRow("alias changed, then changed elsewhere")
+        << "alias edit"
+        << "UPDATE Aliases SET AKA = 'Theirs' WHERE Character = 'Batman'";
+}
+
+void TestHistory::refusedWhenChangedElsewhere() {
+    QFETCH(QString, kind);
+    QFETCH(QString, meanwhile);
+    MainFrmFixture f;
+    f.click("btnDelete"); // an earlier step, which stays undoable
+    const qint64 batman = idOf(f.dir.open(), "Batman");
+    change(f, kind);
+    f.dir.open().exec(meanwhile.replace("%1", QString::number(batman)).toStdString());
+    const QStringList theirs = everything(f.dir.open());
+    QCOMPARE(f.window->history().undoCount(), 2);
+
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(everything(f.dir.open()), theirs); // nothing changed
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains(QLatin1String("another program has changed this")),
+             qPrintable(f.log.lastText()));
+    QVERIFY(f.log.lastText().contains(QLatin1String("Nothing was changed")));
+    // The refused step is gone; the one before it still undoes.
+    QCOMPARE(f.window->history().undoCount(), 1);
+    QCOMPARE(f.window->history().redoCount(), 0);
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(f.log.messages().size(), 1);
+    QCOMPARE(everything(f.dir.open()).size(), theirs.size() + 1);
+}
+
+void TestHistory::undoShowsComicInCurrentOrder() {
+    MainFrmFixture f;
+    goTo(f, "Batman");
+    const qint64 id = idOf(f.dir.open(), "Batman");
+    f.click("btnDelete");
+    QCOMPARE(status(f), QStringLiteral("Deleted \"Batman 1\". Ctrl+Z brings it back."));
+    item(f, "mnuSortPublisher")->trigger();
+    f.window->records().MoveLast();
+
+    item(f, "mnuEditUndo")->trigger();
+    RecordSource& data = f.window->records();
+    QCOMPARE(f.shownComic(), QStringLiteral("Batman"));
+    QCOMPARE(data.idAt(data.AbsolutePosition()), id);
+    // At its place in the Publisher order, as a requery would put it.
+    const QStringList order = test::rows(f.dir.open(), "SELECT ID FROM ByPublisher");
+    QCOMPARE(data.RecordCount(), order.size());
+    for (int row = 0; row < data.RecordCount(); ++row)
+        QCOMPARE(QString::number(data.idAt(row)), order[row]);
+    // Undoing a new comic shows the comic that takes its place.
+    f.click("btnNew");
+    f.type("Comic", "Zot!");
+    f.click("btnSave");
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(data.RecordCount(), order.size());
+    QVERIFY(data.hasCurrent());
+    QVERIFY(f.shownComic() != QLatin1String("Zot!"));
+}
+
+void TestHistory::undoInEmptyCollection() {
+    MainFrmFixture f(false);
+    f.click("btnNew");
+    f.type("Comic", "Zot!");
+    f.click("btnSave");
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(f.window->records().RecordCount(), 0);
+    QVERIFY(!f.window->records().hasCurrent());
+    QCOMPARE(f.shownComic(), QString());
+    item(f, "mnuEditRedo")->trigger();
+    QCOMPARE(f.window->records().RecordCount(), 1);
+    QCOMPARE(f.shownComic(), QStringLiteral("Zot!"));
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestHistory::typingKeepsItsOwnUndo() {
+    MainFrmFixture f;
+    f.click("btnDelete");
+    const QStringList deleted = everything(f.dir.open());
+    f.click("btnEdit");
+    QVERIFY(!item(f, "mnuEditUndo")->isEnabled());
+    auto* comic = f.child<QLineEdit>("Comic");
+    const QString title = comic->text();
+    comic->setFocus();
+    comic->end(false);
+    QTest::keyClicks(comic, "xyz");
+    QCOMPARE(comic->text(), title + QStringLiteral("xyz"));
+    QTest::keyClick(comic, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(comic->text() != title + QStringLiteral("xyz"));
+    QCOMPARE(everything(f.dir.open()), deleted);
+    QCOMPARE(f.window->history().undoCount(), 1);
+    f.click("btnSave");
+    QVERIFY(item(f, "mnuEditUndo")->isEnabled());
+    // In browse mode the locked boxes leave Ctrl+Z to the collection's undo.
+    f.click("btnDelete");
+    for (const char* box : {"Comic", "Note"}) {
+        const int before = f.window->history().undoCount();
+        f.child(box)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.window->history().undoCount(), before - 1);
+    }
+}
+
+void TestHistory::cancelEdit_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed"); // into the Note box; empty for nothing
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stillEditing");
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("edit, nothing changed, Esc") << "btnEdit"
+                                                << "" << false << discard << false << false;
+    QTest::newRow("edit changed, Esc, discarded") << "btnEdit"
+                                                  << "mine" << false << discard << true << false;
+    QTest::newRow("edit changed, menu item, discarded")
+        << "btnEdit"
+        << "mine" << true << discard << true << false;
+    QTest::newRow("edit changed, Esc, kept") << "btnEdit"
+                                             << "mine" << false << cancel << true << true;
+    QTest::newRow("new comic, nothing typed, Esc") << "btnNew"
+                                                   << "" << false << discard << false << false;
+    QTest::newRow("new comic typed, Esc, discarded") << "btnNew"
+                                                     << "mine" << false << discard << true << false;
+    QTest::newRow("new comic typed, menu item, kept") << "btnNew"
+                                                      << "mine" << true << cancel << true << true;
+}
+
+void TestHistory::cancelEdit() {
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(bool, byMenu);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, stillEditing);
+    MainFrmFixture f;
+    f.window->records().Move(3);
+    const QString shown = f.shownComic();
+    const QString note = f.typed("Note");
+    const QStringList before = everything(f.dir.open());
+    f.log.setAnswer(QMessageBox::StandardButton(answer));
+    f.click(qPrintable(start));
+    QVERIFY(item(f, "mnuRecordCancel")->isEnabled());
+    if (!typed.isEmpty())
+        f.type("Note", typed);
+    if (byMenu) {
+        item(f, "mnuRecordCancel")->trigger();
+    } else {
+        f.child("Comic")->setFocus(); // a bound box, which would take Esc for its own
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QCOMPARE(f.log.messages().size(), asked ? 1 : 0);
+    QCOMPARE(f.child("btnSave")->isEnabled(), stillEditing);
+    QCOMPARE(everything(f.dir.open()), before);
+    QCOMPARE(f.window->history().undoCount(), 0);
+    if (stillEditing) {
+        QCOMPARE(f.typed("Note"), typed);
+        return;
+    }
+    QCOMPARE(f.shownComic(), shown);
+    QCOMPARE(f.typed("Note"), note);
+    QCOMPARE(f.window->records().AbsolutePosition(), 3);
+    QVERIFY(!item(f, "mnuRecordCancel")->isEnabled());
+    QVERIFY(status(f).contains(QLatin1String("discarded")));
+}
+
+void TestHistory::compactionEndsHistory() {
+    MainFrmFixture f;
+    f.click("btnDelete");
+    f.log.setAnswer(QMessageBox::Cancel);
+    item(f, "mnuFileCompact")->trigger();
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY(f.log.lastText().contains(QLatin1String("ends the undo history")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != QLatin1String("CompactFrm") || !w->isVisible());
+    QCOMPARE(f.window->history().undoCount(), 1);
+}
+
+QTEST_MAIN(TestHistory)
+#include "test_history.moc"
