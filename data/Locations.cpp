@@ -66,7 +66,10 @@ QString programDataFile(const QString& name) {
 }
 
 QStringList recentCollections() {
-    return settings().value(QStringLiteral("recentCollections")).toStringList();
+    QStringList recent = settings().value(QStringLiteral("recentCollections")).toStringList();
+    // One moved or deleted since is no choice to offer.
+    recent.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    return recent;
 }
 
 void rememberCollection(const QString& path) {

@@ -25,7 +25,8 @@ QString workFileBeside(const QString& collection);
 // the program, so that a message names where it belongs.
 QString programDataFile(const QString& name);
 
-// The collections opened lately, newest first, as remembered between runs.
+// The collections opened lately that are still there, newest first, as remembered between
+// runs.
 QStringList recentCollections();
 void rememberCollection(const QString& path);
 
