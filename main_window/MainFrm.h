@@ -65,6 +65,8 @@ private slots:
     void onFind();
     void onSearch();
     void onAlias();
+    void onCollectionList();
+    void onStatistics();
     void onCompact();
     void onRepair();
     void onPrintSetup();

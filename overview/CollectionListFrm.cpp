@@ -1,0 +1,197 @@
+#include "overview/CollectionListFrm.h"
+
+#include "data/CollectionListModel.h"
+#include "data/Columns.h"
+#include "data/RecordSource.h"
+#include "widgets/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace pulpora {
+
+// Typed letters add up to one title while they come quickly, as in any list; the title is
+// looked up in the collection, not among the rows read so far.
+class ComicListView : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void(const QString&)> search;
+
+    void keyboardSearch(const QString& text) override {
+        if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval())
+            typed_.clear();
+        typing_.start();
+        typed_ += text;
+        if (search)
+            search(typed_);
+    }
+
+private:
+    QElapsedTimer typing_;
+    QString typed_;
+};
+
+namespace {
+
+// Kept for the user, under the program's name.
+const QString GeometryKey = QStringLiteral("CollectionList/geometry");
+const QString ColumnsKey = QStringLiteral("CollectionList/columns");
+
+} // namespace
+
+CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
+    : QWidget(parent, Qt::Window), records_(&records) {
+    setObjectName(QStringLiteral("CollectionListFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Collection List"));
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+
+    model_ = new CollectionListModel(records, this);
+    grdComics_ = new ComicListView(this);
+    grdComics_->setObjectName(QStringLiteral("grdComics"));
+    grdComics_->setAccessibleName(tr("Comics"));
+    grdComics_->setModel(model_);
+    grdComics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdComics_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdComics_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdComics_->setWordWrap(false);
+    grdComics_->setAlternatingRowColors(true);
+    grdComics_->verticalHeader()->hide();
+    // Rows of one height need no measuring, however many there are.
+    grdComics_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdComics_->verticalHeader()->setDefaultSectionSize(grdComics_->fontMetrics().height() + 6);
+    QHeaderView* header = grdComics_->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->setToolTip(tr("Right-click to choose the columns shown."));
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        header->resizeSection(c, twips(model_->column(c).widthTwips));
+        header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
+    }
+    header->setStretchLastSection(true);
+
+    lblStatus_ = new QLabel(this);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(grdComics_, 1);
+    layout->addWidget(lblStatus_);
+
+    grdComics_->search = [this](const QString& title) { jumpTo(title); };
+    connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            &CollectionListFrm::showColumnMenu);
+    connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
+
+    resize(twips(9600), twips(6000));
+    restoreSettings();
+    showCount();
+    followCurrent();
+}
+
+CollectionListFrm::~CollectionListFrm() {
+    saveSettings();
+}
+
+void CollectionListFrm::restoreSettings() {
+    const QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    restoreGeometry(s.value(GeometryKey).toByteArray());
+    QHeaderView* header = grdComics_->horizontalHeader();
+    const QByteArray columns = s.value(ColumnsKey).toByteArray();
+    if (!columns.isEmpty() && header->restoreState(columns) &&
+        header->hiddenSectionCount() == header->count()) {
+        for (int c = 0; c < header->count(); ++c) // never a list with no column to read
+            header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
+    }
+}
+
+void CollectionListFrm::saveSettings() const {
+    QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    s.setValue(GeometryKey, saveGeometry());
+    s.setValue(ColumnsKey, grdComics_->horizontalHeader()->saveState());
+}
+
+void CollectionListFrm::showColumnMenu(const QPoint& at) {
+    QHeaderView* header = grdComics_->horizontalHeader();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuColumns"));
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int c = header->logicalIndex(visual);
+        QAction* item = menu.addAction(model_->headerData(c, Qt::Horizontal).toString());
+        item->setCheckable(true);
+        item->setChecked(!header->isSectionHidden(c));
+        // The last column shown stays, so that the list never goes blank.
+        item->setEnabled(header->isSectionHidden(c) ||
+                         header->count() - header->hiddenSectionCount() > 1);
+        connect(item, &QAction::toggled, header, [header, c](bool shown) {
+            header->setSectionHidden(c, !shown);
+        });
+    }
+    menu.exec(header->mapToGlobal(at));
+}
+
+bool CollectionListFrm::jumpTo(const QString& title) {
+    int row = -1;
+    try {
+        row = model_->firstRowAtOrAfter(title);
+    } catch (const DbError& error) {
+        lblStatus_->setText(tr("The collection could not be searched: %1").arg(error.message()));
+        return false;
+    }
+    if (row < 0) {
+        lblStatus_->setText(tr("No title at or after \"%1\".").arg(title));
+        return false;
+    }
+    grdComics_->setCurrentIndex(model_->index(row, grdComics_->horizontalHeader()->logicalIndex(0)));
+    grdComics_->scrollTo(grdComics_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    showCount();
+    return true;
+}
+
+void CollectionListFrm::makeCurrent(const QModelIndex& index) {
+    if (!records_ || !index.isValid())
+        return;
+    if (records_->editMode() != RecordSource::EditMode::None) {
+        lblStatus_->setText(
+            tr("Save the comic being edited in the main window before choosing another."));
+        return;
+    }
+    records_->Move(index.row());
+}
+
+// The main window's comic is the one selected here.
+void CollectionListFrm::followCurrent() {
+    if (!records_)
+        return;
+    const int row = records_->AbsolutePosition();
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const int column = grdComics_->currentIndex().isValid()
+                           ? grdComics_->currentIndex().column()
+                           : grdComics_->horizontalHeader()->logicalIndex(0);
+    grdComics_->setCurrentIndex(model_->index(row, column));
+    grdComics_->scrollTo(grdComics_->currentIndex());
+}
+
+void CollectionListFrm::showCount() {
+    const int count = model_->rowCount();
+    lblStatus_->setText(count == 1 ? tr("1 comic")
+                                   : tr("%1 comics").arg(QLocale().toString(count)));
+}
+
+} // namespace pulpora
