@@ -8,16 +8,16 @@ namespace pulpora {
 
 const QStringList& CollectionListModel::columnNames() {
     static const QStringList names{
-        "Comic",       "Issue",         "Publisher",   "Date",      "Condition",
-        "Current Value", "Series Title", "Part",       "Of Part",   "Edition",
-        "Copies",      PurchasePriceColumn, "Cover Price", "Mint Value", "Inker",
-        "Penciler",    "Story",         "Characters",  "Note"};
+        "Comic",        "Issue",      "Publisher", "Date",     "Condition", "Current Value",
+        "Series Title", "Part",       "Of Part",   "Edition",  "Copies",    PurchasePriceColumn,
+        "Cover Price",  "Mint Value", "Inker",     "Penciler", "Story",     "Characters",
+        "Note"};
     return names;
 }
 
 CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(&rows),
-      db_(rows.databaseName(), Database::Mode::ReadOnly), count_(rows.RecordCount()) {
+    : QAbstractTableModel(parent), rows_(&rows), db_(rows.databaseName(), Database::Mode::ReadOnly),
+      count_(rows.RecordCount()) {
     QStringList selected;
     for (const QString& name : columnNames()) {
         columns_.push_back(findComicColumn(name));
@@ -131,8 +131,7 @@ QVariant CollectionListModel::data(const QModelIndex& index, int role) const {
     return displayText(info.kind, stored);
 }
 
-QVariant CollectionListModel::headerData(int section, Qt::Orientation orientation,
-                                         int role) const {
+QVariant CollectionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < columnCount())
         return QString::fromLatin1(column(section).heading);
@@ -151,8 +150,7 @@ int CollectionListModel::firstRowAtOrAfter(const QString& title) const {
     };
     // As quick find does: whether any title is that far on is the index's to answer; only
     // then is the order walked.
-    if (run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) WHERE \"Comic\" >= ?)")).toInt() ==
-        0)
+    if (run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) WHERE \"Comic\" >= ?)")).toInt() == 0)
         return -1;
     const QVariant id = run(QStringLiteral("SELECT ID FROM (%1) WHERE \"Comic\" >= ? LIMIT 1"));
     return id.isValid() ? rows_->rowOfId(id.toLongLong()) : -1;

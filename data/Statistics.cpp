@@ -66,10 +66,9 @@ QList<StatisticsGroup> byPublisher(const QString& path) {
     }
     if (none.comics > 0)
         groups << none;
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const StatisticsGroup& a, const StatisticsGroup& b) {
-                         return a.comics > b.comics;
-                     });
+    std::stable_sort(
+        groups.begin(), groups.end(),
+        [](const StatisticsGroup& a, const StatisticsGroup& b) { return a.comics > b.comics; });
     if (groups.size() > TopPublishers) {
         StatisticsGroup other{Tr::tr("Other"), 0, 0};
         for (qsizetype i = TopPublishers; i < groups.size(); ++i)
@@ -129,9 +128,9 @@ CollectionStatistics computeStatistics(const QString& path) {
     CollectionStatistics s;
     {
         const Database db = openForReading(path);
-        Statement totals = db.prepare(
-            "SELECT COUNT(*), TOTAL(COALESCE(\"Copies\", 1)), TOTAL(\"Cover Price\"), "
-            "TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS");
+        Statement totals =
+            db.prepare("SELECT COUNT(*), TOTAL(COALESCE(\"Copies\", 1)), TOTAL(\"Cover Price\"), "
+                       "TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS");
         totals.step();
         s.comics = totals.int64(0);
         s.copies = std::llround(totals.value(1).toDouble());

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,6 +42,18 @@ private:
 };
 
 namespace {
+
+// Beside the main window where the screen has room, so that both can be seen at once.
+void placeBeside(QWidget* window, const QWidget* main) {
+    if (main == nullptr || main->screen() == nullptr)
+        return;
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    if (frame.right() + window->width() < screen.right())
+        window->move(frame.right() + 1, frame.top());
+    else if (frame.left() - window->width() > screen.left())
+        window->move(frame.left() - window->width() - 1, frame.top());
+}
 
 // Kept for the user, under the program's name.
 const QString GeometryKey = QStringLiteral("CollectionList/geometry");
@@ -74,9 +88,14 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     header->setHighlightSections(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setToolTip(tr("Right-click to choose the columns shown."));
+    int shownWidth = 0;
     for (int c = 0; c < model_->columnCount(); ++c) {
-        header->resizeSection(c, twips(model_->column(c).widthTwips));
+        // Titles are the longest text of a row: they get room to be read whole.
+        const double width = model_->column(c).widthTwips * (c == 0 ? 1.8 : 1.0);
+        header->resizeSection(c, twips(width));
         header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
+        if (c < CollectionListModel::DefaultColumns)
+            shownWidth += twips(width);
     }
     header->setStretchLastSection(true);
 
@@ -91,14 +110,16 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
 
     grdComics_->search = [this](const QString& title) { jumpTo(title); };
     connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
-    connect(header, &QWidget::customContextMenuRequested, this,
-            &CollectionListFrm::showColumnMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, &CollectionListFrm::showColumnMenu);
     connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
     connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
 
-    resize(twips(9600), twips(6000));
+    const int frame = 2 * grdComics_->frameWidth() + layout->contentsMargins().left() +
+                      layout->contentsMargins().right();
+    resize(shownWidth + frame + grdComics_->verticalScrollBar()->sizeHint().width(), twips(7200));
+    placeBeside(this, parent);
     restoreSettings();
     showCount();
     followCurrent();
@@ -138,9 +159,8 @@ void CollectionListFrm::showColumnMenu(const QPoint& at) {
         // The last column shown stays, so that the list never goes blank.
         item->setEnabled(header->isSectionHidden(c) ||
                          header->count() - header->hiddenSectionCount() > 1);
-        connect(item, &QAction::toggled, header, [header, c](bool shown) {
-            header->setSectionHidden(c, !shown);
-        });
+        connect(item, &QAction::toggled, header,
+                [header, c](bool shown) { header->setSectionHidden(c, !shown); });
     }
     menu.exec(header->mapToGlobal(at));
 }
@@ -157,7 +177,8 @@ bool CollectionListFrm::jumpTo(const QString& title) {
         lblStatus_->setText(tr("No title at or after \"%1\".").arg(title));
         return false;
     }
-    grdComics_->setCurrentIndex(model_->index(row, grdComics_->horizontalHeader()->logicalIndex(0)));
+    grdComics_->setCurrentIndex(
+        model_->index(row, grdComics_->horizontalHeader()->logicalIndex(0)));
     grdComics_->scrollTo(grdComics_->currentIndex(), QAbstractItemView::PositionAtCenter);
     showCount();
     return true;

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
@@ -29,8 +28,8 @@
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -58,34 +57,31 @@ QValueAxis* valueAxis(const QString& title, const char* format, double largest) 
     return axis;
 }
 
-// Comics and current value side by side for each group, each on an axis of its own: the
-// two series keep a place for each other's bar with an empty set, left out of the legend.
+// Comics and current value side by side for each group, each series on an axis of its own.
 QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bool horizontal) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // "$1,500,000"
+    chart->setLocalizeNumbers(true);
     auto* comics = new QBarSet(StatisticsFrm::tr("Comics"));
     auto* value = new QBarSet(StatisticsFrm::tr("Current value"));
-    auto* comicsRoom = new QBarSet(QString());
-    auto* valueRoom = new QBarSet(QString());
     QStringList names;
     double mostComics = 0;
     double mostValue = 0;
-    for (const StatisticsGroup& g : groups) {
+    // Bars across are drawn from the bottom up: the first group goes last, to stand on top.
+    QList<StatisticsGroup> shown = groups;
+    if (horizontal)
+        std::reverse(shown.begin(), shown.end());
+    for (const StatisticsGroup& g : shown) {
         names << g.name;
         *comics << static_cast<double>(g.comics);
         *value << g.currentValue;
-        *comicsRoom << 0;
-        *valueRoom << 0;
         mostComics = std::max(mostComics, static_cast<double>(g.comics));
         mostValue = std::max(mostValue, g.currentValue);
     }
     comics->setColor(QColor(0x2b, 0x6c, 0xb0));
     value->setColor(QColor(0xe0, 0x8a, 0x1e));
-    for (QBarSet* room : {comicsRoom, valueRoom}) {
-        room->setColor(Qt::transparent);
-        room->setBorderColor(Qt::transparent);
-    }
     for (QBarSet* set : {comics, value}) {
         const bool money = set == value;
         QObject::connect(set, &QBarSet::hovered, set, [set, names, money](bool on, int index) {
@@ -94,27 +90,26 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
                 return;
             }
             const double shown = set->at(index);
-            QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1: %2").arg(
-                                   names[index], money ? formatMoney(shown)
-                                                       : count(static_cast<qint64>(shown))));
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("%1: %2").arg(
+                    names[index], money ? formatMoney(shown) : count(static_cast<qint64>(shown))));
         });
     }
     QAbstractBarSeries* counted = barSeries(horizontal);
     counted->append(comics);
-    counted->append(comicsRoom);
     QAbstractBarSeries* valued = barSeries(horizontal);
-    valued->append(valueRoom);
     valued->append(value);
-    chart->addSeries(counted);
-    chart->addSeries(valued);
+    for (QAbstractBarSeries* series : {counted, valued}) {
+        series->setBarWidth(0.9);
+        chart->addSeries(series);
+    }
 
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
     QValueAxis* comicsAxis = valueAxis(StatisticsFrm::tr("Comics"), "%.0f", mostComics);
     QValueAxis* valueAxisOf = valueAxis(StatisticsFrm::tr("Current value"), "$%.0f", mostValue);
     if (horizontal) {
-        categories->setReverse(true); // the first group on top
         chart->addAxis(categories, Qt::AlignLeft);
         chart->addAxis(comicsAxis, Qt::AlignBottom);
         chart->addAxis(valueAxisOf, Qt::AlignTop);
@@ -130,8 +125,6 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
     comicsAxis->setLabelsColor(comics->color().darker(130));
     valueAxisOf->setLabelsColor(value->color().darker(130));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    for (QLegendMarker* marker : chart->legend()->markers())
-        marker->setVisible(!marker->label().isEmpty());
     return chart;
 }
 
@@ -220,7 +213,7 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &StatisticsFrm::showOutcome);
 
-    resize(twips(10800), twips(8400));
+    resize(twips(13500), twips(10500));
     refresh();
 }
 
