@@ -43,6 +43,8 @@ CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* pare
     });
     connect(&rows, &RecordSource::rowAppended, this, [this] { syncRows(); });
     connect(&rows, &RecordSource::rowRemoved, this, [this](int row) {
+        if (row < 0 || row >= count_)
+            return syncRows();
         beginRemoveRows({}, row, row);
         --count_;
         endRemoveRows();

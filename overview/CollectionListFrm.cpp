@@ -87,7 +87,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    header->setToolTip(tr("Right-click to choose the columns shown."));
+    header->setToolTip(tr("Right-click, or press the menu key, to choose the columns shown."));
     int shownWidth = 0;
     for (int c = 0; c < model_->columnCount(); ++c) {
         // Titles are the longest text of a row: they get room to be read whole.
@@ -110,7 +110,12 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
 
     grdComics_->search = [this](const QString& title) { jumpTo(title); };
     connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
-    connect(header, &QWidget::customContextMenuRequested, this, &CollectionListFrm::showColumnMenu);
+    // The columns are chosen from the header's menu, or from the keyboard's menu key.
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& at) { showColumnMenu(header->mapToGlobal(at)); });
+    grdComics_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdComics_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showColumnMenu(grdComics_->viewport()->mapToGlobal(at)); });
     connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
     connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
@@ -147,7 +152,7 @@ void CollectionListFrm::saveSettings() const {
     s.setValue(ColumnsKey, grdComics_->horizontalHeader()->saveState());
 }
 
-void CollectionListFrm::showColumnMenu(const QPoint& at) {
+void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {
     QHeaderView* header = grdComics_->horizontalHeader();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuColumns"));
@@ -162,7 +167,7 @@ void CollectionListFrm::showColumnMenu(const QPoint& at) {
         connect(item, &QAction::toggled, header,
                 [header, c](bool shown) { header->setSectionHidden(c, !shown); });
     }
-    menu.exec(header->mapToGlobal(at));
+    menu.exec(globalAt);
 }
 
 bool CollectionListFrm::jumpTo(const QString& title) {

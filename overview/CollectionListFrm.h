@@ -29,7 +29,7 @@ public:
 private:
     void makeCurrent(const QModelIndex& index);
     void followCurrent();
-    void showColumnMenu(const QPoint& at);
+    void showColumnMenu(const QPoint& globalAt);
     void showCount();
     void restoreSettings();
     void saveSettings() const;
