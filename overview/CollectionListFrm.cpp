@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +18,9 @@
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace pulpora {
 
@@ -88,14 +92,27 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     header->setHighlightSections(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setToolTip(tr("Right-click, or press the menu key, to choose the columns shown."));
+    const QFontMetrics metrics = grdComics_->fontMetrics();
+    const auto widest = [&metrics](const QStringList& texts) {
+        int most = 0;
+        for (const QString& text : texts)
+            most = std::max(most, metrics.horizontalAdvance(text));
+        return most + 2 * metrics.averageCharWidth();
+    };
     int shownWidth = 0;
     for (int c = 0; c < model_->columnCount(); ++c) {
-        // Titles are the longest text of a row: they get room to be read whole.
-        const double width = model_->column(c).widthTwips * (c == 0 ? 1.8 : 1.0);
-        header->resizeSection(c, twips(width));
+        const QString name = CollectionListModel::columnNames()[c];
+        // Titles are the longest text of a row: they get room to be read whole; the
+        // offered publishers and grades are shown whole.
+        int width = twips(model_->column(c).widthTwips * (c == 0 ? 1.8 : 1.0));
+        if (name == QLatin1String("Publisher"))
+            width = std::max(width, widest(publishers()));
+        else if (name == QLatin1String("Condition"))
+            width = std::max(width, widest(conditionGrades()));
+        header->resizeSection(c, width);
         header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
         if (c < CollectionListModel::DefaultColumns)
-            shownWidth += twips(width);
+            shownWidth += width;
     }
     header->setStretchLastSection(true);
 
