@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -126,6 +127,8 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     layout->addWidget(lblStatus_);
 
     grdComics_->search = [this](const QString& title) { jumpTo(title); };
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
     // The columns are chosen from the header's menu, or from the keyboard's menu key.
     connect(header, &QWidget::customContextMenuRequested, this,

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -211,6 +212,8 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     connect(btnSaveChart_, &QPushButton::clicked, this, &StatisticsFrm::onSaveChart);
     connect(btnRefresh_, &QPushButton::clicked, this, &StatisticsFrm::refresh);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &StatisticsFrm::showOutcome);
 
     resize(twips(13500), twips(10500));

@@ -184,6 +184,7 @@ private slots:
     void saveChart_data();
     void saveChart();
     void saveChartRefused();
+    void statisticsUnreadable();
 };
 
 void TestOverview::listInStep_data() {
@@ -430,6 +431,18 @@ void TestOverview::saveChartRefused() {
     QVERIFY(!window->saveChart(StatisticsFrm::ByGrade, path));
     QCOMPARE(f.log.messages().size(), 1);
     QVERIFY(f.log.lastText().contains("chart.png"));
+}
+
+void TestOverview::statisticsUnreadable() {
+    test::ProgramDir dir;
+    test::MessageLog log;
+    const QString path = dir.file("Not There.mdb");
+    StatisticsFrm window(path, nullptr);
+    QVERIFY(QTest::qWaitFor([&window] { return !window.isBusy(); }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY(log.lastText().contains("Not There.mdb"));
+    QVERIFY(!test::child<QWidget>(&window, "btnSaveChart")->isEnabled());
 }
 
 QTEST_MAIN(TestOverview)
