@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -29,19 +30,19 @@ namespace pulpora {
 // looked up in the collection, not among the rows read so far.
 class ComicListView : public QTableView {
 public:
-    using QTableView::QTableView;
-    std::function<void(const QString&)> search;
+    ComicListView(std::function<void(const QString&)> search, QWidget* parent)
+        : QTableView(parent), search_(std::move(search)) {}
 
     void keyboardSearch(const QString& text) override {
         if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval())
             typed_.clear();
         typing_.start();
         typed_ += text;
-        if (search)
-            search(typed_);
+        search_(typed_);
     }
 
 private:
+    std::function<void(const QString&)> search_;
     QElapsedTimer typing_;
     QString typed_;
 };
@@ -75,7 +76,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     setFont(designFont(8.25, false));
 
     model_ = new CollectionListModel(records, this);
-    grdComics_ = new ComicListView(this);
+    grdComics_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
     grdComics_->setObjectName(QStringLiteral("grdComics"));
     grdComics_->setAccessibleName(tr("Comics"));
     grdComics_->setModel(model_);
@@ -105,7 +106,8 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
         const QString name = CollectionListModel::columnNames()[c];
         // Titles are the longest text of a row: they get room to be read whole; the
         // offered publishers and grades are shown whole.
-        int width = twips(model_->column(c).widthTwips * (c == 0 ? 1.8 : 1.0));
+        const bool title = name == QLatin1String("Comic");
+        int width = twips(model_->column(c).widthTwips * (title ? 1.8 : 1.0));
         if (name == QLatin1String("Publisher"))
             width = std::max(width, widest(publishers()));
         else if (name == QLatin1String("Condition"))
@@ -126,7 +128,6 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     layout->addWidget(grdComics_, 1);
     layout->addWidget(lblStatus_);
 
-    grdComics_->search = [this](const QString& title) { jumpTo(title); };
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
@@ -190,20 +191,30 @@ void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {
     menu.exec(globalAt);
 }
 
+int CollectionListFrm::firstShownColumn() const {
+    const QHeaderView* header = grdComics_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return 0;
+}
+
 bool CollectionListFrm::jumpTo(const QString& title) {
     int row = -1;
     try {
         row = model_->firstRowAtOrAfter(title);
     } catch (const DbError& error) {
-        lblStatus_->setText(tr("The collection could not be searched: %1").arg(error.message()));
+        // Said in the status line: a message box at every letter typed would stop the typing.
+        lblStatus_->setText(
+            tr("The collection file \"%1\" could not be searched: %2")
+                .arg(QDir::toNativeSeparators(records_->databaseName()), error.message()));
         return false;
     }
     if (row < 0) {
         lblStatus_->setText(tr("No title at or after \"%1\".").arg(title));
         return false;
     }
-    grdComics_->setCurrentIndex(
-        model_->index(row, grdComics_->horizontalHeader()->logicalIndex(0)));
+    grdComics_->setCurrentIndex(model_->index(row, firstShownColumn()));
     grdComics_->scrollTo(grdComics_->currentIndex(), QAbstractItemView::PositionAtCenter);
     showCount();
     return true;
@@ -227,9 +238,8 @@ void CollectionListFrm::followCurrent() {
     const int row = records_->AbsolutePosition();
     if (row < 0 || row >= model_->rowCount())
         return;
-    const int column = grdComics_->currentIndex().isValid()
-                           ? grdComics_->currentIndex().column()
-                           : grdComics_->horizontalHeader()->logicalIndex(0);
+    const int column = grdComics_->currentIndex().isValid() ? grdComics_->currentIndex().column()
+                                                            : firstShownColumn();
     grdComics_->setCurrentIndex(model_->index(row, column));
     grdComics_->scrollTo(grdComics_->currentIndex());
 }

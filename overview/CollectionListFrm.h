@@ -29,6 +29,7 @@ public:
 private:
     void makeCurrent(const QModelIndex& index);
     void followCurrent();
+    int firstShownColumn() const;
     void showColumnMenu(const QPoint& globalAt);
     void showCount();
     void restoreSettings();
