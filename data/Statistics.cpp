@@ -4,11 +4,12 @@
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <map>
+#include <vector>
 
 namespace pulpora {
 
@@ -50,22 +51,37 @@ void add(StatisticsGroup& to, const StatisticsGroup& from) {
     to.currentValue += from.currentValue;
 }
 
+// Groups by name, letter case aside, so that names the engine tells apart (" DC" and "DC")
+// are still one group, and every name is shown once.
+class NamedGroups {
+public:
+    void add(const StatisticsGroup& group) {
+        const QString key = group.name.toCaseFolded();
+        const auto found = places_.constFind(key);
+        if (found != places_.constEnd()) {
+            pulpora::add(groups_[*found], group);
+            return;
+        }
+        places_.insert(key, groups_.size());
+        groups_ << group;
+    }
+    QList<StatisticsGroup> take() { return std::move(groups_); }
+
+private:
+    QList<StatisticsGroup> groups_;
+    QHash<QString, qsizetype> places_;
+};
+
 QList<StatisticsGroup> byPublisher(const QString& path) {
     // Letter case aside, as the column compares; no publisher and an empty one are one group.
     std::vector<Row> rows = groupRows(path, "\"Publisher\"");
-    QList<StatisticsGroup> groups;
-    StatisticsGroup none{Tr::tr("No publisher"), 0, 0};
+    NamedGroups named;
     for (Row& row : rows) {
         const QString name = row.key.toString().trimmed();
-        if (name.isEmpty()) {
-            add(none, row.group);
-        } else {
-            row.group.name = name;
-            groups << row.group;
-        }
+        row.group.name = name.isEmpty() ? Tr::tr("No publisher") : name;
+        named.add(row.group);
     }
-    if (none.comics > 0)
-        groups << none;
+    QList<StatisticsGroup> groups = named.take();
     std::stable_sort(
         groups.begin(), groups.end(),
         [](const StatisticsGroup& a, const StatisticsGroup& b) { return a.comics > b.comics; });
@@ -74,7 +90,11 @@ QList<StatisticsGroup> byPublisher(const QString& path) {
         for (qsizetype i = TopPublishers; i < groups.size(); ++i)
             add(other, groups[i]);
         groups.resize(TopPublishers);
-        groups << other;
+        NamedGroups top; // a publisher of that name takes the rest in
+        for (const StatisticsGroup& group : groups)
+            top.add(group);
+        top.add(other);
+        groups = top.take();
     }
     return groups;
 }

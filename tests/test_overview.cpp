@@ -128,7 +128,7 @@ void compareSeries(const Series& shown, const Series& expected) {
     }
 }
 
-// Fourteen publishers with 1 to 14 comics each, some with no publisher, the nine grades,
+// Fourteen publishers with 1 to 14 comics each, two with no publisher, the nine grades,
 // grades in other spellings and none, dates over six decades and none.
 void fillStatisticsFixture(const Database& db) {
     const QStringList grades = conditionGrades();
@@ -139,7 +139,9 @@ void fillStatisticsFixture(const Database& db) {
     int n = 0;
     for (int p = 1; p <= 16; ++p) {
         for (int i = 0; i < (p <= 14 ? p : 1); ++i, ++n) {
-            const QVariant publisher = p <= 14   ? QVariant(QStringLiteral("Press %1").arg(p))
+            // One of Press 13's comics has its name in capitals with a space after it.
+            const QVariant publisher = p == 13 && i == 0 ? QVariant(QStringLiteral("PRESS 13 "))
+                                       : p <= 14 ? QVariant(QStringLiteral("Press %1").arg(p))
                                        : p == 15 ? QVariant()
                                                  : QVariant(QStringLiteral(" "));
             const QVariant date =
@@ -360,8 +362,10 @@ void TestOverview::statistics() {
     }
 
     // The twelve publishers with the most comics; the rest, no publisher among them, as one.
-    Series publishers = sqlSeries(db, "SELECT Publisher, COUNT(*), TOTAL(\"Current Value\") "
-                                      "FROM COMICS WHERE TRIM(Publisher) <> '' GROUP BY 1 "
+    Series publishers = sqlSeries(db, "SELECT MAX(TRIM(Publisher)), COUNT(*), "
+                                      "TOTAL(\"Current Value\") FROM COMICS "
+                                      "WHERE TRIM(Publisher) <> '' "
+                                      "GROUP BY TRIM(Publisher) COLLATE NOCASE "
                                       "ORDER BY 2 DESC LIMIT 12");
     publishers["Other"] = sqlSeries(db, "SELECT 'Other', COUNT(*), TOTAL(\"Current Value\") "
                                         "FROM COMICS WHERE IFNULL(TRIM(Publisher), '') = '' "
