@@ -33,6 +33,9 @@ public:
     void setRecordSource(const QString& source, const QVariantList& params = {});
     QString recordSource() const { return source_; }
     QVariantList parameters() const { return params_; }
+    // The query the rows come from (a saved view's SELECT, or the SQL text), as of the
+    // last Refresh; its parameters are parameters().
+    QString sourceSql() const { return sourceSql_; }
     // Re-reads the rows; the first in the source's order becomes current.
     void Refresh();
     // Releases the file; the next Refresh opens it again.

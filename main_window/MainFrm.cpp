@@ -335,6 +335,12 @@ void MainFrm::buildMenus() {
     connect(mnuRecordCancel_, &QAction::triggered, this, &MainFrm::onCancelEdit);
     connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::deleteCurrent);
     connect(mnuRecordFind_, &QAction::triggered, this, &MainFrm::onSearch);
+    mnuRecord_->addSeparator();
+    connect(addItem(mnuRecord_, "mnuRecordList", tr("Collection &List"),
+                    QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, &MainFrm::onCollectionList);
+    connect(addItem(mnuRecord_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
+            this, &MainFrm::onStatistics);
 
     mnuSort_ = bar->addMenu(tr("&Sort"));
     mnuSort_->setObjectName(QStringLiteral("mnuSort"));

@@ -80,6 +80,8 @@ private slots:
     void onAlias();
     void onOpenCollection();
     void fillRecentMenu();
+    void onCollectionList();
+    void onStatistics();
     void onCompact();
     void onRepair();
     void onPrintSetup();

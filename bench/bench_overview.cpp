@@ -1,0 +1,168 @@
+// The collection list and the statistics on a generated collection of a million comics,
+// each beside the same reads straight through SQLite.
+#include "bench/Collection.h"
+#include "data/CollectionListModel.h"
+#include "data/RecordSource.h"
+#include "data/Sqlite.h"
+#include "data/Statistics.h"
+#include "overview/CollectionListFrm.h"
+#include "overview/StatisticsFrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+using namespace pulpora;
+
+namespace {
+
+constexpr int Comics = 1000000;
+
+// The main window's rows in title order, opened once.
+RecordSource& mainRecords() {
+    static RecordSource* records = [] {
+        auto* rs = new RecordSource;
+        rs->setDatabaseName(bench::collectionFile(Comics));
+        requeryRecordSource(*rs, "ByComic");
+        return rs;
+    }();
+    return *records;
+}
+
+// The rows of one screen of the list, read by ID as the list reads them.
+QString rawRows(const Database& db, const RecordSource& rows, int first) {
+    QStringList columns;
+    for (const QString& name : CollectionListModel::columnNames())
+        columns << quoteIdentifier(name);
+    QStringList marks(64, QStringLiteral("?"));
+    Statement read = db.prepare(QStringLiteral("SELECT ID, %1 FROM COMICS WHERE ID IN (%2)")
+                                    .arg(columns.join(", "), marks.join(','))
+                                    .toStdString());
+    const int start = first - first % 64;
+    for (int i = 0; i < 64; ++i)
+        read.bind(i + 1,
+                  start + i < rows.RecordCount() ? QVariant(rows.idAt(start + i)) : QVariant());
+    QString last;
+    while (read.step())
+        last = read.value(1).toString();
+    return last;
+}
+
+// Scroll targets around the middle or the end, a different block of rows each time.
+int target(int where, int step, int count) {
+    const int offset = (step * 7919) % 50000;
+    return where == 0 ? count / 2 + offset : count - 1 - offset;
+}
+
+void ListOpen(benchmark::State& state) {
+    RecordSource& rows = mainRecords();
+    for (auto _ : state) {
+        CollectionListFrm list(rows, nullptr);
+        list.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(list.grab()); // drawn, every row on screen read
+    }
+}
+
+void ListOpenRaw(benchmark::State& state) {
+    RecordSource& rows = mainRecords();
+    for (auto _ : state) {
+        Database db(rows.databaseName(), Database::Mode::ReadOnly);
+        benchmark::DoNotOptimize(rawRows(db, rows, 0));
+    }
+}
+
+void ListScroll(benchmark::State& state) {
+    RecordSource& rows = mainRecords();
+    CollectionListFrm list(rows, nullptr);
+    list.show();
+    QApplication::processEvents();
+    auto* grid = list.findChild<QTableView*>("grdComics");
+    int step = 0;
+    for (auto _ : state) {
+        const QModelIndex at =
+            grid->model()->index(target(int(state.range(0)), step++, rows.RecordCount()), 0);
+        grid->scrollTo(at, QAbstractItemView::PositionAtCenter);
+        QApplication::processEvents(); // the scroll bar's move reaches the view
+        benchmark::DoNotOptimize(grid->viewport()->grab());
+    }
+    state.SetLabel(state.range(0) == 0 ? "middle" : "end");
+}
+
+void ListScrollRaw(benchmark::State& state) {
+    RecordSource& rows = mainRecords();
+    Database db(rows.databaseName(), Database::Mode::ReadOnly);
+    int step = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            rawRows(db, rows, target(int(state.range(0)), step++, rows.RecordCount())));
+    state.SetLabel(state.range(0) == 0 ? "middle" : "end");
+}
+
+void Statistics(benchmark::State& state) {
+    const QString path = bench::collectionFile(Comics);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computeStatistics(path).currentValue);
+}
+
+// The same four statements, one after the other on one connection.
+void StatisticsRaw(benchmark::State& state) {
+    const QString path = bench::collectionFile(Comics);
+    const char* const queries[] = {
+        "SELECT COUNT(*), TOTAL(COALESCE(Copies, 1)), TOTAL(\"Cover Price\"), "
+        "TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS",
+        "SELECT Publisher, COUNT(*), TOTAL(\"Current Value\") FROM COMICS NOT INDEXED "
+        "GROUP BY 1",
+        "SELECT Condition COLLATE BINARY, COUNT(*), TOTAL(\"Current Value\") FROM COMICS "
+        "NOT INDEXED GROUP BY 1",
+        "SELECT substr(Date, 1, 3), COUNT(*), TOTAL(\"Current Value\") FROM COMICS "
+        "NOT INDEXED GROUP BY 1"};
+    for (auto _ : state) {
+        Database db(path, Database::Mode::ReadOnly);
+        double sum = 0;
+        for (const char* sql : queries) {
+            Statement query = db.prepare(sql);
+            while (query.step())
+                sum += query.value(2).toDouble();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// From opening the window to its charts drawn.
+void StatisticsWindow(benchmark::State& state) {
+    const QString path = bench::collectionFile(Comics);
+    for (auto _ : state) {
+        StatisticsFrm window(path, nullptr);
+        window.show();
+        QEventLoop wait;
+        QObject::connect(&window, &StatisticsFrm::ready, &wait, &QEventLoop::quit);
+        wait.exec();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+
+} // namespace
+
+BENCHMARK(ListOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOpenRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListScrollRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Statistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Headless, and with the list's remembered size kept out of the user's settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", QByteArray(PULPORA_BENCH_DATA "/config"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

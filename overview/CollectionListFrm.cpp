@@ -1,0 +1,253 @@
+#include "overview/CollectionListFrm.h"
+
+#include "data/CollectionListModel.h"
+#include "data/Columns.h"
+#include "data/RecordSource.h"
+#include "widgets/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace pulpora {
+
+// Typed letters add up to one title while they come quickly, as in any list; the title is
+// looked up in the collection, not among the rows read so far.
+class ComicListView : public QTableView {
+public:
+    ComicListView(std::function<void(const QString&)> search, QWidget* parent)
+        : QTableView(parent), search_(std::move(search)) {}
+
+    void keyboardSearch(const QString& text) override {
+        if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval())
+            typed_.clear();
+        typing_.start();
+        typed_ += text;
+        search_(typed_);
+    }
+
+private:
+    std::function<void(const QString&)> search_;
+    QElapsedTimer typing_;
+    QString typed_;
+};
+
+namespace {
+
+// Beside the main window where the screen has room, so that both can be seen at once.
+void placeBeside(QWidget* window, const QWidget* main) {
+    if (main == nullptr || main->screen() == nullptr)
+        return;
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    if (frame.right() + window->width() < screen.right())
+        window->move(frame.right() + 1, frame.top());
+    else if (frame.left() - window->width() > screen.left())
+        window->move(frame.left() - window->width() - 1, frame.top());
+}
+
+// Kept for the user, under the program's name.
+const QString GeometryKey = QStringLiteral("CollectionList/geometry");
+const QString ColumnsKey = QStringLiteral("CollectionList/columns");
+
+} // namespace
+
+CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
+    : QWidget(parent, Qt::Window), records_(&records) {
+    setObjectName(QStringLiteral("CollectionListFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Collection List"));
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+
+    model_ = new CollectionListModel(records, this);
+    grdComics_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
+    grdComics_->setObjectName(QStringLiteral("grdComics"));
+    grdComics_->setAccessibleName(tr("Comics"));
+    grdComics_->setModel(model_);
+    grdComics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdComics_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdComics_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdComics_->setWordWrap(false);
+    grdComics_->setAlternatingRowColors(true);
+    grdComics_->verticalHeader()->hide();
+    // Rows of one height need no measuring, however many there are.
+    grdComics_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdComics_->verticalHeader()->setDefaultSectionSize(grdComics_->fontMetrics().height() + 6);
+    QHeaderView* header = grdComics_->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->setToolTip(tr("Right-click, or press the menu key, to choose the columns shown."));
+    const QFontMetrics metrics = grdComics_->fontMetrics();
+    const auto widest = [&metrics](const QStringList& texts) {
+        int most = 0;
+        for (const QString& text : texts)
+            most = std::max(most, metrics.horizontalAdvance(text));
+        return most + 2 * metrics.averageCharWidth();
+    };
+    int shownWidth = 0;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const QString name = CollectionListModel::columnNames()[c];
+        // Titles are the longest text of a row: they get room to be read whole; the
+        // offered publishers and grades are shown whole.
+        const bool title = name == QLatin1String("Comic");
+        int width = twips(model_->column(c).widthTwips * (title ? 1.8 : 1.0));
+        if (name == QLatin1String("Publisher"))
+            width = std::max(width, widest(publishers()));
+        else if (name == QLatin1String("Condition"))
+            width = std::max(width, widest(conditionGrades()));
+        header->resizeSection(c, width);
+        header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
+        if (c < CollectionListModel::DefaultColumns)
+            shownWidth += width;
+    }
+    header->setStretchLastSection(true);
+
+    lblStatus_ = new QLabel(this);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(grdComics_, 1);
+    layout->addWidget(lblStatus_);
+
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
+    // The columns are chosen from the header's menu, or from the keyboard's menu key.
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& at) { showColumnMenu(header->mapToGlobal(at)); });
+    grdComics_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdComics_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showColumnMenu(grdComics_->viewport()->mapToGlobal(at)); });
+    connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
+
+    const int frame = 2 * grdComics_->frameWidth() + layout->contentsMargins().left() +
+                      layout->contentsMargins().right();
+    resize(shownWidth + frame + grdComics_->verticalScrollBar()->sizeHint().width(), twips(7200));
+    placeBeside(this, parent);
+    restoreSettings();
+    showCount();
+    followCurrent();
+}
+
+CollectionListFrm::~CollectionListFrm() {
+    saveSettings();
+}
+
+void CollectionListFrm::restoreSettings() {
+    const QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    restoreGeometry(s.value(GeometryKey).toByteArray());
+    QHeaderView* header = grdComics_->horizontalHeader();
+    const QByteArray columns = s.value(ColumnsKey).toByteArray();
+    if (!columns.isEmpty() && header->restoreState(columns) &&
+        header->hiddenSectionCount() == header->count()) {
+        for (int c = 0; c < header->count(); ++c) // never a list with no column to read
+            header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
+    }
+}
+
+void CollectionListFrm::saveSettings() const {
+    QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    s.setValue(GeometryKey, saveGeometry());
+    s.setValue(ColumnsKey, grdComics_->horizontalHeader()->saveState());
+}
+
+void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {
+    QHeaderView* header = grdComics_->horizontalHeader();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuColumns"));
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int c = header->logicalIndex(visual);
+        QAction* item = menu.addAction(model_->headerData(c, Qt::Horizontal).toString());
+        item->setCheckable(true);
+        item->setChecked(!header->isSectionHidden(c));
+        // The last column shown stays, so that the list never goes blank.
+        item->setEnabled(header->isSectionHidden(c) ||
+                         header->count() - header->hiddenSectionCount() > 1);
+        connect(item, &QAction::toggled, header,
+                [header, c](bool shown) { header->setSectionHidden(c, !shown); });
+    }
+    menu.exec(globalAt);
+}
+
+int CollectionListFrm::firstShownColumn() const {
+    const QHeaderView* header = grdComics_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return 0;
+}
+
+bool CollectionListFrm::jumpTo(const QString& title) {
+    int row = -1;
+    try {
+        row = model_->firstRowAtOrAfter(title);
+    } catch (const DbError& error) {
+        // Said in the status line: a message box at every letter typed would stop the typing.
+        lblStatus_->setText(
+            tr("The collection file \"%1\" could not be searched: %2")
+                .arg(QDir::toNativeSeparators(records_->databaseName()), error.message()));
+        return false;
+    }
+    if (row < 0) {
+        lblStatus_->setText(tr("No title at or after \"%1\".").arg(title));
+        return false;
+    }
+    grdComics_->setCurrentIndex(model_->index(row, firstShownColumn()));
+    grdComics_->scrollTo(grdComics_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    showCount();
+    return true;
+}
+
+void CollectionListFrm::makeCurrent(const QModelIndex& index) {
+    if (!records_ || !index.isValid())
+        return;
+    if (records_->editMode() != RecordSource::EditMode::None) {
+        lblStatus_->setText(
+            tr("Save the comic being edited in the main window before choosing another."));
+        return;
+    }
+    records_->Move(index.row());
+}
+
+// The main window's comic is the one selected here.
+void CollectionListFrm::followCurrent() {
+    if (!records_)
+        return;
+    const int row = records_->AbsolutePosition();
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const int column = grdComics_->currentIndex().isValid() ? grdComics_->currentIndex().column()
+                                                            : firstShownColumn();
+    grdComics_->setCurrentIndex(model_->index(row, column));
+    grdComics_->scrollTo(grdComics_->currentIndex());
+}
+
+void CollectionListFrm::showCount() {
+    const int count = model_->rowCount();
+    lblStatus_->setText(count == 1 ? tr("1 comic")
+                                   : tr("%1 comics").arg(QLocale().toString(count)));
+}
+
+} // namespace pulpora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QTableView;
+
+namespace pulpora {
+
+class CollectionListModel;
+class ComicListView;
+class RecordSource;
+
+// Every comic of the main window's record source as a list, in its order and in step
+// with it; read-only. Typing jumps to the first title at or after what is typed, and Enter
+// or a double-click makes the comic current in the main window. Its size and columns are
+// kept between runs.
+class CollectionListFrm : public QWidget {
+    Q_OBJECT
+public:
+    // Throws DbError when the collection file cannot be read.
+    CollectionListFrm(RecordSource& records, QWidget* parent);
+    ~CollectionListFrm() override;
+
+    // Selects the first comic whose title is at or after `title`; false when none is.
+    bool jumpTo(const QString& title);
+
+private:
+    void makeCurrent(const QModelIndex& index);
+    void followCurrent();
+    int firstShownColumn() const;
+    void showColumnMenu(const QPoint& globalAt);
+    void showCount();
+    void restoreSettings();
+    void saveSettings() const;
+
+    QPointer<RecordSource> records_;
+    CollectionListModel* model_ = nullptr;
+    ComicListView* grdComics_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+};
+
+} // namespace pulpora

@@ -1,0 +1,335 @@
+#include "overview/StatisticsFrm.h"
+
+#include "data/Formats.h"
+#include "data/Sqlite.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace pulpora {
+
+namespace {
+
+QString count(qint64 n) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+}
+
+QAbstractBarSeries* barSeries(bool horizontal) {
+    if (horizontal)
+        return new QHorizontalBarSeries;
+    return new QBarSeries;
+}
+
+QValueAxis* valueAxis(const QString& title, const char* format, double largest) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setRange(0, std::max(largest, 1.0));
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QLatin1String(format));
+    return axis;
+}
+
+// Comics and current value side by side for each group, each series on an axis of its own.
+QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bool horizontal) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // "$1,500,000"
+    chart->setLocalizeNumbers(true);
+    auto* comics = new QBarSet(StatisticsFrm::tr("Comics"));
+    auto* value = new QBarSet(StatisticsFrm::tr("Current value"));
+    QStringList names;
+    double mostComics = 0;
+    double mostValue = 0;
+    // Bars across are drawn from the bottom up: the first group goes last, to stand on top.
+    QList<StatisticsGroup> shown = groups;
+    if (horizontal)
+        std::reverse(shown.begin(), shown.end());
+    for (const StatisticsGroup& g : shown) {
+        names << g.name;
+        *comics << static_cast<double>(g.comics);
+        *value << g.currentValue;
+        mostComics = std::max(mostComics, static_cast<double>(g.comics));
+        mostValue = std::max(mostValue, g.currentValue);
+    }
+    comics->setColor(QColor(0x2b, 0x6c, 0xb0));
+    value->setColor(QColor(0xe0, 0x8a, 0x1e));
+    for (QBarSet* set : {comics, value}) {
+        const bool money = set == value;
+        QObject::connect(set, &QBarSet::hovered, set, [set, names, money](bool on, int index) {
+            if (!on || index < 0 || index >= names.size()) {
+                QToolTip::hideText();
+                return;
+            }
+            const double shown = set->at(index);
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("%1: %2").arg(
+                    names[index], money ? formatMoney(shown) : count(static_cast<qint64>(shown))));
+        });
+    }
+    QAbstractBarSeries* counted = barSeries(horizontal);
+    counted->append(comics);
+    QAbstractBarSeries* valued = barSeries(horizontal);
+    valued->append(value);
+    for (QAbstractBarSeries* series : {counted, valued}) {
+        series->setBarWidth(0.9);
+        chart->addSeries(series);
+    }
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    QValueAxis* comicsAxis = valueAxis(StatisticsFrm::tr("Comics"), "%.0f", mostComics);
+    QValueAxis* valueAxisOf = valueAxis(StatisticsFrm::tr("Current value"), "$%.0f", mostValue);
+    if (horizontal) {
+        chart->addAxis(categories, Qt::AlignLeft);
+        chart->addAxis(comicsAxis, Qt::AlignBottom);
+        chart->addAxis(valueAxisOf, Qt::AlignTop);
+    } else {
+        chart->addAxis(categories, Qt::AlignBottom);
+        chart->addAxis(comicsAxis, Qt::AlignLeft);
+        chart->addAxis(valueAxisOf, Qt::AlignRight);
+    }
+    for (QAbstractBarSeries* series : {counted, valued})
+        series->attachAxis(categories);
+    counted->attachAxis(comicsAxis);
+    valued->attachAxis(valueAxisOf);
+    comicsAxis->setLabelsColor(comics->color().darker(130));
+    valueAxisOf->setLabelsColor(value->color().darker(130));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+} // namespace
+
+StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
+    : QWidget(parent, Qt::Window), path_(collectionPath) {
+    setObjectName(QStringLiteral("StatisticsFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Collection Statistics"));
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+
+    auto* fraTotals = new QGroupBox(tr("Totals"), this);
+    fraTotals->setObjectName(QStringLiteral("fraTotals"));
+    auto* totalsLayout = new QGridLayout(fraTotals);
+    const char* names[5] = {"lblComics", "lblCopies", "lblCoverPrice", "lblNearMintValue",
+                            "lblCurrentValue"};
+    const QString captions[5] = {tr("Comics"), tr("Copies"), tr("Cover price paid"),
+                                 tr("Near-mint value"), tr("Current value")};
+    for (int i = 0; i < 5; ++i) {
+        auto* caption = new QLabel(captions[i], fraTotals);
+        totals_[i] = new QLabel(fraTotals);
+        totals_[i]->setObjectName(QLatin1String(names[i]));
+        totals_[i]->setAccessibleName(captions[i]);
+        totals_[i]->setFont(designFont(12, true));
+        totals_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        caption->setBuddy(totals_[i]);
+        totalsLayout->addWidget(caption, 0, i);
+        totalsLayout->addWidget(totals_[i], 1, i);
+        totalsLayout->setColumnStretch(i, 1);
+    }
+
+    stkPages_ = new QStackedWidget(this);
+    stkPages_->setObjectName(QStringLiteral("stkPages"));
+    auto* busyPage = new QWidget(stkPages_);
+    lblBusy_ = new QLabel(busyPage);
+    lblBusy_->setObjectName(QStringLiteral("lblBusy"));
+    lblBusy_->setAlignment(Qt::AlignCenter);
+    lblBusy_->setWordWrap(true);
+    barBusy_ = new QProgressBar(busyPage);
+    barBusy_->setObjectName(QStringLiteral("barBusy"));
+    barBusy_->setRange(0, 0); // busy, for as long as it takes
+    barBusy_->setTextVisible(false);
+    barBusy_->setAccessibleName(tr("Counting"));
+    barBusy_->setMaximumWidth(twips(4000));
+    auto* busyLayout = new QVBoxLayout(busyPage);
+    busyLayout->addStretch();
+    busyLayout->addWidget(lblBusy_);
+    busyLayout->addWidget(barBusy_, 0, Qt::AlignHCenter);
+    busyLayout->addStretch();
+    stkPages_->addWidget(busyPage);
+
+    tabCharts_ = new QTabWidget(stkPages_);
+    tabCharts_->setObjectName(QStringLiteral("tabCharts"));
+    const char* chartNames[3] = {"chartPublisher", "chartGrade", "chartDecade"};
+    const QString tabs[3] = {tr("By &Publisher"), tr("By &Condition"), tr("By &Decade")};
+    for (int i = 0; i < 3; ++i) {
+        charts_[i] = new QChartView(tabCharts_);
+        charts_[i]->setObjectName(QLatin1String(chartNames[i]));
+        charts_[i]->setRenderHint(QPainter::Antialiasing);
+        charts_[i]->setAccessibleName(tabs[i]);
+        tabCharts_->addTab(charts_[i], tabs[i]);
+    }
+    stkPages_->addWidget(tabCharts_);
+
+    btnSaveChart_ = new QPushButton(tr("&Save Chart..."), this);
+    btnSaveChart_->setObjectName(QStringLiteral("btnSaveChart"));
+    btnRefresh_ = new QPushButton(tr("&Refresh"), this);
+    btnRefresh_->setObjectName(QStringLiteral("btnRefresh"));
+    auto* btnClose = new QPushButton(tr("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnSaveChart_);
+    buttons->addWidget(btnRefresh_);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraTotals);
+    layout->addWidget(stkPages_, 1);
+    layout->addLayout(buttons);
+
+    connect(btnSaveChart_, &QPushButton::clicked, this, &StatisticsFrm::onSaveChart);
+    connect(btnRefresh_, &QPushButton::clicked, this, &StatisticsFrm::refresh);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &StatisticsFrm::showOutcome);
+
+    resize(twips(13500), twips(10500));
+    refresh();
+}
+
+StatisticsFrm::~StatisticsFrm() = default;
+
+void StatisticsFrm::refresh() {
+    if (isBusy())
+        return;
+    for (QLabel* total : totals_)
+        total->setText(QStringLiteral("..."));
+    lblBusy_->setText(tr("Counting the collection..."));
+    barBusy_->show();
+    stkPages_->setCurrentIndex(0);
+    btnSaveChart_->setEnabled(false);
+    btnRefresh_->setEnabled(false);
+    watcher_.setFuture(QtConcurrent::run([path = path_] {
+        try {
+            return Outcome{computeStatistics(path), {}};
+        } catch (const DbError& error) {
+            return Outcome{{}, error.message()};
+        }
+    }));
+}
+
+void StatisticsFrm::showOutcome() {
+    const Outcome outcome = watcher_.result();
+    btnRefresh_->setEnabled(true);
+    if (!outcome.error.isEmpty()) {
+        for (QLabel* total : totals_)
+            total->clear();
+        barBusy_->hide();
+        const QString message =
+            tr("The statistics could not be read from the collection file \"%1\".\n\n(%2)")
+                .arg(QDir::toNativeSeparators(path_), outcome.error);
+        lblBusy_->setText(message);
+        showError(this, message);
+        emit ready();
+        return;
+    }
+    statistics_ = outcome.statistics;
+    const CollectionStatistics& s = statistics_;
+    totals_[0]->setText(count(s.comics));
+    totals_[1]->setText(count(s.copies));
+    totals_[2]->setText(formatMoney(s.coverPrice));
+    totals_[3]->setText(formatMoney(s.nearMintValue));
+    totals_[4]->setText(formatMoney(s.currentValue));
+    const QList<StatisticsGroup>* groups[3] = {&s.byPublisher, &s.byGrade, &s.byDecade};
+    const QString titles[3] = {tr("Comics and current value by publisher"),
+                               tr("Comics and current value by condition grade"),
+                               tr("Comics and current value by decade of issue")};
+    for (int i = 0; i < 3; ++i) {
+        QChart* old = charts_[i]->chart();
+        charts_[i]->setChart(makeChart(titles[i], *groups[i], i != ByDecade));
+        delete old;
+    }
+    stkPages_->setCurrentIndex(1);
+    btnSaveChart_->setEnabled(true);
+    emit ready();
+}
+
+bool StatisticsFrm::saveChart(Chart chart, const QString& path) {
+    tabCharts_->setCurrentIndex(chart);
+    QChartView* view = charts_[chart];
+    const QSize size = view->size();
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const QRectF source = view->chart()->sceneBoundingRect();
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(view->chart()->title());
+            QPainter painter(&svg);
+            view->scene()->render(&painter, QRectF(QPoint(0, 0), size), source);
+            written = painter.end();
+        } else {
+            // Twice the pixels of the screen, so that the image stays sharp when printed.
+            QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            view->scene()->render(&painter, QRectF(QPoint(0, 0), size * 2), source);
+            painter.end();
+            written = image.save(&file, "PNG");
+        }
+        written = written && file.commit();
+    }
+    if (!written) {
+        showError(this, tr("The chart could not be saved as \"%1\".\n\n(%2)")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    return written;
+}
+
+void StatisticsFrm::onSaveChart() {
+    const auto chart = static_cast<Chart>(tabCharts_->currentIndex());
+    const QString names[3] = {tr("Comics by publisher"), tr("Comics by condition"),
+                              tr("Comics by decade")};
+    const QString png = tr("PNG image (*.png)");
+    const QString svg = tr("SVG drawing (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Chart"), QDir::home().filePath(names[chart] + QStringLiteral(".png")),
+        png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    const QString suffix = filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        path += suffix;
+    saveChart(chart, path);
+}
+
+} // namespace pulpora

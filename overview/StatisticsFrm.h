@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/Statistics.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+class QChartView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+namespace pulpora {
+
+// What the collection holds and what it is worth: the totals, and charts of comics and
+// current value by publisher, by condition grade and by decade of issue date. The figures
+// are read off the UI thread, with a busy indicator until they are in.
+class StatisticsFrm : public QWidget {
+    Q_OBJECT
+public:
+    enum Chart { ByPublisher, ByGrade, ByDecade };
+
+    StatisticsFrm(const QString& collectionPath, QWidget* parent);
+    ~StatisticsFrm() override;
+
+    bool isBusy() const { return watcher_.isRunning(); }
+    const CollectionStatistics& statistics() const { return statistics_; }
+    // Writes a chart as a PNG image, or as an SVG drawing when the name ends in ".svg";
+    // says why when it cannot, and returns false.
+    bool saveChart(Chart chart, const QString& path);
+
+public slots:
+    void refresh(); // reads the figures again
+
+signals:
+    void ready(); // the figures are in, or the message of why not has been shown
+
+private:
+    struct Outcome {
+        CollectionStatistics statistics;
+        QString error; // empty when the figures were read
+    };
+
+    void showOutcome();
+    void onSaveChart();
+
+    QString path_;
+    CollectionStatistics statistics_;
+    QFutureWatcher<Outcome> watcher_;
+    QLabel* totals_[5] = {};
+    QStackedWidget* stkPages_ = nullptr;
+    QLabel* lblBusy_ = nullptr;
+    QProgressBar* barBusy_ = nullptr;
+    QTabWidget* tabCharts_ = nullptr;
+    QChartView* charts_[3] = {};
+    QPushButton* btnSaveChart_ = nullptr;
+    QPushButton* btnRefresh_ = nullptr;
+};
+
+} // namespace pulpora

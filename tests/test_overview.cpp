@@ -1,0 +1,459 @@
+// The collection list in step with the main window, and the statistics with their charts.
+#include "data/CollectionListModel.h"
+#include "data/Columns.h"
+#include "data/Formats.h"
+#include "data/RecordSource.h"
+#include "overview/CollectionListFrm.h"
+#include "overview/StatisticsFrm.h"
+#include "tests/MainFrmFixture.h"
+
+#include <QAbstractBarSeries>
+#include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+
+using namespace pulpora;
+using test::MainFrmFixture;
+
+namespace {
+
+CollectionListFrm* openList(const MainFrmFixture& f) {
+    f.child<QAction>("mnuRecordList")->trigger();
+    return test::child<CollectionListFrm>(f.window, "CollectionListFrm");
+}
+
+QTableView* grid(const CollectionListFrm* list) {
+    return test::child<QTableView>(list, "grdComics");
+}
+
+// Every row of the list against the main window's rows: the same comics, in the same
+// order, showing what the file holds.
+void verifyRows(const MainFrmFixture& f, const CollectionListFrm* list) {
+    const RecordSource& records = f.window->records();
+    const QAbstractItemModel* model = grid(list)->model();
+    QCOMPARE(model->rowCount(), records.RecordCount());
+    const int comic = records.fieldIndex(u"Comic");
+    const int value = records.fieldIndex(u"Current Value");
+    const int valueColumn =
+        static_cast<int>(CollectionListModel::columnNames().indexOf("Current Value"));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->index(row, 0).data(CollectionListModel::IdRole).toLongLong(),
+                 records.idAt(row));
+        QCOMPARE(model->index(row, 0).data().toString(), records.valueAt(row, comic).toString());
+        QCOMPARE(model->index(row, valueColumn).data().toString(),
+                 formatMoney(fromStorage(ColumnKind::Money, records.valueAt(row, value))));
+    }
+}
+
+QStringList shownHeadings(const CollectionListFrm* list) {
+    const QHeaderView* header = grid(list)->horizontalHeader();
+    QStringList shown;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int c = header->logicalIndex(visual);
+        if (!header->isSectionHidden(c))
+            shown << grid(list)->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return shown;
+}
+
+int selectedRow(const CollectionListFrm* list) {
+    return grid(list)->currentIndex().row();
+}
+
+QString idsOf(const Database& db, const QString& sql) {
+    return test::rows(db, sql).join(QLatin1Char(','));
+}
+
+QString listIds(const CollectionListFrm* list) {
+    QStringList ids;
+    const QAbstractItemModel* model = grid(list)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->index(row, 0).data(CollectionListModel::IdRole).toString();
+    return ids.join(QLatin1Char(','));
+}
+
+void clearListSettings() {
+    QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"))
+        .remove(QStringLiteral("CollectionList"));
+}
+
+// A chart's groups: name to (comics, current value).
+using Series = std::map<QString, std::pair<double, double>>;
+
+Series chartSeries(const QChartView* view) {
+    Series series;
+    QStringList names;
+    for (QAbstractAxis* axis : view->chart()->axes())
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+            names = categories->categories();
+    for (QAbstractSeries* s : view->chart()->series()) {
+        for (QBarSet* set : static_cast<QAbstractBarSeries*>(s)->barSets()) {
+            for (int i = 0; i < set->count(); ++i) {
+                auto& cell = series[names.value(i)];
+                (set->label() == QLatin1String("Comics") ? cell.first : cell.second) = set->at(i);
+            }
+        }
+    }
+    return series;
+}
+
+// The same figures straight from SQL: group, comics, current value.
+Series sqlSeries(const Database& db, const QString& sql) {
+    Series series;
+    Statement query = db.prepare(sql.toStdString());
+    while (query.step())
+        series[query.value(0).toString()] = {query.value(1).toDouble(), query.value(2).toDouble()};
+    return series;
+}
+
+void compareSeries(const Series& shown, const Series& expected) {
+    QCOMPARE(shown.size(), expected.size());
+    for (const auto& [name, figures] : expected) {
+        QVERIFY2(shown.count(name) == 1, qPrintable(name));
+        QCOMPARE(shown.at(name).first, figures.first);
+        QVERIFY2(qAbs(shown.at(name).second - figures.second) < 0.005, qPrintable(name));
+    }
+}
+
+// Fourteen publishers with 1 to 14 comics each, two with no publisher, the nine grades,
+// grades in other spellings and none, dates over six decades and none.
+void fillStatisticsFixture(const Database& db) {
+    const QStringList grades = conditionGrades();
+    const QStringList others{"mint", "VF", "", "CGC 9.4"};
+    Statement insert = db.prepare(
+        "INSERT INTO COMICS (Comic, Publisher, Date, Copies, Condition, \"Cover Price\", "
+        "\"Mint Value\", \"Current Value\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    int n = 0;
+    for (int p = 1; p <= 16; ++p) {
+        for (int i = 0; i < (p <= 14 ? p : 1); ++i, ++n) {
+            // One of Press 13's comics has its name in capitals with a space after it.
+            const QVariant publisher = p == 13 && i == 0 ? QVariant(QStringLiteral("PRESS 13 "))
+                                       : p <= 14 ? QVariant(QStringLiteral("Press %1").arg(p))
+                                       : p == 15 ? QVariant()
+                                                 : QVariant(QStringLiteral(" "));
+            const QVariant date =
+                n % 9 == 0
+                    ? QVariant()
+                    : QVariant(QStringLiteral("%1-0%2-01").arg(1950 + 10 * (n % 6)).arg(1 + n % 9));
+            const QVariant condition = n % 4 == 0 ? QVariant(others[(n / 4) % others.size()])
+                                                  : QVariant(grades[n % grades.size()]);
+            insert.bindAll({QStringLiteral("Comic %1").arg(n), publisher, date,
+                            n % 5 == 0 ? QVariant() : QVariant(1 + n % 3),
+                            n % 11 == 0 ? QVariant() : condition, 0.25 * n, 2.5 * n,
+                            n % 7 == 0 ? QVariant() : QVariant(1.75 * n)});
+            insert.step();
+            insert.reset();
+        }
+    }
+}
+
+StatisticsFrm* openStatistics(const MainFrmFixture& f) {
+    f.child<QAction>("mnuRecordStatistics")->trigger();
+    auto* window = test::child<StatisticsFrm>(f.window, "StatisticsFrm");
+    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 10000))
+        qFatal("the statistics were not ready");
+    QCoreApplication::processEvents(); // the watcher's finished signal
+    return window;
+}
+
+} // namespace
+
+class TestOverview : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearListSettings(); }
+    void listInStep_data();
+    void listInStep();
+    void jumpByTyping_data();
+    void jumpByTyping();
+    void enterMovesMainWindow();
+    void followsMainWindow();
+    void columnsRemembered();
+    void statistics();
+    void saveChart_data();
+    void saveChart();
+    void saveChartRefused();
+    void statisticsUnreadable();
+};
+
+void TestOverview::listInStep_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("sort") << "sort";
+    QTest::newRow("save") << "save";
+    QTest::newRow("add") << "add";
+    QTest::newRow("delete") << "delete";
+}
+
+void TestOverview::listInStep() {
+    QFETCH(QString, change);
+    MainFrmFixture f;
+    CollectionListFrm* list = openList(f);
+    verifyRows(f, list);
+    QCOMPARE(listIds(list), idsOf(f.dir.open(), "SELECT ID FROM ByComic"));
+    const int before = grid(list)->model()->rowCount();
+    // Scrolled down, so that the rows read so far are in the way of a stale answer.
+    grid(list)->scrollToBottom();
+    if (change == "sort") {
+        f.child<QAction>("mnuSortPublisher")->trigger();
+        QCOMPARE(listIds(list), idsOf(f.dir.open(), "SELECT ID FROM ByPublisher"));
+    } else if (change == "save") {
+        f.window->records().Move(3);
+        f.click("btnEdit");
+        f.type("Comic", "Zot! Renamed");
+        f.click("btnSave");
+        QCOMPARE(grid(list)->model()->index(3, 0).data().toString(),
+                 QStringLiteral("Zot! Renamed"));
+    } else if (change == "add") {
+        f.click("btnNew");
+        f.type("Comic", "Aardvark Added");
+        f.click("btnSave");
+        QCOMPARE(grid(list)->model()->rowCount(), before + 1);
+        QCOMPARE(grid(list)->model()->index(before, 0).data().toString(),
+                 QStringLiteral("Aardvark Added")); // at the end until the next requery
+    } else {
+        f.window->records().Move(2);
+        const qint64 gone = f.window->records().idAt(2);
+        f.click("btnDelete");
+        QCOMPARE(grid(list)->model()->rowCount(), before - 1);
+        QVERIFY(!listIds(list).split(',').contains(QString::number(gone)));
+    }
+    verifyRows(f, list);
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestOverview::jumpByTyping_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("start of a title") << "mnuSortComic"
+                                      << "bat"
+                                      << "ByComic";
+    QTest::newRow("between two titles") << "mnuSortComic"
+                                        << "Bz"
+                                        << "ByComic";
+    QTest::newRow("quote in what is typed") << "mnuSortComic"
+                                            << "Archie's P"
+                                            << "ByComic";
+    QTest::newRow("another order") << "mnuSortDate"
+                                   << "Spa"
+                                   << "ByDate";
+}
+
+void TestOverview::jumpByTyping() {
+    QFETCH(QString, order);
+    QFETCH(QString, typed);
+    QFETCH(QString, source);
+    MainFrmFixture f;
+    f.child<QAction>(qPrintable(order))->trigger();
+    CollectionListFrm* list = openList(f);
+    QTest::keyClicks(grid(list), typed);
+    const qint64 expected =
+        f.dir.open()
+            .scalar(("SELECT ID FROM \"" + source + "\" WHERE Comic >= ? LIMIT 1").toStdString(),
+                    {typed})
+            .toLongLong();
+    QCOMPARE(grid(list)->currentIndex().data(CollectionListModel::IdRole).toLongLong(), expected);
+    QCOMPARE(f.window->records().AbsolutePosition(), 0); // the main window stays where it was
+
+    // Past the last title nothing moves, and the list says so.
+    const int row = selectedRow(list);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(grid(list), "zzzz");
+    QCOMPARE(selectedRow(list), row);
+    QVERIFY(test::child<QLabel>(list, "lblStatus")->text().contains("zzzz"));
+}
+
+void TestOverview::enterMovesMainWindow() {
+    MainFrmFixture f;
+    CollectionListFrm* list = openList(f);
+    QTableView* view = grid(list);
+    view->setCurrentIndex(view->model()->index(5, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(f.window->records().AbsolutePosition(), 5);
+    QCOMPARE(f.shownComic(), view->model()->index(5, 0).data().toString());
+
+    const QRect cell = view->visualRect(view->model()->index(8, 0));
+    // A double-click as the window system delivers it: a press, then the double-click.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(f.window->records().AbsolutePosition(), 8);
+
+    // While a comic is being edited it stays current, and the list says why.
+    f.click("btnEdit");
+    view->setCurrentIndex(view->model()->index(2, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(f.window->records().AbsolutePosition(), 8);
+    QVERIFY(test::child<QLabel>(list, "lblStatus")->text().contains("Save"));
+}
+
+void TestOverview::followsMainWindow() {
+    MainFrmFixture f;
+    f.window->records().Move(4);
+    CollectionListFrm* list = openList(f);
+    QCOMPARE(selectedRow(list), 4);
+    f.window->records().MoveLast();
+    QCOMPARE(selectedRow(list), f.window->records().RecordCount() - 1);
+    // Ctrl+L again brings up the same list.
+    QTest::keySequence(f.window, QKeySequence(Qt::CTRL | Qt::Key_L));
+    QCOMPARE(f.window->findChildren<CollectionListFrm*>().size(), 1);
+}
+
+void TestOverview::columnsRemembered() {
+    const QStringList defaults{"Comic", "Issue", "Publisher", "Date", "Condition", "Current Value"};
+    QSize size;
+    {
+        MainFrmFixture f;
+        CollectionListFrm* list = openList(f);
+        QCOMPARE(shownHeadings(list), defaults);
+        // Issue off and Near Mint on, from the header's menu.
+        QHeaderView* header = grid(list)->horizontalHeader();
+        for (const char* heading : {"Issue", "Near Mint"}) {
+            QTimer::singleShot(0, [heading] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* item : menu->actions())
+                    if (item->text() == QLatin1String(heading))
+                        item->trigger();
+                menu->close();
+            });
+            emit header->customContextMenuRequested(QPoint(10, 5));
+        }
+        list->resize(700, 333);
+        size = list->size();
+        list->close();
+    }
+    MainFrmFixture f;
+    CollectionListFrm* list = openList(f);
+    QStringList expected = defaults;
+    expected.removeOne("Issue");
+    expected << "Near Mint";
+    QCOMPARE(shownHeadings(list), expected);
+    QCOMPARE(list->size(), size);
+}
+
+void TestOverview::statistics() {
+    MainFrmFixture f(false);
+    const Database db = f.dir.open();
+    fillStatisticsFixture(db);
+    StatisticsFrm* window = openStatistics(f);
+
+    Statement totals = db.prepare("SELECT COUNT(*), SUM(IFNULL(Copies, 1)), SUM(\"Cover Price\"), "
+                                  "SUM(\"Mint Value\"), SUM(\"Current Value\") FROM COMICS");
+    QVERIFY(totals.step());
+    const char* labels[5] = {"lblComics", "lblCopies", "lblCoverPrice", "lblNearMintValue",
+                             "lblCurrentValue"};
+    for (int i = 0; i < 5; ++i) {
+        const QString expected = i < 2 ? QLocale(QLocale::English).toString(totals.int64(i))
+                                       : formatMoney(totals.value(i).toDouble());
+        QCOMPARE(test::child<QLabel>(window, labels[i])->text(), expected);
+    }
+
+    // The twelve publishers with the most comics; the rest, no publisher among them, as one.
+    Series publishers = sqlSeries(db, "SELECT MAX(TRIM(Publisher)), COUNT(*), "
+                                      "TOTAL(\"Current Value\") FROM COMICS "
+                                      "WHERE TRIM(Publisher) <> '' "
+                                      "GROUP BY TRIM(Publisher) COLLATE NOCASE "
+                                      "ORDER BY 2 DESC LIMIT 12");
+    publishers["Other"] = sqlSeries(db, "SELECT 'Other', COUNT(*), TOTAL(\"Current Value\") "
+                                        "FROM COMICS WHERE IFNULL(TRIM(Publisher), '') = '' "
+                                        "OR Publisher IN ('Press 1', 'Press 2')")["Other"];
+    compareSeries(chartSeries(test::child<QChartView>(window, "chartPublisher")), publishers);
+
+    // The nine grades as named, and the notation of the estimate ("VF" is Very Fine, "CGC 9.4"
+    // Near Mint); every other text ("mint" in lower case, "") and none as Other.
+    const auto spelled = [](const QString& grade) {
+        return grade == QLatin1String("Very Fine")   ? QStringLiteral(", 'VF'")
+               : grade == QLatin1String("Near Mint") ? QStringLiteral(", 'CGC 9.4'")
+                                                     : QString();
+    };
+    Series grades;
+    for (const QString& grade : conditionGrades())
+        grades[grade] = sqlSeries(db, "SELECT 'g', COUNT(*), TOTAL(\"Current Value\") FROM "
+                                      "COMICS WHERE Condition COLLATE BINARY IN ('" +
+                                          grade + "'" + spelled(grade) + ")")["g"];
+    grades["Other"] = sqlSeries(db, "SELECT 'o', COUNT(*), TOTAL(\"Current Value\") FROM COMICS "
+                                    "WHERE Condition IS NULL OR Condition COLLATE BINARY NOT IN (" +
+                                        QStringLiteral("'") + conditionGrades().join("','") +
+                                        "', 'VF', 'CGC 9.4')")["o"];
+    compareSeries(chartSeries(test::child<QChartView>(window, "chartGrade")), grades);
+    QCOMPARE(window->statistics().byGrade.first().name, QStringLiteral("Mint"));
+
+    Series decades = sqlSeries(db, "SELECT substr(Date, 1, 3) || '0s', COUNT(*), "
+                                   "TOTAL(\"Current Value\") FROM COMICS WHERE Date IS NOT NULL "
+                                   "GROUP BY 1");
+    decades["No date"] = sqlSeries(db, "SELECT 'n', COUNT(*), TOTAL(\"Current Value\") FROM "
+                                       "COMICS WHERE Date IS NULL")["n"];
+    compareSeries(chartSeries(test::child<QChartView>(window, "chartDecade")), decades);
+    QCOMPARE(window->statistics().byDecade.first().name, QStringLiteral("1950s"));
+    QCOMPARE(window->statistics().byDecade.last().name, QStringLiteral("No date"));
+    QVERIFY(f.log.messages().isEmpty());
+}
+
+void TestOverview::saveChart_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("publishers as PNG") << int(StatisticsFrm::ByPublisher) << "publishers.png";
+    QTest::newRow("decades as SVG") << int(StatisticsFrm::ByDecade) << "decades.svg";
+}
+
+void TestOverview::saveChart() {
+    QFETCH(int, chart);
+    QFETCH(QString, name);
+    MainFrmFixture f;
+    StatisticsFrm* window = openStatistics(f);
+    const QString path = f.dir.file(name);
+    QVERIFY(window->saveChart(static_cast<StatisticsFrm::Chart>(chart), path));
+    if (name.endsWith(".svg")) {
+        const QByteArray svg = test::fileBytes(path);
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("1950s"));
+        return;
+    }
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 200 && image.height() > 200);
+    // More than the background: the bars are drawn.
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            drawn += image.pixel(x, y) != background;
+    QVERIFY(drawn > 100);
+}
+
+void TestOverview::saveChartRefused() {
+    MainFrmFixture f;
+    StatisticsFrm* window = openStatistics(f);
+    const QString path = f.dir.file("no such folder/chart.png");
+    QVERIFY(!window->saveChart(StatisticsFrm::ByGrade, path));
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY(f.log.lastText().contains("chart.png"));
+}
+
+void TestOverview::statisticsUnreadable() {
+    test::ProgramDir dir;
+    test::MessageLog log;
+    const QString path = dir.file("Not There.mdb");
+    StatisticsFrm window(path, nullptr);
+    QVERIFY(QTest::qWaitFor([&window] { return !window.isBusy(); }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY(log.lastText().contains("Not There.mdb"));
+    QVERIFY(!test::child<QWidget>(&window, "btnSaveChart")->isEnabled());
+}
+
+QTEST_MAIN(TestOverview)
+#include "test_overview.moc"
