@@ -225,15 +225,9 @@ bool worthKeeping(const QString& work, const Database& collection, qint64 comics
             return false;
         if (rowCount(left, QStringLiteral("COMICS")) < comics)
             return false;
-        try {
-            return !sameContent(left, collection);
-        } catch (const DbError& error) {
-            // A damaged collection cannot be compared row for row: keep what may replace it.
-            if (error.file() == left.path() || !error.isCorrupt())
-                throw;
-            return true;
-        }
+        return !sameContent(left, collection);
     } catch (const DbError&) {
+        // Unreadable, no database, or compared with a damaged collection: keep it.
         return true;
     }
 }
@@ -313,27 +307,37 @@ QStringList integrityProblems(const Database& db, Check check = Check::Full) {
 // The new file must hold exactly what the old one did, table by table.
 void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& expected,
                const QString& path) {
-    Database copy(copyPath, Database::Mode::ReadOnly);
-    // The full check looks every row up in every index and would cost many times the
-    // work itself; a fault in writing the copy shows in the structure of its pages and in
-    // the counts of rows.
-    const QStringList problems = integrityProblems(copy, Check::Quick);
-    if (!problems.isEmpty())
-        throw failure(Reason::CopyMismatch, path,
-                      Tr::tr("The new copy of %1 failed its integrity check, so it was "
-                             "discarded.")
-                          .arg(quoted(path)),
-                      problems.first());
-    for (const auto& [table, rows] : expected) {
-        const qint64 copied = rowCount(copy, table);
-        if (copied != rows)
-            throw failure(Reason::CopyMismatch, path,
-                          Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
-                                 "it was discarded.")
-                              .arg(quoted(path))
-                              .arg(copied)
-                              .arg(table)
-                              .arg(rows));
+    const auto discarded = [&](const QString& finding) {
+        return failure(Reason::CopyMismatch, path,
+                       Tr::tr("The new copy of %1 failed its integrity check, so it was "
+                              "discarded.")
+                           .arg(quoted(path)),
+                       finding);
+    };
+    try {
+        Database copy(copyPath, Database::Mode::ReadOnly);
+        // The full check looks every row up in every index and would cost many times the
+        // work itself; a fault in writing the copy shows in the structure of its pages and
+        // in the counts of rows.
+        const QStringList problems = integrityProblems(copy, Check::Quick);
+        if (!problems.isEmpty())
+            throw discarded(problems.first());
+        for (const auto& [table, rows] : expected) {
+            const qint64 copied = rowCount(copy, table);
+            if (copied != rows)
+                throw failure(Reason::CopyMismatch, path,
+                              Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
+                                     "it was discarded.")
+                                  .arg(quoted(path))
+                                  .arg(copied)
+                                  .arg(table)
+                                  .arg(rows));
+        }
+    } catch (const DbError& error) {
+        // The copy, not the collection, is what cannot be read.
+        if (!error.isCorrupt() && !error.isNotADatabase())
+            throw;
+        throw discarded(error.message());
     }
 }
 
@@ -438,6 +442,19 @@ Plan planRepair(const Database& source, const PageFile& file) {
         plan.tables << table;
         plan.withoutRowid << withoutRowid;
     }
+    if (std::any_of(plan.tables.begin(), plan.tables.end(),
+                    [](const TableShape& t) { return t.name == QLatin1String("sqlite_sequence"); }))
+        try {
+            Statement counters = source.prepare("SELECT name, seq FROM sqlite_sequence");
+            while (counters.step())
+                for (TableShape& table : plan.tables)
+                    if (table.name == counters.value(0).toString())
+                        table.counter = counters.int64(1);
+        } catch (const DbError& error) {
+            // Counters that cannot be read bound no loss: it is named without bounds.
+            if (!error.isCorrupt())
+                throw;
+        }
     plan.salvage = planSalvage(file, plan.tables, plan.indexRoots);
     return plan;
 }

@@ -449,14 +449,46 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
         spans[best] << std::pair{orphan.read.rowids.first(), orphan.read.rowids.last()};
     }
 
+    // Rows still standing on free pages were deleted (a row that moved stands on a live
+    // page too); and the widest hole between the rows of one intact leaf shows how far
+    // apart deletions have left neighbouring rows.
+    QList<std::pair<int, QList<qint64>>> freed; // width and rowids of each free leaf
+    qint64 hole = 0;
+    for (int number = 1; number <= file.pageCount(); ++number) {
+        if (planner.use[number] != Use::Free && planner.use[number] != Use::Tree &&
+            planner.use[number] != Use::Orphan)
+            continue;
+        const std::optional<LeafRead> leaf = inspectLeaf(file, number, -1);
+        if (!leaf)
+            continue;
+        if (planner.use[number] == Use::Free) {
+            freed << std::pair{leaf->widest, leaf->rowids};
+            continue;
+        }
+        for (qsizetype i = 1; i < leaf->rowids.size(); ++i)
+            hole = std::max(hole, leaf->rowids[i] - leaf->rowids[i - 1] - 1);
+    }
+
     // What is really gone: a damaged stretch no orphan filled; and where orphans filled
-    // part of one, the gaps between them, but only when some page of the file is garbage
-    // that could have been a leaf between them.
+    // part of one, and some page of the file is garbage that could have been a leaf, the
+    // gaps between them that deletions do not explain. Where every gap seems explained,
+    // all are named rather than a loss kept quiet.
     for (qsizetype t = 0; t < tables.size(); ++t) {
         if (!tables[t].user)
             continue;
         std::sort(spans[t].begin(), spans[t].end());
-        for (const auto& [first, last] : damaged[t]) {
+        QSet<qint64> deleted;
+        for (const auto& [width, rowids] : freed)
+            if (width == tables[t].columns)
+                for (qint64 rowid : rowids)
+                    deleted.insert(rowid);
+        for (auto [first, last] : damaged[t]) {
+            if (tables[t].counter) {
+                first = std::max<qint64>(first, 1);
+                last = std::min(last, *tables[t].counter);
+                if (first > last)
+                    continue;
+            }
             QList<std::pair<qint64, qint64>> inside;
             for (const auto& span : spans[t])
                 if (span.second >= first && span.first <= last)
@@ -467,11 +499,27 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
             }
             if (garbage == 0)
                 continue;
+            QList<std::pair<qint64, qint64>> gaps;
+            const auto gap = [&](qint64 from, qint64 to) {
+                // Split where a deleted row stands, when the gap is narrow enough to walk.
+                if (quint64(to) - quint64(from) > 100000 || deleted.isEmpty()) {
+                    gaps << std::pair{from, to};
+                    return;
+                }
+                for (qint64 id = from; id <= to; ++id) {
+                    if (deleted.contains(id))
+                        continue;
+                    if (!gaps.isEmpty() && gaps.last().second == id - 1 && id != from)
+                        gaps.last().second = id;
+                    else
+                        gaps << std::pair{id, id};
+                }
+            };
             qint64 from = first; // the first rowid no orphan has covered yet
             bool covered = false;
             for (const auto& [spanFirst, spanLast] : inside) {
                 if (spanFirst > from)
-                    salvage[t].lost << std::pair{from, std::min(spanFirst - 1, last)};
+                    gap(from, std::min(spanFirst - 1, last));
                 if (spanLast >= last) {
                     covered = true;
                     break;
@@ -479,7 +527,12 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
                 from = std::max(from, spanLast + 1);
             }
             if (!covered)
-                salvage[t].lost << std::pair{from, last};
+                gap(from, last);
+            QList<std::pair<qint64, qint64>> unexplained;
+            for (const auto& [gapFirst, gapLast] : gaps)
+                if (gapFirst == Lowest || gapLast == Highest || gapLast - gapFirst + 1 > hole)
+                    unexplained << std::pair{gapFirst, gapLast};
+            salvage[t].lost << (unexplained.isEmpty() ? gaps : unexplained);
         }
         std::sort(salvage[t].lost.begin(), salvage[t].lost.end());
     }

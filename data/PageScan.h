@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pulpora {
@@ -52,6 +53,9 @@ struct TableShape {
     int columns = 0;
     int rowidColumn = -1; // the INTEGER PRIMARY KEY column, stored as NULL in the record
     bool user = true;     // a table of the collection's, not one the engine keeps
+    // The highest rowid its counter ever handed out, when it has one: no row above it,
+    // nor below 1, was ever lost.
+    std::optional<qint64> counter;
 };
 
 // The rows a repair can keep of one table, and the rowids of those it cannot.

@@ -6,6 +6,11 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace pulpora::test {
 
 ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()) {
@@ -41,6 +46,38 @@ void makeReadOnly(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x03", 1) != 1)
         qFatal("cannot mark %s read-only", qPrintable(path));
+}
+
+WriteProtected::WriteProtected(const QString& path) : path_(path), asRoot_(::geteuid() == 0) {
+    if (asRoot_)
+        active_ = setImmutable(true);
+    else
+        active_ = QFile::setPermissions(path, QFile::permissions(path) &
+                                                  ~(QFile::WriteOwner | QFile::WriteUser |
+                                                    QFile::WriteGroup | QFile::WriteOther));
+}
+
+WriteProtected::~WriteProtected() {
+    if (!active_)
+        return;
+    if (asRoot_)
+        setImmutable(false);
+    else
+        QFile::setPermissions(path_,
+                              QFile::permissions(path_) | QFile::WriteOwner | QFile::WriteUser);
+}
+
+bool WriteProtected::setImmutable(bool on) const {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return done;
 }
 
 QString fixture(const QString& name) {
