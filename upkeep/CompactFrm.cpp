@@ -13,9 +13,8 @@ CompactFrm::CompactFrm(QWidget* mainWindow, MainWindowOpener reopen)
 }
 
 QString CompactFrm::work(const QString& directory) {
-    compactCollection(directory + QLatin1String(DatabaseFileName),
-                      directory + QLatin1String(WorkFileName));
-    return {};
+    return compactCollection(directory + QLatin1String(DatabaseFileName),
+                             directory + QLatin1String(WorkFileName));
 }
 
 } // namespace pulpora

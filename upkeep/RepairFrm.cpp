@@ -15,7 +15,7 @@ RepairFrm::RepairFrm(QWidget* mainWindow, MainWindowOpener reopen)
 QString RepairFrm::work(const QString& directory) {
     const RepairReport report = repairDatabase(directory + QLatin1String(DatabaseFileName),
                                                directory + QLatin1String(WorkFileName));
-    return report.lost.isEmpty() ? QString() : report.account;
+    return report.account;
 }
 
 } // namespace pulpora
