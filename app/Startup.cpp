@@ -119,6 +119,7 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
 MainFrm* openMainFrm() {
     auto* window = new MainFrm([]() -> QWidget* { return loadMainFrm(); });
     window->show();
+    window->startCollectionCheck();
     return window;
 }
 

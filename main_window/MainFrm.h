@@ -42,6 +42,10 @@ public:
     DataControl* data1() const { return data1_; }
     RecordSource& records() const;
 
+    // Checks every page of the collection in the background, and offers to repair it when
+    // it is damaged where opening it did not look.
+    void startCollectionCheck();
+
 public slots:
     // The six procedures the handlers share.
     void estimateValue();
@@ -67,6 +71,7 @@ private slots:
     void onAlias();
     void onCompact();
     void onRepair();
+    void onCollectionDamaged(const QString& finding);
     void onPrintSetup();
     void onCut();
     void onCopy();

@@ -1,5 +1,6 @@
 #include "tests/TestSupport.h"
 
+#include "data/CollectionCheck.h"
 #include "data/Columns.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
@@ -14,6 +15,9 @@
 namespace pulpora::test {
 
 ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()) {
+    // A test that damages its collection on purpose must not meet the background check's
+    // report at some moment of its own; the check's test switches it on.
+    CollectionCheck::setEnabled(false);
     createCollection(database(), withSample);
     setProgramDirectoryForTesting(dir_.path());
 }

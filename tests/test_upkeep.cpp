@@ -1,6 +1,7 @@
 // File > Compact Database and File > Repair Database: their windows, Cancel, the work
 // with the main window closed, and the main window coming back after success or failure.
 #include "app/Startup.h"
+#include "data/CollectionCheck.h"
 #include "data/Columns.h"
 #include "data/Maintenance.h"
 #include "main_window/MainFrm.h"
@@ -165,6 +166,7 @@ private slots:
     void beyondRepair();
     void leftoverKept();
     void startupRepairWithLeftover();
+    void backgroundCheck();
 };
 
 void TestUpkeep::windows_data() {
@@ -473,6 +475,49 @@ void TestUpkeep::startupRepairWithLeftover() {
     QVERIFY(!QFileInfo::exists(workFile(dir) + "-journal"));
     QCOMPARE(Database(dir.database()).scalar("PRAGMA integrity_check").toString(),
              QStringLiteral("ok"));
+}
+
+// Damage to a page of comics that opening the collection does not read is found by the
+// check that runs after start-up, which offers the repair; without damage it says nothing.
+void TestUpkeep::backgroundCheck() {
+    struct Enabled {
+        Enabled() { CollectionCheck::setEnabled(true); }
+        ~Enabled() { CollectionCheck::setEnabled(false); }
+    };
+    test::ProgramDir dir;
+    test::addComics(dir.open(), 800);
+    const Enabled enabled;
+    test::MessageLog log(QMessageBox::No);
+    {
+        // Sound: nothing to say, and closing the window at once stops the check.
+        std::unique_ptr<MainFrm> main(loadMainFrm());
+        QVERIFY(main != nullptr);
+        QTest::qWait(300);
+        QVERIFY2(log.messages().isEmpty(), qPrintable(log.lastText()));
+        std::unique_ptr<MainFrm> again(loadMainFrm());
+    }
+    test::damagePage(dir.database(), test::middleLeafPage(dir.database(), "COMICS").number);
+    const QByteArray damaged = test::fileBytes(dir.database());
+    QPointer<MainFrm> main = loadMainFrm();
+    QVERIFY(main != nullptr);
+    QTRY_COMPARE(log.messages().size(), 1);
+    const MessageRequest& offer = log.messages().first();
+    QCOMPARE(offer.icon, QMessageBox::Warning);
+    QVERIFY2(offer.text.contains(
+                 QStringLiteral("\"%1\" is damaged").arg(QDir::toNativeSeparators(dir.database()))),
+             qPrintable(offer.text));
+    QVERIFY(offer.buttons.testFlag(QMessageBox::Yes));
+    QCOMPARE(test::fileBytes(dir.database()), damaged); // declined: nothing done
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    delete main;
+
+    // Accepted, it opens the repair window.
+    log.setAnswer(QMessageBox::Yes);
+    main = loadMainFrm();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QCOMPARE(QApplication::activeModalWidget()->objectName(), QStringLiteral("RepairFrm"));
+    QApplication::activeModalWidget()->close();
+    delete main;
 }
 
 QTEST_MAIN(TestUpkeep)
