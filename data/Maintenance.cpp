@@ -247,7 +247,8 @@ QString clearLeftover(const QString& work, const Database& collection, qint64 co
         if (!keepUnderSecondName(work, kept).isEmpty())
             return {}; // left where it is; claiming the name then says so
         note = Tr::tr("A work file %1 was left by a compaction or repair that did not finish. "
-                      "It holds comics that differ from the collection's, so it was kept as %2.")
+                      "It is not the same as the collection and may hold something you need, "
+                      "so it was kept as %2.")
                    .arg(quoted(work), quoted(kept));
     }
     if (QFile::remove(work))

@@ -440,7 +440,12 @@ void TestMaintenance::repairUnderDamagedInterior() {
     {
         Database db = dir.open();
         test::addComics(db, 12000);
-        // Deleted comics stay on the free pages of the file, and must not come back.
+        // Notes longer than a page go on in overflow pages.
+        db.exec("UPDATE COMICS SET Note = replace(hex(zeroblob(6000)), '00', 'long ') "
+                "WHERE ID % 97 = 0");
+        // Deleted comics stay on the free pages of the file (unless the engine was built to
+        // clear them, as some are), and must not come back.
+        db.exec("PRAGMA secure_delete = OFF");
         db.exec("DELETE FROM COMICS WHERE ID BETWEEN 3001 AND 3600 OR ID % 50 = 0");
         QVERIFY(db.scalar("PRAGMA freelist_count").toInt() > 0);
     }
