@@ -350,7 +350,9 @@ PageFile::PageFile(const QString& path) : file_(path) {
     if (pageSize_ < 512 || (pageSize_ & (pageSize_ - 1)) != 0 || usable_ < 480 || encoding_ < 1 ||
         encoding_ > 3)
         throw DbError(SQLITE_CORRUPT, QStringLiteral("database header is malformed"), path);
-    pageCount_ = int(size_ / pageSize_);
+    pageCount_ = int(std::min<qint64>(size_ / pageSize_, std::numeric_limits<int>::max()));
+    if (pageCount_ < 1)
+        throw DbError(SQLITE_CORRUPT, QStringLiteral("database is shorter than one page"), path);
 }
 
 QByteArrayView PageFile::page(int number) const {
@@ -364,7 +366,7 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
                                 const QList<int>& indexRoots) {
     Planner planner(file);
     // The page that holds the locks of the engine, where the file reaches it, holds nothing.
-    const qint64 lockPage = 0x40000000 / (file.page(1).size()) + 1;
+    const qint64 lockPage = 0x40000000 / file.pageSize() + 1;
     if (lockPage <= file.pageCount())
         planner.use[lockPage] = Use::Other;
     planner.markFreeList(get32(file.page(1), 32));
@@ -373,8 +375,12 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
     {
         TableSalvage schema;
         QList<std::pair<qint64, qint64>> unread; // the engine has read the schema already
-        planner.walkTable(TableShape{QStringLiteral("sqlite_schema"), 1, 5, -1, false}, schema,
-                          unread);
+        TableShape table;
+        table.name = QStringLiteral("sqlite_schema");
+        table.rootPage = 1;
+        table.columns = 5;
+        table.user = false;
+        planner.walkTable(table, schema, unread);
     }
     QList<TableSalvage> salvage(tables.size());
     QList<QList<std::pair<qint64, qint64>>> damaged(tables.size());

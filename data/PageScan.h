@@ -23,6 +23,7 @@ public:
     PageFile& operator=(const PageFile&) = delete;
 
     int pageCount() const { return pageCount_; }
+    int pageSize() const { return pageSize_; }
     int usableSize() const { return usable_; }
     int textEncoding() const { return encoding_; } // 1 UTF-8, 2 UTF-16le, 3 UTF-16be
     // The bytes of page `number` (from 1); empty past the end of the file.
