@@ -260,7 +260,9 @@ struct Planner {
                 continue;
             const std::optional<Header> h = readHeader(file, number);
             if (!h || (h->type != IndexInterior && h->type != IndexLeaf)) {
-                use[number] = Use::DamagedInTree;
+                // A page of a table that a damaged index points at is left to its table.
+                if (!h)
+                    use[number] = Use::DamagedInTree;
                 continue;
             }
             use[number] = Use::Tree;
@@ -324,7 +326,10 @@ struct Planner {
                     continue;
                 }
             }
-            use[step.page] = Use::DamagedInTree;
+            // A page that reads as a page may belong elsewhere, where a damaged parent
+            // pointed wrongly: it is left for the orphans.
+            if (!h)
+                use[step.page] = Use::DamagedInTree;
             damaged << std::pair{step.first, step.last};
         }
     }
@@ -369,9 +374,8 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
     const qint64 lockPage = 0x40000000 / file.pageSize() + 1;
     if (lockPage <= file.pageCount())
         planner.use[lockPage] = Use::Other;
-    planner.markFreeList(get32(file.page(1), 32));
-    for (int root : indexRoots)
-        planner.walkIndex(root);
+    // The tables' trees first, whose pages nothing else may claim; then the indexes and
+    // the list of free pages, whose damage must not take a page from a table.
     {
         TableSalvage schema;
         QList<std::pair<qint64, qint64>> unread; // the engine has read the schema already
@@ -386,6 +390,9 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
     QList<QList<std::pair<qint64, qint64>>> damaged(tables.size());
     for (qsizetype t = 0; t < tables.size(); ++t)
         planner.walkTable(tables[t], salvage[t], damaged[t]);
+    for (int root : indexRoots)
+        planner.walkIndex(root);
+    planner.markFreeList(get32(file.page(1), 32));
 
     // Orphans first, with the overflow pages they use; only then is a page that is none
     // of these known for garbage.
@@ -407,8 +414,12 @@ QList<TableSalvage> planSalvage(const PageFile& file, const QList<TableShape>& t
     }
     int garbage = 0;
     for (int number = 1; number <= file.pageCount(); ++number)
-        if (planner.use[number] == Use::Unknown && !readHeader(file, number))
-            ++garbage;
+        if (planner.use[number] == Use::Unknown) {
+            const std::optional<Header> h = readHeader(file, number);
+            // A table's leaf that is not intact counts too.
+            if (!h || (h->type == TableLeaf && !inspectLeaf(file, number, -1)))
+                ++garbage;
+        }
 
     const auto within = [](const QList<std::pair<qint64, qint64>>& stretches, qint64 rowid) {
         return std::any_of(stretches.begin(), stretches.end(), [rowid](const auto& s) {
