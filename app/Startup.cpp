@@ -187,6 +187,7 @@ MainFrm* openMainFrm(const QString& path) {
     }
     auto* window = new MainFrm([]() -> QWidget* { return loadMainFrm(); });
     window->show();
+    window->startCollectionCheck();
     return window;
 }
 

@@ -55,10 +55,47 @@ void BM_RepairSoundFile(benchmark::State& state) {
     QFile::remove(path);
 }
 
+// One interior page of the comics' tree overwritten, as a bad sector would leave it: every
+// leaf below it is found by reading the file page by page.
+void BM_RepairDamagedInterior(benchmark::State& state) {
+    qint64 kept = 0;
+    qsizetype lost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = bench::copyOfCollection(Comics, QStringLiteral("repair-interior.mdb"));
+        int page = 0;
+        int pageSize = 0;
+        {
+            Database db(path, Database::Mode::ReadOnly);
+            page = db.scalar("SELECT pageno FROM dbstat WHERE name = 'COMICS' AND "
+                             "pagetype = 'internal' AND path <> '/' ORDER BY path LIMIT 1 OFFSET 1")
+                       .toInt();
+            pageSize = db.scalar("PRAGMA page_size").toInt();
+        }
+        QFile file(path);
+        if (page == 0 || !file.open(QIODevice::ReadWrite) ||
+            !file.seek(qint64(page - 1) * pageSize) ||
+            file.write(QByteArray(pageSize, '\x5a')) != pageSize)
+            state.SkipWithError("cannot damage an interior page");
+        file.close();
+        state.ResumeTiming();
+        const RepairReport report = repairDatabase(path, beside(path, WorkFileName));
+        kept = report.rowsKept;
+        lost = report.lost.size();
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    state.counters["rows kept"] = double(kept);
+    state.counters["stretches lost"] = double(lost);
+    state.counters["peak RSS MB"] = bench::peakResidentMegabytes();
+}
+
 } // namespace
 
 BENCHMARK(BM_RawVacuumInto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CompactCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RepairSoundFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepairDamagedInterior)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "data/Maintenance.h"
 
 #include "data/KeptFiles.h"
+#include "data/PageScan.h"
 #include "data/Sqlite.h"
+#include "data/WriteAccess.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -10,10 +12,12 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +71,8 @@ MaintenanceError explain(const DbError& error, const QString& path, Operation op
     const QString file = quoted(path);
     const QString verb =
         operation == Operation::Compact ? QStringLiteral("compacted") : QStringLiteral("repaired");
+    if (error.isReadOnly())
+        return failure(Reason::ReadOnly, path, readOnlyMessage(path), error.message());
     if (error.isBusy())
         return failure(Reason::Locked, path,
                        Tr::tr("The collection file %1 is locked by another program. "
@@ -108,34 +114,28 @@ void claimWorkFile(const QString& work, const QString& path) {
         return;
     if (file.exists())
         throw failure(Reason::WorkFileInTheWay, path,
-                      Tr::tr("A file %1 is already there. It may hold a copy of the "
-                             "collection, so it was left alone: move or delete it, "
-                             "then try again.")
+                      Tr::tr("A file %1 is already there and could not be moved aside. "
+                             "It may hold a copy of the collection, so it was left alone: "
+                             "move or delete it, then try again.")
                           .arg(quoted(work)));
     throw failure(Reason::Failed, path,
                   Tr::tr("The work file %1 could not be created.").arg(quoted(work)),
                   file.errorString());
 }
 
-// Removes the work file we claimed when the work stops half-way.
-class WorkFile {
-public:
-    WorkFile(const QString& work, const QString& path) : path_(work) { claimWorkFile(work, path); }
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
-    ~WorkFile() {
-        if (!kept_) {
-            QFile::remove(path_);
-            // A journal the engine could not roll back is of no use without its file.
-            QFile::remove(path_ + QStringLiteral("-journal"));
-        }
-    }
-    void keep() { kept_ = true; }
+// Refuses a collection that Save would refuse too, before anything is written beside it.
+void requireWritable(const QString& path) {
+    if (writeAccess(path) != WriteAccess::Writable)
+        throw failure(Reason::ReadOnly, path, readOnlyMessage(path));
+}
 
-private:
-    QString path_;
-    bool kept_ = false;
-};
+// Holds `collection` against other writers for the whole work; an engine that may only
+// read it (a file opened read-only by the system) takes no write lock and says so here.
+void holdForWriting(const Database& collection, const QString& path) {
+    collection.exec("BEGIN IMMEDIATE");
+    if (sqlite3_db_readonly(collection.handle(), "main") == 1)
+        throw failure(Reason::ReadOnly, path, readOnlyMessage(path));
+}
 
 QStringList tableNames(const Database& db) {
     Statement stmt =
@@ -151,6 +151,137 @@ qint64 rowCount(const Database& db, const QString& table) {
         .scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)).toStdString())
         .toLongLong();
 }
+
+bool sameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int type = sqlite3_value_type(a);
+    if (type != sqlite3_value_type(b))
+        return false;
+    switch (type) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT:
+        return std::bit_cast<quint64>(sqlite3_value_double(a)) ==
+               std::bit_cast<quint64>(sqlite3_value_double(b));
+    default: {
+        const void* bytesA = sqlite3_value_blob(a);
+        const void* bytesB = sqlite3_value_blob(b);
+        const int size = sqlite3_value_bytes(a);
+        return size == sqlite3_value_bytes(b) &&
+               (size == 0 || std::memcmp(bytesA, bytesB, size) == 0);
+    }
+    }
+}
+
+// The same tables holding the same rows, value for value.
+bool sameContent(const Database& a, const Database& b) {
+    const QStringList tables = tableNames(a);
+    if (tables != tableNames(b))
+        return false;
+    for (const QString& table : tables) {
+        const std::string sql = QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
+                                    .arg(quoteIdentifier(table))
+                                    .toStdString();
+        Statement rowsA = a.prepare(sql);
+        Statement rowsB = b.prepare(sql);
+        if (rowsA.columnCount() != rowsB.columnCount())
+            return false;
+        for (;;) {
+            const bool moreA = rowsA.step();
+            if (moreA != rowsB.step())
+                return false;
+            if (!moreA)
+                break;
+            for (int i = 0; i < rowsA.columnCount(); ++i)
+                if (!sameValue(sqlite3_column_value(rowsA.handle(), i),
+                               sqlite3_column_value(rowsB.handle(), i)))
+                    return false;
+        }
+    }
+    return true;
+}
+
+QString journalOf(const QString& file) {
+    return file + QStringLiteral("-journal");
+}
+
+// A journal the engine would roll back: the file it belongs to was being written.
+bool hasHotJournal(const QString& file) {
+    QFile journal(journalOf(file));
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.open(QIODevice::ReadOnly) && journal.read(8) == magic;
+}
+
+// Whether a work file left behind holds anything the collection does not: a file cut
+// short (a hot journal, no comics table, fewer comics) or a copy of the same content is
+// of no use; anything else, a file that is no database included, may be someone's.
+bool worthKeeping(const QString& work, const Database& collection, qint64 comics) {
+    if (hasHotJournal(work))
+        return false;
+    try {
+        Database left(work, Database::Mode::ReadOnly);
+        if (!tableNames(left).contains(QLatin1String("COMICS")))
+            return false;
+        if (rowCount(left, QStringLiteral("COMICS")) < comics)
+            return false;
+        return !sameContent(left, collection);
+    } catch (const DbError&) {
+        // Unreadable, no database, or compared with a damaged collection: keep it.
+        return true;
+    }
+}
+
+// Clears the way for the work file: a leftover of an earlier compaction or repair is
+// removed with its journal, or kept under a dated name when it may be of use. Returns
+// what the collector must be told.
+QString clearLeftover(const QString& work, const Database& collection, qint64 comics) {
+    if (!QFileInfo::exists(work)) {
+        QFile::remove(journalOf(work)); // a journal is of no use without its file
+        return {};
+    }
+    QString note;
+    if (worthKeeping(work, collection, comics)) {
+        const QString kept = keptNameBeside(work, QStringLiteral("kept ") +
+                                                      QDate::currentDate().toString(Qt::ISODate));
+        if (!keepUnderSecondName(work, kept).isEmpty())
+            return {}; // left where it is; claiming the name then says so
+        note = Tr::tr("A work file %1 was left by a compaction or repair that did not finish. "
+                      "It is not the same as the collection and may hold something you need, "
+                      "so it was kept as %2.")
+                   .arg(quoted(work), quoted(kept));
+    }
+    if (QFile::remove(work))
+        QFile::remove(journalOf(work));
+    return note;
+}
+
+// A failure after a leftover was kept still says where it went.
+MaintenanceError withNote(const MaintenanceError& error, const QString& note) {
+    if (note.isEmpty())
+        return error;
+    return MaintenanceError(error.reason(), error.message() + QStringLiteral("\n\n") + note);
+}
+
+// Removes the work file we claimed when the work stops half-way.
+class WorkFile {
+public:
+    WorkFile(const QString& work, const QString& path) : path_(work) { claimWorkFile(work, path); }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+    ~WorkFile() {
+        if (!kept_) {
+            QFile::remove(path_);
+            // A journal the engine could not roll back is of no use without its file.
+            QFile::remove(journalOf(path_));
+        }
+    }
+    void keep() { kept_ = true; }
+
+private:
+    QString path_;
+    bool kept_ = false;
+};
 
 // The full check compares every index entry with its row; the quick one checks the
 // structure of every page only.
@@ -177,27 +308,37 @@ QStringList integrityProblems(const Database& db, Check check = Check::Full) {
 // The new file must hold exactly what the old one did, table by table.
 void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& expected,
                const QString& path) {
-    Database copy(copyPath, Database::Mode::ReadOnly);
-    // The full check looks every row up in every index and would cost many times the
-    // work itself; a fault in writing the copy shows in the structure of its pages and in
-    // the counts of rows.
-    const QStringList problems = integrityProblems(copy, Check::Quick);
-    if (!problems.isEmpty())
-        throw failure(Reason::CopyMismatch, path,
-                      Tr::tr("The new copy of %1 failed its integrity check, so it was "
-                             "discarded.")
-                          .arg(quoted(path)),
-                      problems.first());
-    for (const auto& [table, rows] : expected) {
-        const qint64 copied = rowCount(copy, table);
-        if (copied != rows)
-            throw failure(Reason::CopyMismatch, path,
-                          Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
-                                 "it was discarded.")
-                              .arg(quoted(path))
-                              .arg(copied)
-                              .arg(table)
-                              .arg(rows));
+    const auto discarded = [&](const QString& finding) {
+        return failure(Reason::CopyMismatch, path,
+                       Tr::tr("The new copy of %1 failed its integrity check, so it was "
+                              "discarded.")
+                           .arg(quoted(path)),
+                       finding);
+    };
+    try {
+        Database copy(copyPath, Database::Mode::ReadOnly);
+        // The full check looks every row up in every index and would cost many times the
+        // work itself; a fault in writing the copy shows in the structure of its pages and
+        // in the counts of rows.
+        const QStringList problems = integrityProblems(copy, Check::Quick);
+        if (!problems.isEmpty())
+            throw discarded(problems.first());
+        for (const auto& [table, rows] : expected) {
+            const qint64 copied = rowCount(copy, table);
+            if (copied != rows)
+                throw failure(Reason::CopyMismatch, path,
+                              Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
+                                     "it was discarded.")
+                                  .arg(quoted(path))
+                                  .arg(copied)
+                                  .arg(table)
+                                  .arg(rows));
+        }
+    } catch (const DbError& error) {
+        // The copy, not the collection, is what cannot be read.
+        if (!error.isCorrupt() && !error.isNotADatabase())
+            throw;
+        throw discarded(error.message());
     }
 }
 
@@ -227,123 +368,6 @@ void replaceWith(const QString& work, const QString& path) {
     reached(MaintenanceStage::Replaced);
 }
 
-// A position in the rowid order, as an unsigned offset from the lowest rowid, so that
-// stepping through the whole range cannot overflow.
-quint64 offsetOf(qint64 rowid) {
-    return static_cast<quint64>(rowid) ^ (quint64(1) << 63);
-}
-qint64 rowidAt(quint64 offset) {
-    return static_cast<qint64>(offset ^ (quint64(1) << 63));
-}
-
-// Reads rows of a table in rowid order from a starting rowid, through damage if need be.
-class TableReader {
-public:
-    TableReader(const Database& db, const QString& table)
-        : stmt_(db.prepare(QStringLiteral("SELECT rowid, * FROM %1 NOT INDEXED WHERE rowid >= ? "
-                                          "ORDER BY rowid")
-                               .arg(quoteIdentifier(table))
-                               .toStdString())) {}
-
-    Statement& statement() { return stmt_; }
-
-    void startAt(qint64 rowid) {
-        stmt_.reset();
-        stmt_.bind(1, QVariant(rowid));
-    }
-
-    // The first rowid after `unreadable` from which reading can start again, or none when
-    // nothing past it can be read. A damaged page covers one stretch of rowids: seeking
-    // into it fails, seeking past it succeeds, so the edge is found by doubling the step
-    // and then halving the interval.
-    std::optional<qint64> resumeAfter(qint64 unreadable) {
-        quint64 bad = offsetOf(unreadable);
-        quint64 step = 1;
-        std::optional<quint64> good;
-        while (!good) {
-            if (step > std::numeric_limits<quint64>::max() - bad) {
-                if (!readable(std::numeric_limits<quint64>::max()))
-                    return std::nullopt;
-                good = std::numeric_limits<quint64>::max();
-            } else if (readable(bad + step)) {
-                good = bad + step;
-            } else {
-                bad += step;
-                step = step > std::numeric_limits<quint64>::max() / 2 ? step : step * 2;
-            }
-        }
-        while (*good - bad > 1) {
-            const quint64 middle = bad + (*good - bad) / 2;
-            if (readable(middle))
-                good = middle;
-            else
-                bad = middle;
-        }
-        return rowidAt(*good);
-    }
-
-private:
-    bool readable(quint64 offset) {
-        try {
-            startAt(rowidAt(offset));
-            stmt_.step();
-            return true;
-        } catch (const DbError& error) {
-            if (!error.isCorrupt())
-                throw;
-            return false;
-        }
-    }
-
-    Statement stmt_;
-};
-
-// Copies every readable row of `table` into the same table of `target`, keeping rowids.
-// Returns the rows copied; stretches that could not be read go to `lost`.
-qint64 salvageTable(const Database& source, const Database& target, const QString& table,
-                    QList<LostRows>& lost) {
-    TableReader reader(source, table);
-    Statement& read = reader.statement();
-    QStringList columns{QStringLiteral("rowid")};
-    for (int i = 1; i < read.columnCount(); ++i)
-        columns << quoteIdentifier(read.columnName(i));
-    Statement insert =
-        target.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(quoteIdentifier(table), columns.join(u','),
-                                QStringList(columns.size(), QStringLiteral("?")).join(u','))
-                           .toStdString());
-    qint64 copied = 0;
-    qint64 next = Lowest;
-    for (;;) {
-        try {
-            reader.startAt(next);
-            while (read.step()) {
-                for (int i = 0; i < read.columnCount(); ++i)
-                    if (const int rc = sqlite3_bind_value(insert.handle(), i + 1,
-                                                          sqlite3_column_value(read.handle(), i));
-                        rc != SQLITE_OK)
-                        throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), target.path());
-                insert.step();
-                insert.reset();
-                ++copied;
-                const qint64 rowid = read.int64(0);
-                if (rowid == Highest)
-                    return copied;
-                next = rowid + 1;
-            }
-            return copied;
-        } catch (const DbError& error) {
-            if (!error.isCorrupt())
-                throw;
-            const std::optional<qint64> resume = reader.resumeAfter(next);
-            lost << LostRows{table, next, resume ? *resume - 1 : Highest};
-            if (!resume)
-                return copied;
-            next = *resume;
-        }
-    }
-}
-
 // The AUTOINCREMENT counters, so that no ID of a deleted comic is handed out again.
 void carryCounters(const Database& source, const Database& target) {
     try {
@@ -362,36 +386,209 @@ void carryCounters(const Database& source, const Database& target) {
     }
 }
 
-// Builds in `target` the collection `source` describes, from every row that can be read.
-qint64 rebuild(const Database& source, const Database& target, QList<LostRows>& lost,
-               QList<QPair<QString, qint64>>& rows) {
+// What a repair rebuilds: the objects of the schema, read through the engine, and for
+// each table its rows, read from the pages of the file.
+struct Plan {
+    QList<QPair<QString, QString>> objects; // type and SQL, tables first
+    QList<TableShape> tables;
+    QList<bool> withoutRowid; // such a table's rows are copied through the engine
+    QList<int> indexRoots;
+    QList<TableSalvage> salvage;
+
+    qint64 rows(const QString& table) const {
+        for (qsizetype t = 0; t < tables.size(); ++t)
+            if (tables[t].name == table)
+                return salvage[t].rows;
+        return 0;
+    }
+};
+
+Plan planRepair(const Database& source, const PageFile& file) {
+    Plan plan;
+    Statement schema =
+        source.prepare("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND "
+                       "substr(name, 1, 7) <> 'sqlite_' "
+                       "ORDER BY type <> 'table', type = 'trigger', rowid");
+    while (schema.step())
+        plan.objects << qMakePair(schema.value(0).toString(), schema.value(2).toString());
+    Statement trees =
+        source.prepare("SELECT s.type, s.name, s.rootpage, coalesce(l.wr, 0) FROM sqlite_schema s "
+                       "LEFT JOIN pragma_table_list l ON l.schema = 'main' AND l.name = s.name "
+                       "WHERE s.rootpage > 0 ORDER BY s.rowid");
+    Statement columns = source.prepare("SELECT type, pk FROM pragma_table_info(?)");
+    while (trees.step()) {
+        if (trees.value(0).toString() != QLatin1String("table")) {
+            plan.indexRoots << trees.value(2).toInt();
+            continue;
+        }
+        TableShape table;
+        table.name = trees.value(1).toString();
+        table.rootPage = trees.value(2).toInt();
+        table.user = !table.name.startsWith(QLatin1String("sqlite_"));
+        columns.reset();
+        columns.bind(1, table.name);
+        int keys = 0;
+        int integerKey = -1;
+        while (columns.step()) {
+            if (columns.int64(1) > 0) {
+                ++keys;
+                if (columns.value(0).toString().compare(QLatin1String("INTEGER"),
+                                                        Qt::CaseInsensitive) == 0)
+                    integerKey = table.columns;
+            }
+            ++table.columns;
+        }
+        const bool withoutRowid = trees.int64(3) != 0;
+        table.rowidColumn = keys == 1 && !withoutRowid ? integerKey : -1;
+        plan.tables << table;
+        plan.withoutRowid << withoutRowid;
+    }
+    if (std::any_of(plan.tables.begin(), plan.tables.end(),
+                    [](const TableShape& t) { return t.name == QLatin1String("sqlite_sequence"); }))
+        try {
+            Statement counters = source.prepare("SELECT name, seq FROM sqlite_sequence");
+            while (counters.step())
+                for (TableShape& table : plan.tables)
+                    if (table.name == counters.value(0).toString())
+                        table.counter = counters.int64(1);
+        } catch (const DbError& error) {
+            // Counters that cannot be read bound no loss: it is named without bounds.
+            if (!error.isCorrupt())
+                throw;
+        }
+    plan.salvage = planSalvage(file, plan.tables, plan.indexRoots);
+    return plan;
+}
+
+void bindField(const Statement& insert, int index, const Field& field, int encoding,
+               const QString& target) {
+    sqlite3_stmt* stmt = insert.handle();
+    int rc = SQLITE_OK;
+    switch (field.kind) {
+    case Field::Kind::Null:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case Field::Kind::Integer:
+        rc = sqlite3_bind_int64(stmt, index, field.integer);
+        break;
+    case Field::Kind::Real:
+        rc = sqlite3_bind_double(stmt, index, field.real);
+        break;
+    case Field::Kind::Text:
+        rc = sqlite3_bind_text64(stmt, index, field.bytes.data(), quint64(field.bytes.size()),
+                                 SQLITE_TRANSIENT,
+                                 encoding == 2   ? SQLITE_UTF16LE
+                                 : encoding == 3 ? SQLITE_UTF16BE
+                                                 : SQLITE_UTF8);
+        break;
+    case Field::Kind::Blob:
+        rc = sqlite3_bind_blob64(stmt, index, field.bytes.data(), quint64(field.bytes.size()),
+                                 SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK)
+        throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
+}
+
+// Inserts the rows the plan found for `table`, each with its rowid; returns how many.
+qint64 insertRows(const PageFile& file, const Database& target, const TableShape& table,
+                  const TableSalvage& salvage) {
+    QStringList names;
+    Statement info = target.prepare("SELECT name FROM pragma_table_info(?)");
+    info.bind(1, table.name);
+    while (info.step())
+        names << quoteIdentifier(info.value(0).toString());
+    // One statement for each width of record: a record written before a column was added
+    // holds fewer fields, and the table's default fills the rest.
+    std::map<int, Statement> inserts;
+    const auto insertFor = [&](int fields) -> Statement& {
+        if (auto found = inserts.find(fields); found != inserts.end())
+            return found->second;
+        QStringList columns = names.mid(0, std::max(fields, table.rowidColumn + 1));
+        if (table.rowidColumn < 0)
+            columns.prepend(QStringLiteral("rowid"));
+        return inserts
+            .emplace(
+                fields,
+                target.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(quoteIdentifier(table.name), columns.join(u','),
+                                        QStringList(columns.size(), QStringLiteral("?")).join(u','))
+                                   .toStdString()))
+            .first->second;
+    };
+    qint64 copied = 0;
+    for (const TableSalvage::Leaf& leaf : salvage.leaves)
+        readLeaf(file, leaf.page, [&](qint64 rowid, const QList<Field>& fields) {
+            if (!leaf.everyRow && !leaf.rowids.contains(rowid))
+                return;
+            Statement& insert = insertFor(int(fields.size()));
+            int index = 1;
+            if (table.rowidColumn < 0)
+                insert.bind(index++, rowid);
+            for (qsizetype i = 0; i < std::max(fields.size(), qsizetype(table.rowidColumn + 1));
+                 ++i, ++index)
+                if (i == table.rowidColumn)
+                    insert.bind(index, rowid);
+                else
+                    bindField(insert, index, fields[i], file.textEncoding(), target.path());
+            insert.step();
+            insert.reset();
+            ++copied;
+        });
+    return copied;
+}
+
+// A table without rowids has no rows of its own on table pages; the engine copies what it
+// can read of it.
+qint64 copyThroughEngine(const Database& source, const Database& target, const QString& table) {
+    Statement read = source.prepare(
+        QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)).toStdString());
+    Statement insert =
+        target.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                           .arg(quoteIdentifier(table),
+                                QStringList(read.columnCount(), QStringLiteral("?")).join(u','))
+                           .toStdString());
+    qint64 copied = 0;
+    while (read.step()) {
+        for (int i = 0; i < read.columnCount(); ++i)
+            if (const int rc = sqlite3_bind_value(insert.handle(), i + 1,
+                                                  sqlite3_column_value(read.handle(), i));
+                rc != SQLITE_OK)
+                throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), target.path());
+        insert.step();
+        insert.reset();
+        ++copied;
+    }
+    return copied;
+}
+
+// Builds in `target` the collection `source` describes, from the rows the plan found.
+qint64 rebuild(const Database& source, const PageFile& file, const Plan& plan,
+               const Database& target, QList<LostRows>& lost, QList<QPair<QString, qint64>>& rows) {
     target.exec(QStringLiteral("PRAGMA page_size = %1; PRAGMA user_version = %2;")
                     .arg(source.scalar("PRAGMA page_size").toLongLong())
                     .arg(source.scalar("PRAGMA user_version").toLongLong())
                     .toStdString());
     // The engine makes its own tables (the ID counters are carried over below, statistics
     // are not needed); the indexes are built after the rows, from the rows.
-    Statement schema =
-        source.prepare("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND "
-                       "substr(name, 1, 7) <> 'sqlite_' "
-                       "ORDER BY type <> 'table', type = 'trigger', rowid");
-    QList<QPair<QString, QString>> objects;
-    while (schema.step())
-        objects << qMakePair(schema.value(0).toString(), schema.value(2).toString());
     Transaction transaction(target);
     qint64 copied = 0;
-    for (const auto& [type, sql] : objects)
+    for (const auto& [type, sql] : plan.objects)
         if (type == QLatin1String("table"))
             target.exec(sql.toStdString());
-    for (const QString& table : tableNames(target)) {
-        if (table.startsWith(QLatin1String("sqlite_")))
+    for (qsizetype t = 0; t < plan.tables.size(); ++t) {
+        const TableShape& table = plan.tables[t];
+        if (!table.user)
             continue;
-        const qint64 n = salvageTable(source, target, table, lost);
-        rows << qMakePair(table, n);
+        const qint64 n = plan.withoutRowid[t] ? copyThroughEngine(source, target, table.name)
+                                              : insertRows(file, target, table, plan.salvage[t]);
+        for (const auto& [first, last] : plan.salvage[t].lost)
+            lost << LostRows{table.name, first, last};
+        rows << qMakePair(table.name, n);
         copied += n;
     }
     carryCounters(source, target);
-    for (const auto& [type, sql] : objects)
+    for (const auto& [type, sql] : plan.objects)
         if (type != QLatin1String("table"))
             target.exec(sql.toStdString());
     transaction.commit();
@@ -432,12 +629,16 @@ QString account(const QString& path, const RepairReport& report,
                           "row that could still be read, with its indexes made anew: %2 "
                           "were kept.")
                        .arg(quoted(path), kept.join(QStringLiteral(" and ")));
-    if (report.lost.isEmpty())
-        return text + Tr::tr(" Nothing was lost.");
-    for (const LostRows& lost : report.lost)
-        text += QLatin1Char(' ') + describeLost(lost);
-    return text +
-           QStringLiteral(" The damaged file was kept as %1.").arg(quoted(report.keptOriginal));
+    if (report.lost.isEmpty()) {
+        text += Tr::tr(" Nothing was lost.");
+    } else {
+        for (const LostRows& lost : report.lost)
+            text += QLatin1Char(' ') + describeLost(lost);
+        text += Tr::tr(" The damaged file was kept as %1.").arg(quoted(report.keptOriginal));
+    }
+    if (!report.leftover.isEmpty())
+        text += QStringLiteral("\n\n") + report.leftover;
+    return text;
 }
 
 } // namespace
@@ -467,11 +668,14 @@ void compactDatabase(const QString& source, const QString& destination) {
     work.keep();
 }
 
-void compactCollection(const QString& path, const QString& work) {
+QString compactCollection(const QString& path, const QString& work) {
+    requireWritable(path);
+    QString note;
     try {
         // Holding the write lock keeps what is copied the same until it is replaced.
         Database guard(path);
-        Transaction hold(guard);
+        holdForWriting(guard, path);
+        note = clearLeftover(work, guard, rowCount(guard, QStringLiteral("COMICS")));
         compactDatabase(path, work);
         try {
             replaceWith(work, path);
@@ -480,15 +684,19 @@ void compactCollection(const QString& path, const QString& work) {
             throw;
         }
     } catch (const DbError& error) {
-        throw explain(error, path, Operation::Compact);
+        throw withNote(explain(error, path, Operation::Compact), note);
+    } catch (const MaintenanceError& error) {
+        throw withNote(error, note);
     }
+    return note;
 }
 
 RepairReport repairDatabase(const QString& path, const QString& work) {
+    requireWritable(path);
     RepairReport report;
     try {
         Database source(path);
-        Transaction hold(source);
+        holdForWriting(source, path);
         // Read through a mapping, the full check spares a system call for each page it
         // visits, and it visits every index once for every row.
         source.exec("PRAGMA mmap_size = 2147418112");
@@ -499,11 +707,14 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
                 Tr::tr("The collection file %1 is sound; nothing needed repair.").arg(quoted(path));
             return report;
         }
+        const PageFile file(path);
+        const Plan plan = planRepair(source, file);
+        report.leftover = clearLeftover(work, source, plan.rows(QStringLiteral("COMICS")));
         WorkFile workFile(work, path);
         QList<QPair<QString, qint64>> rows;
         {
             Database target(work, Database::Mode::Create);
-            report.rowsKept = rebuild(source, target, report.lost, rows);
+            report.rowsKept = rebuild(source, file, plan, target, report.lost, rows);
         }
         checkCopy(work, rows, path);
         bool madeKept = false;
@@ -527,7 +738,9 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
         workFile.keep();
         report.account = account(path, report, rows);
     } catch (const DbError& error) {
-        throw explain(error, path, Operation::Repair);
+        throw withNote(explain(error, path, Operation::Repair), report.leftover);
+    } catch (const MaintenanceError& error) {
+        throw withNote(error, report.leftover);
     }
     return report;
 }

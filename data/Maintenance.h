@@ -18,7 +18,8 @@ inline constexpr const char* WorkFileName = "TEMP.MDB";
 class MaintenanceError : public std::runtime_error {
 public:
     enum class Reason {
-        WorkFileInTheWay, // a file of that name is there already, and may be precious
+        WorkFileInTheWay, // a file of that name is there and could not be moved aside
+        ReadOnly,         // the collection file or its folder may not be written
         Locked,           // another program is writing the collection
         DiskFull,
         NotADatabase,
@@ -45,8 +46,11 @@ void compactDatabase(const QString& source, const QString& destination);
 
 // Compacts the collection at `path`: no other program may write it meanwhile, the checked
 // copy is written to `work` and put in the collection's place by one rename, so that at
-// every instant one complete collection carries the name. Throws MaintenanceError.
-void compactCollection(const QString& path, const QString& work);
+// every instant one complete collection carries the name. A work file left by an earlier
+// compaction or repair that did not finish is removed when it holds nothing the collection
+// does not, and kept under a dated name otherwise. Returns what the collector must be told
+// (where such a file was kept), or nothing. Throws MaintenanceError.
+QString compactCollection(const QString& path, const QString& work);
 
 // Rows of one table that a repair could not read: IDs `first` to `last`, either end open
 // at the limits of the type.
@@ -62,13 +66,15 @@ struct RepairReport {
     qint64 rowsKept = 0;  // rows copied into the rebuilt file
     QList<LostRows> lost; // empty when every row was read
     QString keptOriginal; // the damaged file, kept beside the collection when rows were lost
+    QString leftover;     // where an earlier work file was kept, for the user; or nothing
     QString account;      // what was done and what was lost, for the user
 };
 
 // Checks the collection at `path` and mends it. A sound file is left untouched. A damaged
 // one is rebuilt in `work` from every row that can still be read (its indexes made anew),
 // checked, and put in place by one rename; when rows were lost the damaged file is kept
-// beside it under a name that says so. Throws MaintenanceError, the file left as it was.
+// beside it under a name that says so. An earlier work file is dealt with as compaction
+// does. Throws MaintenanceError, the file left as it was.
 RepairReport repairDatabase(const QString& path, const QString& work);
 
 // The points of a compaction at which a test may stop the process.

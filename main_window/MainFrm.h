@@ -55,6 +55,10 @@ public:
     // main window anew on the one at `path`; where that cannot be opened, on this one again.
     void openCollection(const QString& path);
 
+    // Checks every page of the collection in the background, and offers to repair it when
+    // it is damaged where opening it did not look.
+    void startCollectionCheck();
+
 public slots:
     // The six procedures the handlers share.
     void estimateValue();
@@ -84,6 +88,7 @@ private slots:
     void onStatistics();
     void onCompact();
     void onRepair();
+    void onCollectionDamaged(const QString& finding);
     void onPrintSetup();
     void onCut();
     void onCopy();

@@ -2,6 +2,7 @@
 #include "main_window/MainFrm.h"
 
 #include "data/Formats.h"
+#include "data/WriteAccess.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
 #include "widgets/DataControl.h"
@@ -253,8 +254,10 @@ void MainFrm::setEditing(bool editing) {
 void MainFrm::reportFailure(const QString& what, const DbError& error) {
     const QString file = QDir::toNativeSeparators(records().databaseName());
     QString why;
-    if (error.isReadOnly())
-        why = tr("The collection file \"%1\" is read-only.").arg(file);
+    // A folder that refuses the journal fails the save as a file that cannot be opened.
+    if (error.isReadOnly() ||
+        (error.isCantOpen() && writeAccess(records().databaseName()) != WriteAccess::Writable))
+        why = readOnlyMessage(records().databaseName());
     else if (error.isBusy())
         why = tr("The collection file \"%1\" is locked by another program.").arg(file);
     else if (error.isFull())

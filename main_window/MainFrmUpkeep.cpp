@@ -1,7 +1,13 @@
 // File > Compact Database and File > Repair Database.
 #include "main_window/MainFrm.h"
+
+#include "data/DamageCheck.h"
+#include "data/RecordSource.h"
 #include "upkeep/CompactFrm.h"
 #include "upkeep/RepairFrm.h"
+#include "widgets/Messages.h"
+
+#include <QDir>
 
 namespace pulpora {
 
@@ -15,6 +21,32 @@ void MainFrm::onRepair() {
     if (!historyEndsConfirmed(tr("Repairing the collection")))
         return;
     (new RepairFrm(this, reopen_))->showModal();
+}
+
+void MainFrm::startCollectionCheck() {
+    // A child of the window: closing the window stops the check.
+    auto* check = new DamageCheck(records().databaseName(), this);
+    connect(check, &DamageCheck::damaged, this, &MainFrm::onCollectionDamaged);
+    check->start();
+}
+
+void MainFrm::onCollectionDamaged(const QString& finding) {
+    const QString what =
+        tr("The collection file \"%1\" is damaged: a check of its pages found a fault that "
+           "opening it did not meet. Comics on the damaged pages may not show, and saving "
+           "near them may fail.\n\n(%2)")
+            .arg(QDir::toNativeSeparators(records().databaseName()), finding);
+    if (records().editMode() != RecordSource::EditMode::None || !reopen_) {
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Pulpora"),
+                    what + tr("\n\nRepair it with File > Repair Database."));
+        return;
+    }
+    if (showMessage(this, QMessageBox::Warning, QStringLiteral("Pulpora"),
+                    what + tr("\n\nRepair it now? Every comic that can still be read is kept."),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                    {{QMessageBox::Yes, tr("&Repair")}, {QMessageBox::No, tr("&Not Now")}}) ==
+        QMessageBox::Yes)
+        onRepair();
 }
 
 } // namespace pulpora

@@ -39,14 +39,18 @@ qint64 varint(const QByteArray& bytes, int& at) {
 } // namespace
 
 Page middleLeafPage(const QString& path, const QString& btree) {
-    Database db(path, Database::Mode::ReadOnly);
     const QStringList leaves =
-        rows(db, QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
-                                "'leaf' ORDER BY path")
-                     .arg(btree));
+        rows(Database(path, Database::Mode::ReadOnly),
+             QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
+                            "'leaf' ORDER BY path")
+                 .arg(btree));
+    return pageAt(path, leaves.at(leaves.size() / 2).toInt());
+}
+
+Page pageAt(const QString& path, int number) {
     Page page;
-    page.number = leaves.at(leaves.size() / 2).toInt();
-    const int size = db.scalar("PRAGMA page_size").toInt();
+    page.number = number;
+    const int size = Database(path, Database::Mode::ReadOnly).scalar("PRAGMA page_size").toInt();
     const QByteArray bytes = fileBytes(path).mid(qsizetype(page.number - 1) * size, size);
     if (static_cast<quint8>(bytes[0]) == 0x0d) { // a table's leaf: cells of payload size, rowid
         const int cells = (static_cast<quint8>(bytes[3]) << 8) | static_cast<quint8>(bytes[4]);

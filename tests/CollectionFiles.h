@@ -20,6 +20,8 @@ struct Page {
 
 // A leaf page from the middle of the table or index `btree`.
 Page middleLeafPage(const QString& path, const QString& btree);
+// Page `number` of the file, with its rowids when it is a table's leaf.
+Page pageAt(const QString& path, int number);
 
 // Replaces the whole content of a file, or makes it.
 void writeFile(const QString& path, const QByteArray& bytes);

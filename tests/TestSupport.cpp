@@ -1,15 +1,24 @@
 #include "tests/TestSupport.h"
 
 #include "data/Columns.h"
+#include "data/DamageCheck.h"
 #include "data/Locations.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace pulpora::test {
 
 ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()) {
+    // A test that damages its collection on purpose must not meet the background check's
+    // report at some moment of its own; the check's test switches it on.
+    DamageCheck::setEnabled(false);
     createCollection(database(), withSample);
     setProgramDirectoryForTesting(dir_.path());
     setCollectionPath({});
@@ -44,6 +53,38 @@ void makeReadOnly(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x03", 1) != 1)
         qFatal("cannot mark %s read-only", qPrintable(path));
+}
+
+WriteProtected::WriteProtected(const QString& path) : path_(path), asRoot_(::geteuid() == 0) {
+    if (asRoot_)
+        active_ = setImmutable(true);
+    else
+        active_ = QFile::setPermissions(path, QFile::permissions(path) &
+                                                  ~(QFile::WriteOwner | QFile::WriteUser |
+                                                    QFile::WriteGroup | QFile::WriteOther));
+}
+
+WriteProtected::~WriteProtected() {
+    if (!active_)
+        return;
+    if (asRoot_)
+        setImmutable(false);
+    else
+        QFile::setPermissions(path_,
+                              QFile::permissions(path_) | QFile::WriteOwner | QFile::WriteUser);
+}
+
+bool WriteProtected::setImmutable(bool on) const {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return done;
 }
 
 QString fixture(const QString& name) {

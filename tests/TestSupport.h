@@ -60,6 +60,24 @@ QByteArray fileBytes(const QString& path);
 void makeReadOnly(const QString& path);
 QString fixture(const QString& name); // a file of tests/fixtures
 
+// While it lives, nobody may write the file or folder `path`: the system refuses it even
+// to root, for whom the file is made immutable (permission bits bind only other users).
+// Not active where the file system cannot do that: the test then skips.
+class WriteProtected {
+public:
+    explicit WriteProtected(const QString& path);
+    ~WriteProtected();
+    WriteProtected(const WriteProtected&) = delete;
+    WriteProtected& operator=(const WriteProtected&) = delete;
+    bool isActive() const { return active_; }
+
+private:
+    bool setImmutable(bool on) const;
+    QString path_;
+    bool asRoot_ = false;
+    bool active_ = false;
+};
+
 // Runs `sql` and returns every row, columns joined by "|", rows in the query's order.
 QStringList rows(const Database& db, const QString& sql);
 

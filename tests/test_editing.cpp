@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace pulpora;
 using test::MainFrmFixture;
 
@@ -420,6 +422,8 @@ void TestEditing::refusedWrite_data() {
     QTest::addColumn<QString>("says");
     QTest::newRow("read-only, edited") << "read-only" << false << "is read-only";
     QTest::newRow("read-only, new") << "read-only" << true << "is read-only";
+    QTest::newRow("folder read-only, edited")
+        << "folder" << false << "that holds the collection file";
     QTest::newRow("locked, edited") << "locked" << false << "is locked by another program";
     QTest::newRow("disk full, new") << "full" << true << "is full";
 }
@@ -436,9 +440,14 @@ void TestEditing::refusedWrite() {
     f.click(adding ? "btnNew" : "btnEdit");
     f.type("Comic", "Kept");
     f.type("Note", note);
+    std::optional<test::WriteProtected> folder;
     if (cause == QLatin1String("read-only"))
         own.exec("PRAGMA query_only = ON");
-    else if (cause == QLatin1String("locked"))
+    else if (cause == QLatin1String("folder")) {
+        folder.emplace(f.dir.path());
+        if (!folder->isActive())
+            QSKIP("this file system cannot refuse writing to the one running the test");
+    } else if (cause == QLatin1String("locked"))
         other.exec("BEGIN EXCLUSIVE");
     else
         own.exec(("PRAGMA max_page_count = " +
@@ -457,6 +466,8 @@ void TestEditing::refusedWrite() {
     // Once the cause is gone the same edit saves.
     if (cause == QLatin1String("read-only"))
         own.exec("PRAGMA query_only = OFF");
+    else if (cause == QLatin1String("folder"))
+        folder.reset();
     else if (cause == QLatin1String("locked"))
         other.exec("ROLLBACK");
     else

@@ -2,6 +2,7 @@
 // with the main window closed, and the main window coming back after success or failure.
 #include "app/Startup.h"
 #include "data/Columns.h"
+#include "data/DamageCheck.h"
 #include "data/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -163,6 +165,9 @@ private slots:
     void failures_data();
     void failures();
     void beyondRepair();
+    void leftoverKept();
+    void startupRepairWithLeftover();
+    void backgroundCheck();
 };
 
 void TestUpkeep::windows_data() {
@@ -320,24 +325,31 @@ void TestUpkeep::repair() {
     QVERIFY(!QFileInfo::exists(workFile(dir)));
     if (damaged.isEmpty())
         QCOMPARE(test::fileBytes(dir.database()), before);
-    // Only a loss is worth a word afterwards, over the main window that came back.
-    QCOMPARE(messages.size(), lost ? 2 : 1);
-    if (lost) {
-        QCOMPARE(messages[1].icon, QMessageBox::Information);
-        QCOMPARE(messages[1].title, QStringLiteral("Repair"));
-        QVERIFY2(messages[1].text.contains("could not be read") &&
-                     messages[1].text.contains("The damaged file was kept as"),
-                 qPrintable(messages[1].text));
-    }
+    // The account comes afterwards, over the main window that came back.
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].icon, QMessageBox::Information);
+    QCOMPARE(messages[1].title, QStringLiteral("Repair"));
+    const QString& account = messages[1].text;
+    if (damaged.isEmpty())
+        QVERIFY2(account.contains("is sound; nothing needed repair"), qPrintable(account));
+    else if (lost)
+        QVERIFY2(account.contains("could not be read") &&
+                     account.contains("The damaged file was kept as"),
+                 qPrintable(account));
+    else
+        QVERIFY2(account.contains("Nothing was lost"), qPrintable(account));
 }
 
 void TestUpkeep::failures_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("says");
-    QTest::newRow("compact, work file already there") << "mnuFileCompact"
-                                                      << "work file"
-                                                      << "is already there";
+    QTest::newRow("compact, file read-only") << "mnuFileCompact"
+                                             << "read-only file"
+                                             << "is read-only";
+    QTest::newRow("repair, folder read-only") << "mnuFileRepair"
+                                              << "read-only folder"
+                                              << "that holds the collection file";
     QTest::newRow("compact, another program writing") << "mnuFileCompact"
                                                       << "writer"
                                                       << "locked by another program";
@@ -355,9 +367,12 @@ void TestUpkeep::failures() {
     QFETCH(QString, says);
     test::ProgramDir dir;
     addGeneratedComics(dir.open(), 300);
-    const QByteArray precious("the only copy of someone's collection");
-    if (cause == QLatin1String("work file"))
-        test::writeFile(workFile(dir), precious);
+    std::optional<test::WriteProtected> protect;
+    if (cause.startsWith(QLatin1String("read-only"))) {
+        protect.emplace(cause.endsWith(QLatin1String("folder")) ? dir.path() : dir.database());
+        if (!protect->isActive())
+            QSKIP("this file system cannot refuse writing to the one running the test");
+    }
     // Another program in the middle of a change: it may be read, not written.
     Database other = dir.open();
     if (cause == QLatin1String("writer"))
@@ -388,10 +403,7 @@ void TestUpkeep::failures() {
                                            .arg(QDir::toNativeSeparators(dir.database()))),
              qPrintable(messages[1].text));
     QCOMPARE(test::fileBytes(dir.database()), before);
-    if (cause == QLatin1String("work file"))
-        QCOMPARE(test::fileBytes(workFile(dir)), precious);
-    else
-        QVERIFY(!QFileInfo::exists(workFile(dir)));
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
     if (cause == QLatin1String("writer"))
         other.exec("ROLLBACK");
 }
@@ -418,6 +430,95 @@ void TestUpkeep::beyondRepair() {
              qPrintable(messages[2].text));
     QCOMPARE(test::fileBytes(dir.database()), garbage);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(DatabaseFileName)});
+}
+
+// A work file left by a compaction that did not finish, holding something the collection
+// does not, is kept aside; the compaction goes ahead and says where it went.
+void TestUpkeep::leftoverKept() {
+    test::ProgramDir dir;
+    const QByteArray precious("the only copy of someone's collection");
+    test::writeFile(workFile(dir), precious);
+    const QString kept = dir.file(
+        QStringLiteral("TEMP (kept %1).MDB").arg(QDate::currentDate().toString(Qt::ISODate)));
+    MainFrm* main = loadMainFrm();
+    QList<MessageRequest> messages;
+    runWithEnter(main, "mnuFileCompact", dir, QStringLiteral("Compact"),
+                 QStringLiteral("Compacting Comics Database"), messages);
+    std::unique_ptr<MainFrm> owner(main);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFreshStart(main, dir.database());
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].icon, QMessageBox::Information);
+    QVERIFY2(messages[1].text.contains(
+                 QStringLiteral("kept as \"%1\"").arg(QDir::toNativeSeparators(kept))),
+             qPrintable(messages[1].text));
+    QCOMPARE(test::fileBytes(kept), precious);
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
+}
+
+// The repair offered at start-up clears a leftover out of its way, and the collection opens.
+void TestUpkeep::startupRepairWithLeftover() {
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 300);
+    // A repair stopped half-way: a copy cut short, with the journal that would undo it.
+    test::writeFile(workFile(dir), test::fileBytes(dir.database()).left(8192));
+    test::writeFile(workFile(dir) + "-journal",
+                    QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(504, '\0'));
+    // The index of the first order damaged: start-up cannot open the collection.
+    test::damagePage(dir.database(), test::middleLeafPage(dir.database(), "COMICS ByComic").number);
+    test::MessageLog log(QMessageBox::Yes);
+    std::unique_ptr<MainFrm> main(loadMainFrm());
+    QVERIFY2(main != nullptr, qPrintable(log.lastText()));
+    QVERIFY2(log.messages().first().text.contains("is damaged"),
+             qPrintable(log.messages().first().text));
+    QVERIFY(!QFileInfo::exists(workFile(dir)));
+    QVERIFY(!QFileInfo::exists(workFile(dir) + "-journal"));
+    QCOMPARE(Database(dir.database()).scalar("PRAGMA integrity_check").toString(),
+             QStringLiteral("ok"));
+}
+
+// Damage to a page of comics that opening the collection does not read is found by the
+// check that runs after start-up, which offers the repair; without damage it says nothing.
+void TestUpkeep::backgroundCheck() {
+    struct Enabled {
+        Enabled() { DamageCheck::setEnabled(true); }
+        ~Enabled() { DamageCheck::setEnabled(false); }
+    };
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 800);
+    const Enabled enabled;
+    test::MessageLog log(QMessageBox::No);
+    {
+        // Sound: nothing to say, and closing the window at once stops the check.
+        std::unique_ptr<MainFrm> main(loadMainFrm());
+        QVERIFY(main != nullptr);
+        QTest::qWait(300);
+        QVERIFY2(log.messages().isEmpty(), qPrintable(log.lastText()));
+        std::unique_ptr<MainFrm> again(loadMainFrm());
+    }
+    test::damagePage(dir.database(), test::middleLeafPage(dir.database(), "COMICS").number);
+    const QByteArray damaged = test::fileBytes(dir.database());
+    QPointer<MainFrm> main = loadMainFrm();
+    QVERIFY(main != nullptr);
+    QTRY_COMPARE(log.messages().size(), 1);
+    const MessageRequest& offer = log.messages().first();
+    QCOMPARE(offer.icon, QMessageBox::Warning);
+    QVERIFY2(offer.text.contains(
+                 QStringLiteral("\"%1\" is damaged").arg(QDir::toNativeSeparators(dir.database()))),
+             qPrintable(offer.text));
+    QVERIFY(offer.buttons.testFlag(QMessageBox::Yes));
+    QCOMPARE(test::fileBytes(dir.database()), damaged); // declined: nothing done
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    delete main;
+
+    // Accepted, it opens the repair window.
+    log.setAnswer(QMessageBox::Yes);
+    main = loadMainFrm();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QCOMPARE(QApplication::activeModalWidget()->objectName(), QStringLiteral("RepairFrm"));
+    QApplication::activeModalWidget()->close();
+    delete main;
 }
 
 QTEST_MAIN(TestUpkeep)

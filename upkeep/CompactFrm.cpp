@@ -15,8 +15,7 @@ CompactFrm::CompactFrm(QWidget* mainWindow, MainWindowOpener reopen)
 }
 
 QString CompactFrm::work(const QString& collection) {
-    compactCollection(collection, workFileBeside(collection));
-    return {};
+    return compactCollection(collection, workFileBeside(collection));
 }
 
 } // namespace pulpora

@@ -12,6 +12,7 @@ public:
     CompactFrm(QWidget* mainWindow, MainWindowOpener reopen);
 
 protected:
+    // Where a work file left by an earlier compaction was kept, when one was.
     QString work(const QString& collection) override;
 };
 

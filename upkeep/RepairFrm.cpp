@@ -16,7 +16,7 @@ RepairFrm::RepairFrm(QWidget* mainWindow, MainWindowOpener reopen)
 
 QString RepairFrm::work(const QString& collection) {
     const RepairReport report = repairDatabase(collection, workFileBeside(collection));
-    return report.lost.isEmpty() ? QString() : report.account;
+    return report.account;
 }
 
 } // namespace pulpora

@@ -11,7 +11,7 @@ public:
     RepairFrm(QWidget* mainWindow, MainWindowOpener reopen);
 
 protected:
-    // The account of the repair, when comics were lost.
+    // The account of the repair: what was kept and what, if anything, was lost.
     QString work(const QString& collection) override;
 };
 
