@@ -58,6 +58,10 @@ QString copyOfCollection(int count, const QString& name) {
     return copy;
 }
 
+QString beside(const QString& path, const char* name) {
+    return QFileInfo(path).dir().filePath(QLatin1String(name));
+}
+
 double residentMegabytes() {
     return statusMegabytes("VmRSS:");
 }

@@ -11,6 +11,9 @@ QString collectionFile(int count);
 // A fresh copy of that collection, for benchmarks that change it.
 QString copyOfCollection(int count, const QString& name);
 
+// A file of that name in the folder of `path`.
+QString beside(const QString& path, const char* name);
+
 // Resident and peak resident memory of this process, in megabytes.
 double residentMegabytes();
 double peakResidentMegabytes();

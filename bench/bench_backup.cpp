@@ -21,13 +21,9 @@ namespace {
 
 constexpr int Comics = 1000000;
 
-QString beside(const QString& path, const char* name) {
-    return QFileInfo(path).dir().filePath(QLatin1String(name));
-}
-
 void BM_CopyFile(benchmark::State& state) {
     const QString source = bench::collectionFile(Comics);
-    const QString copy = beside(source, "copied.mdb");
+    const QString copy = bench::beside(source, "copied.mdb");
     for (auto _ : state) {
         QFile::remove(copy);
         std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
@@ -44,7 +40,7 @@ void BM_CopyFile(benchmark::State& state) {
 // what the copying costs, apart from the check.
 void BM_RawOnlineBackup(benchmark::State& state) {
     const QString source = bench::collectionFile(Comics);
-    const QString target = beside(source, "raw-backup.mdb");
+    const QString target = bench::beside(source, "raw-backup.mdb");
     for (auto _ : state) {
         QFile::remove(target);
         sqlite3* from = nullptr;
@@ -72,7 +68,7 @@ void BM_RawOnlineBackup(benchmark::State& state) {
 
 void BM_BackUpCollection(benchmark::State& state) {
     const QString source = bench::collectionFile(Comics);
-    const QString target = beside(source, "backup.mdb");
+    const QString target = bench::beside(source, "backup.mdb");
     int steps = 0;
     for (auto _ : state) {
         steps = 0;

@@ -17,13 +17,9 @@ namespace {
 
 constexpr int Comics = 1000000;
 
-QString beside(const QString& path, const char* name) {
-    return QFileInfo(path).dir().filePath(QLatin1String(name));
-}
-
 void BM_RawVacuumInto(benchmark::State& state) {
     const QString source = bench::copyOfCollection(Comics, QStringLiteral("vacuum-source.mdb"));
-    const QString destination = beside(source, "vacuum-copy.mdb");
+    const QString destination = bench::beside(source, "vacuum-copy.mdb");
     for (auto _ : state) {
         QFile::remove(destination);
         Database db(source);
@@ -38,7 +34,7 @@ void BM_RawVacuumInto(benchmark::State& state) {
 
 void BM_CompactCollection(benchmark::State& state) {
     const QString path = bench::copyOfCollection(Comics, QStringLiteral("compact.mdb"));
-    const QString work = beside(path, WorkFileName);
+    const QString work = bench::beside(path, WorkFileName);
     for (auto _ : state)
         compactCollection(path, work); // leaves a compacted collection to compact again
     state.counters["MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
@@ -48,7 +44,7 @@ void BM_CompactCollection(benchmark::State& state) {
 
 void BM_RepairSoundFile(benchmark::State& state) {
     const QString path = bench::copyOfCollection(Comics, QStringLiteral("repair.mdb"));
-    const QString work = beside(path, WorkFileName);
+    const QString work = bench::beside(path, WorkFileName);
     for (auto _ : state)
         benchmark::DoNotOptimize(repairDatabase(path, work).wasSound);
     state.counters["peak RSS MB"] = bench::peakResidentMegabytes();
@@ -79,7 +75,7 @@ void BM_RepairDamagedInterior(benchmark::State& state) {
             state.SkipWithError("cannot damage an interior page");
         file.close();
         state.ResumeTiming();
-        const RepairReport report = repairDatabase(path, beside(path, WorkFileName));
+        const RepairReport report = repairDatabase(path, bench::beside(path, WorkFileName));
         kept = report.rowsKept;
         lost = report.lost.size();
         state.PauseTiming();
