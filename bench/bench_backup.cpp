@@ -4,7 +4,6 @@
 #include "bench/Collection.h"
 #include "data/Backup.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

@@ -5,7 +5,6 @@
 #include "data/Maintenance.h"
 #include "data/Sqlite.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
