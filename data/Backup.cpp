@@ -1,5 +1,7 @@
 #include "data/Backup.h"
 
+#include "data/FaultPoint.h"
+
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
@@ -184,6 +186,7 @@ bool backUpCollection(const QString& source, const QString& target,
             to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
             copied = copyPages(to, from, pages, progress);
             if (copied) {
+                faultPoint("backup.copied");
                 // A backup is one file, whatever journal the collection keeps.
                 to.exec("PRAGMA journal_mode = DELETE");
                 // The disk writes while the copy is checked from memory.
@@ -216,9 +219,11 @@ bool backUpCollection(const QString& source, const QString& target,
         removeWork(work);
         throw explain(error, source, target);
     }
+    faultPoint("backup.checked");
     std::error_code failed;
     std::filesystem::rename(QFile::encodeName(work).toStdString(),
                             QFile::encodeName(target).toStdString(), failed);
+    faultPoint("backup.named");
     if (failed) {
         removeWork(work);
         throw BackupError(Tr::tr("The backup could not be given the name %1.\n\n(%2)")

@@ -1,5 +1,7 @@
 #include "data/History.h"
 
+#include "data/FaultPoint.h"
+
 #include "data/Columns.h"
 #include "data/Sqlite.h"
 
@@ -110,6 +112,7 @@ History::Outcome History::apply(const Database& db, bool undo) {
     const QVariantList& wanted = undo ? step.before : step.after;
     const QString table = quoteIdentifier(step.table);
 
+    faultPoint("history.before");
     Transaction tx(db);
     const QVariantList current = readRow(db, step.table, step.columns, step.id);
     if (!sameRow(current, expected)) {
@@ -152,7 +155,9 @@ History::Outcome History::apply(const Database& db, bool undo) {
             update.step();
         }
     }
+    faultPoint("history.uncommitted");
     tx.commit();
+    faultPoint("history.committed");
     to.push_back(std::move(from.back()));
     from.pop_back();
     emit changed();

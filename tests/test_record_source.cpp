@@ -320,10 +320,24 @@ void TestRecordSource::writeStopped_data() {
     }
     QTest::newRow("update, ended before the commit") << "update"
                                                      << "update.uncommitted:exit" << false;
+    // Undo puts back a comic just deleted: stopped, the deletion stands or is undone whole.
+    QTest::newRow("undo, before the transaction") << "undo"
+                                                  << "history.before" << false;
+    QTest::newRow("undo, before the commit") << "undo"
+                                             << "history.uncommitted" << false;
+    QTest::newRow("undo, after the commit") << "undo"
+                                            << "history.committed" << true;
+    // A backup never touches the collection, and its name holds a whole copy or nothing.
+    QTest::newRow("backup, copied, unchecked") << "backup"
+                                               << "backup.copied" << false;
+    QTest::newRow("backup, checked, unnamed") << "backup"
+                                              << "backup.checked" << false;
+    QTest::newRow("backup, named") << "backup"
+                                   << "backup.named" << true;
 }
 
 // Stopped at any point of a write, the collection opens, is sound, and holds what it held
-// before the write or what the whole write makes of it.
+// before the write or what the whole write makes of it: never a mix.
 void TestRecordSource::writeStopped() {
     QFETCH(QString, write);
     QFETCH(QString, point);
@@ -334,11 +348,32 @@ void TestRecordSource::writeStopped() {
         addGeneratedComics(db, 400);
         db.exec("UPDATE COMICS SET Note = printf('%.20000c', 'n') WHERE ID % 3 = 0");
     }
+    const QStringList original = contents(dir.database());
+    if (write == QLatin1String("backup")) {
+        const QString backup = dir.database() + QStringLiteral(".backup");
+        QVERIFY(writeInChild(dir.database(), write, point));
+        QCOMPARE(contents(dir.database()), original);
+        QCOMPARE(QFileInfo::exists(backup), written);
+        if (written) {
+            QCOMPARE(Database(backup).scalar("PRAGMA integrity_check").toString(),
+                     QStringLiteral("ok"));
+            QCOMPARE(contents(backup), original);
+        }
+        return;
+    }
+    // The state the whole write leaves, made on a copy; and the one it starts from, which
+    // for an undo is where the deletion it takes back left the collection.
     const QString whole = dir.file(QStringLiteral("whole.mdb"));
     QVERIFY(QFile::copy(dir.database(), whole));
     QVERIFY(writeInChild(whole, write, {}));
-    const QStringList before = contents(dir.database());
     const QStringList after = contents(whole);
+    QStringList before = original;
+    if (write == QLatin1String("undo")) {
+        const QString deleted = dir.file(QStringLiteral("deleted.mdb"));
+        QVERIFY(QFile::copy(dir.database(), deleted));
+        QVERIFY(writeInChild(deleted, QStringLiteral("delete"), {}));
+        before = contents(deleted);
+    }
     QVERIFY(after != before);
 
     QVERIFY(writeInChild(dir.database(), write, point));

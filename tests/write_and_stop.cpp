@@ -1,6 +1,10 @@
-// Makes one write of the record source on a collection, as the windows do:
-// write_and_stop <collection> <update|insert|delete>. With PULPORA_STOP_AT set, the
-// process dies at that point of the write, as a power cut or a crash would stop it.
+// Makes one write on a collection, as the windows do:
+// write_and_stop <collection> <update|insert|delete|undo|backup>, where undo takes back the
+// deletion of a comic and backup copies the collection to "<collection>.backup". With
+// PULPORA_STOP_AT set, the process dies at that point of the write, as a power cut or a
+// crash would stop it.
+#include "data/Backup.h"
+#include "data/History.h"
 #include "data/RecordSource.h"
 
 #include <QString>
@@ -32,10 +36,17 @@ int main(int argc, char** argv) {
             rs.Update();
         } else if (write == QLatin1String("delete")) {
             rs.Delete();
+        } else if (write == QLatin1String("undo")) {
+            History history;
+            rs.setHistory(&history);
+            rs.Delete();
+            history.undo(Database(rs.databaseName()));
+        } else if (write == QLatin1String("backup")) {
+            backUpCollection(rs.databaseName(), rs.databaseName() + QLatin1String(".backup"));
         } else {
             return 2;
         }
-    } catch (const DbError& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
