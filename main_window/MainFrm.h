@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/Covers.h"
 #include "data/SortOrders.h"
 
 #include <QMainWindow>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -24,6 +26,7 @@ class QTimer;
 
 namespace pulpora {
 
+class CoverFrm;
 class DataControl;
 class DbError;
 class FormattedBox;
@@ -83,6 +86,10 @@ private slots:
     void onPaste();
     void onAbout();
     void onExit();
+    void onSetCover();
+    void onPasteCover();
+    void onRemoveCover();
+    void onShowCover();
     void updateClock();
 
 private:
@@ -101,6 +108,9 @@ private:
     bool shortenedValuesAgreed(const std::vector<int>& fields);
     void sortBy(int order);
     void reportFailure(const QString& what, const DbError& error);
+    void setPendingCover(const std::optional<Cover>& cover);
+    void clearPendingCover();
+    bool writePendingCover();
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -154,6 +164,10 @@ private:
         qsizetype cutLength = -1;
     };
     std::vector<LoadedBox> loaded_;
+    // A cover set or taken off while editing, written with the comic's other changes.
+    bool coverChanged_ = false;
+    std::optional<Cover> pendingCover_;
+    CoverFrm* coverFrm_ = nullptr;
     Reopener reopen_;
 
     // Menus and their items.
@@ -168,6 +182,10 @@ private:
     QAction* mnuRecordUpdate_ = nullptr;
     QAction* mnuRecordDelete_ = nullptr;
     QAction* mnuRecordFind_ = nullptr;
+    QAction* mnuRecordSetCover_ = nullptr;
+    QAction* mnuRecordPasteCover_ = nullptr;
+    QAction* mnuRecordRemoveCover_ = nullptr;
+    QAction* mnuRecordShowCover_ = nullptr;
     QList<QAction*> sortItems_;
 };
 

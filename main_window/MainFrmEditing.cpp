@@ -95,6 +95,8 @@ void MainFrm::saveEdit() {
                           error);
             return;
         }
+        if (!writePendingCover())
+            return;
     }
     setEditing(false);
 }
@@ -206,6 +208,10 @@ void MainFrm::setEditing(bool editing) {
     mnuRecordEdit_->setEnabled(!editing);
     mnuRecordDelete_->setEnabled(!editing);
     mnuRecordUpdate_->setEnabled(editing);
+    for (QAction* item : {mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_})
+        item->setEnabled(editing);
+    if (!editing)
+        clearPendingCover();
     data1_->setEnabled(!editing);
     setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
     if (editing)

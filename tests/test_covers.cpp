@@ -4,15 +4,29 @@
 #include "data/Maintenance.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
+#include "side_windows/CoverFrm.h"
+#include "side_windows/ReportEngine.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
+#include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 #include "widgets/CoverImage.h"
+#include "widgets/DataControl.h"
+#include "widgets/FileChooser.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 using namespace pulpora;
 
@@ -49,6 +63,35 @@ QStringList covers(const QString& path) {
                           "Covers ORDER BY ID");
 }
 
+Cover plainCover(Qt::GlobalColor colour) {
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(colour);
+    return coverFromImage(image, QStringLiteral("test"));
+}
+
+// The colour in the middle of what the Cover window shows.
+QColor shownColour(const CoverFrm* window) {
+    const QImage shown = test::child<QLabel>(window, "CoverView")->pixmap().toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+bool near(const QColor& shown, Qt::GlobalColor expected) {
+    const QColor want(expected);
+    return shown.isValid() && qAbs(shown.red() - want.red()) < 24 &&
+           qAbs(shown.green() - want.green()) < 24 && qAbs(shown.blue() - want.blue()) < 24;
+}
+
+// Answers the file chooser with one path while it lives.
+class ChosenFile {
+public:
+    explicit ChosenFile(const QString& path) {
+        setFileResponder([path](const FileRequest&) { return path; });
+    }
+    ~ChosenFile() { setFileResponder({}); }
+    ChosenFile(const ChosenFile&) = delete;
+    ChosenFile& operator=(const ChosenFile&) = delete;
+};
+
 } // namespace
 
 class TestCovers : public QObject {
@@ -63,6 +106,10 @@ private slots:
     void refused();
     void keptByCompaction();
     void keptByRepair();
+    void coverWindowFollowsMoves();
+    void setInEditModeWrittenOnSave();
+    void pastedAndRefused();
+    void reportPrintsThumbnails();
 };
 
 void TestCovers::setReplaceRemove() {
@@ -254,6 +301,176 @@ void TestCovers::keptByRepair() {
     QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     db.exec("DELETE FROM COMICS WHERE ID = 1");
     QVERIFY(!hasCover(db, 1));
+}
+
+void TestCovers::coverWindowFollowsMoves() {
+    test::MainFrmFixture f;
+    RecordSource& records = f.window->records();
+    {
+        Database db = f.dir.open();
+        setCover(db, records.idAt(0), plainCover(Qt::red));
+        setCover(db, records.idAt(1), plainCover(Qt::blue));
+    }
+    QVERIFY(f.window->findChild<CoverFrm*>() == nullptr);
+    QTest::keyClick(f.window, Qt::Key_K, Qt::ControlModifier);
+    auto* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
+    QVERIFY(cover != nullptr);
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->shownId(), records.idAt(0));
+    QTRY_VERIFY(cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::red));
+
+    // The thumbnail at once, the full image as soon as the window is idle.
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(1));
+    QVERIFY(!cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    QTRY_VERIFY(cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    QVERIFY(test::child<QLabel>(cover, "CoverInfo")->text().contains("200 × 300"));
+
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(2));
+    QCOMPARE(test::child<QLabel>(cover, "CoverView")->text(), QStringLiteral("No cover"));
+    QVERIFY(test::child<QLabel>(cover, "CoverView")->pixmap().isNull());
+    records.MoveFirst();
+    QVERIFY(near(shownColour(cover), Qt::red));
+
+    // Its size is the one it was last given.
+    cover->resize(420, 610);
+    cover->close();
+    CoverFrm another(records);
+    QCOMPARE(another.size(), QSize(420, 610));
+}
+
+void TestCovers::setInEditModeWrittenOnSave() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QString path = f.dir.file(QStringLiteral("front.png"));
+    const QByteArray bytes = encoded(picture(240, 360, 5), "PNG");
+    test::writeFile(path, bytes);
+    ChosenFile chosen(path);
+    auto* setItem = f.child<QAction>("mnuRecordSetCover");
+    QVERIFY(!setItem->isEnabled()); // in browse mode
+    f.child<QAction>("mnuRecordShowCover")->trigger();
+    auto* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
+
+    f.click("btnEdit");
+    QVERIFY(setItem->isEnabled());
+    setItem->trigger();
+    QVERIFY(!hasCover(f.dir.open(), id)); // not before Save
+    QTRY_VERIFY(cover->showsFullImage()); // but shown as it will be
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, bytes);
+    QVERIFY(f.log.messages().isEmpty());
+
+    // Dropped onto the Cover window, which takes nothing in browse mode.
+    const QString other = f.dir.file(QStringLiteral("back.jpg"));
+    const QByteArray otherBytes = encoded(picture(100, 150, 6), "JPEG");
+    test::writeFile(other, otherBytes);
+    auto* urls = new QMimeData;
+    urls->setUrls({QUrl::fromLocalFile(other)});
+    QVERIFY(!cover->dropCover(urls));
+    f.click("btnEdit");
+    QVERIFY(cover->dropCover(urls));
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, otherBytes);
+    delete urls;
+
+    // Taken off, then a change discarded with the edit.
+    f.click("btnEdit");
+    f.child<QAction>("mnuRecordRemoveCover")->trigger();
+    QCOMPARE(test::child<QLabel>(cover, "CoverView")->text(), QStringLiteral("No cover"));
+    f.click("btnSave");
+    QVERIFY(!hasCover(f.dir.open(), id));
+    f.click("btnEdit");
+    setItem->trigger();
+    f.log.setAnswer(QMessageBox::Discard);
+    f.window->close();
+    QTRY_VERIFY(f.window.isNull());
+    QVERIFY(!hasCover(f.dir.open(), id));
+}
+
+void TestCovers::pastedAndRefused() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QImage image = picture(150, 220, 7);
+    QGuiApplication::clipboard()->setImage(image);
+    f.click("btnEdit");
+    QTest::keyClick(f.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    f.click("btnSave");
+    std::optional<Cover> pasted = coverOf(f.dir.open(), id);
+    QVERIFY(pasted);
+    QCOMPARE(pasted->type, QStringLiteral("image/png"));
+    QCOMPARE(QSize(pasted->width, pasted->height), image.size());
+    QVERIFY(f.log.messages().isEmpty());
+
+    // Nothing to paste, and a file that is no image: each said, the cover kept.
+    const QByteArray kept = pasted->image;
+    f.click("btnEdit");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Batman"));
+    f.child<QAction>("mnuRecordPasteCover")->trigger();
+    QVERIFY2(f.log.lastText().contains("The clipboard holds no image"),
+             qPrintable(f.log.lastText()));
+    const QString notes = f.dir.file(QStringLiteral("notes.jpg"));
+    test::writeFile(notes, "not a picture");
+    {
+        ChosenFile chosen(notes);
+        f.child<QAction>("mnuRecordSetCover")->trigger();
+    }
+    QVERIFY2(f.log.lastText().contains(notes) &&
+                 f.log.lastText().contains("The comic's cover was not changed"),
+             qPrintable(f.log.lastText()));
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, kept);
+}
+
+void TestCovers::reportPrintsThumbnails() {
+    test::ProgramDir dir(false);
+    {
+        Database db = dir.open();
+        db.exec("INSERT INTO COMICS (Comic) VALUES ('Red'), ('Plain'), ('Green')");
+        setCover(db, 1, plainCover(Qt::red));
+        setCover(db, 3, plainCover(Qt::green));
+    }
+    const QString rpt = dir.file(QStringLiteral("covers.rpt"));
+    test::writeFile(rpt, R"(<report>
+        <data database="Comic Collection.mdb" source="COMICS"><sort field="Comic"/></data>
+        <detail height="1.5in"><field name="Comic" width="2in"/>
+        <cover x="2in" width="2in" align="center"/></detail></report>)");
+    ReportEngine engine;
+    engine.setDataFile(0, dir.database());
+    engine.setReportFileName(rpt);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.file(QStringLiteral("covers.pdf"));
+    printer.setOutputFileName(pdf);
+    engine.setPrinter(&printer);
+    engine.setDestination(ReportEngine::Destination::Printer);
+    QVERIFY2(engine.start(), qPrintable(engine.lastErrorText()));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, dir.file(QStringLiteral("page"))}),
+        0);
+    const QImage page(dir.file(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // Down the cover column: green, nothing for the comic without a cover, then red.
+    QList<Qt::GlobalColor> seen;
+    const int x = page.width() * 3 / 8.5 + 1; // the middle of the column, 3in from the left
+    for (int y = 0; y < page.height(); ++y)
+        for (Qt::GlobalColor colour : {Qt::red, Qt::green})
+            if (near(page.pixelColor(x, y), colour) && (seen.isEmpty() || seen.last() != colour))
+                seen << colour;
+    QCOMPARE(seen, (QList<Qt::GlobalColor>{Qt::green, Qt::red}));
+
+    // It prints where a comic is, and nowhere else.
+    test::writeFile(rpt, R"(<report><data database="x" source="COMICS"/>
+        <page-header height="1in"><cover width="1in"/></page-header></report>)");
+    QVERIFY(!engine.start());
+    QVERIFY2(engine.lastErrorText().contains("a <cover> belongs in <detail>"),
+             qPrintable(engine.lastErrorText()));
 }
 
 QTEST_MAIN(TestCovers)
