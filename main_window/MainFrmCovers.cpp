@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 
 namespace pulpora {
@@ -92,6 +93,13 @@ void MainFrm::onShowCover() {
         connect(coverFrm_, &QObject::destroyed, this, [this] { coverFrm_ = nullptr; });
         if (coverChanged_)
             coverFrm_->showPending(pendingCover_);
+        // Beside the main window where the screen has room, else where the system puts it.
+        const QRect frame = frameGeometry();
+        const QRect screen = this->screen()->availableGeometry();
+        if (frame.right() + 8 + coverFrm_->width() <= screen.right())
+            coverFrm_->move(frame.right() + 8, frame.top());
+        else if (frame.left() - 8 - coverFrm_->width() >= screen.left())
+            coverFrm_->move(frame.left() - 8 - coverFrm_->width(), frame.top());
     }
     coverFrm_->show();
     coverFrm_->raise();

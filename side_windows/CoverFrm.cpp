@@ -88,7 +88,11 @@ void CoverFrm::showCurrent() {
     fullTimer_->stop();
     full_ = QImage();
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
-    shownId_ = records_.hasCurrent() && !adding ? records_.idAt(records_.AbsolutePosition()) : -1;
+    shownId_ = records_.isOpen() && records_.hasCurrent() && !adding
+                   ? records_.idAt(records_.AbsolutePosition())
+                   : -1;
+    const QString title = shownId_ >= 0 || adding ? records_.value(u"Comic").toString() : QString();
+    setWindowTitle(title.isEmpty() ? tr("Cover") : tr("Cover: %1").arg(title));
     QByteArray thumbnail;
     if (pending_) {
         if (pendingCover_)
@@ -113,7 +117,10 @@ void CoverFrm::showCurrent() {
 void CoverFrm::loadFullImage() {
     std::optional<Cover> cover;
     try {
-        cover = pending_ ? pendingCover_ : coverOf(records_.database(), shownId_);
+        if (pending_)
+            cover = pendingCover_;
+        else if (records_.isOpen() && shownId_ >= 0)
+            cover = coverOf(records_.database(), shownId_);
     } catch (const DbError&) {
         return; // the thumbnail stays
     }
