@@ -5,13 +5,16 @@
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,6 +89,7 @@ void CoverFrm::showCurrent() {
     if (!isVisible())
         return; // shown again when the window is
     fullTimer_->stop();
+    ++request_; // a full image still being decoded is no longer wanted
     full_ = QImage();
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
     shownId_ = records_.isOpen() && records_.hasCurrent() && !adding
@@ -126,19 +130,31 @@ void CoverFrm::loadFullImage() {
     }
     if (!cover)
         return;
-    // Decoded at most at the screen's size, which any window of it can show.
+    // Decoded at most at the screen's size, which any window of it can show, and off the
+    // window's thread, so that a large image never holds up the next move.
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     const QSize box =
         screen != nullptr ? screen->size() * screen->devicePixelRatio() : QSize(2048, 2048);
-    full_ = decodeCover(cover->image, box);
-    if (full_.isNull())
-        return;
-    showImage(full_);
-    info_->setText(tr("%1 × %2 pixels, %3")
-                       .arg(cover->width)
-                       .arg(cover->height)
-                       .arg(coverSuffix(cover->type).toUpper()));
+    const QString info = tr("%1 × %2 pixels, %3")
+                             .arg(cover->width)
+                             .arg(cover->height)
+                             .arg(coverSuffix(cover->type).toUpper());
+    QThreadPool::globalInstance()->start(
+        [self = QPointer<CoverFrm>(this), request = request_, bytes = cover->image, box, info] {
+            const QImage image = decodeCover(bytes, box);
+            // Handed back through the application object, which outlives every window.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, request, image, info] {
+                    if (self != nullptr && self->request_ == request && !image.isNull()) {
+                        self->full_ = image;
+                        self->showImage(image);
+                        self->info_->setText(info);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void CoverFrm::showImage(const QImage& image) {

@@ -62,6 +62,7 @@ private:
     bool pending_ = false;
     std::optional<Cover> pendingCover_;
     qint64 shownId_ = -1;
+    quint64 request_ = 0; // counts the covers shown, so a late full image is known as such
     QImage thumbnail_;
     QImage full_;
 };
