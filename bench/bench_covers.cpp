@@ -7,6 +7,7 @@
 #include "data/Sqlite.h"
 #include "side_windows/CoverFrm.h"
 #include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -102,7 +103,7 @@ void BM_CoverWindowMoveThumbnail(benchmark::State& state) {
             records.MoveFirst();
         else
             records.MoveNext(); // the window shows the thumbnail before this returns
-        if (window.shownId() != records.idAt(records.AbsolutePosition()))
+        if (window.view()->shownId() != records.idAt(records.AbsolutePosition()))
             state.SkipWithError("the window did not follow");
     }
     state.counters["file_bytes_per_cover"] = growth.fileBytesPerCover;
@@ -124,7 +125,7 @@ void BM_CoverWindowMoveFullImage(benchmark::State& state) {
             records.MoveFirst();
         else
             records.MoveNext();
-        while (!window.showsFullImage())
+        while (!window.view()->showsFullImage())
             QApplication::processEvents();
     }
 }

@@ -5,6 +5,7 @@
 #include "data/RecordSource.h"
 #include "side_windows/CoverFrm.h"
 #include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"
 
@@ -89,10 +90,13 @@ void MainFrm::onRemoveCover() {
 void MainFrm::onShowCover() {
     if (coverFrm_ == nullptr) {
         coverFrm_ = new CoverFrm(records(), this);
-        connect(coverFrm_, &CoverFrm::coverDropped, this, &MainFrm::setPendingCover);
+        connect(coverFrm_->view(), &CoverView::coverDropped, this, &MainFrm::setPendingCover);
         connect(coverFrm_, &QObject::destroyed, this, [this] { coverFrm_ = nullptr; });
+        // The cover commands work from the Cover window too, on its context menu and keys.
+        coverFrm_->addActions({mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_});
+        coverFrm_->setContextMenuPolicy(Qt::ActionsContextMenu);
         if (coverChanged_)
-            coverFrm_->showPending(pendingCover_);
+            coverFrm_->view()->showPending(pendingCover_);
         // Beside the main window where the screen has room, else where the system puts it.
         const QRect frame = frameGeometry();
         const QRect screen = this->screen()->availableGeometry();
@@ -110,7 +114,7 @@ void MainFrm::setPendingCover(const std::optional<Cover>& cover) {
     coverChanged_ = true;
     pendingCover_ = cover;
     if (coverFrm_ != nullptr)
-        coverFrm_->showPending(cover);
+        coverFrm_->view()->showPending(cover);
     setStatusText(cover ? tr("The cover is set when you click Save.")
                         : tr("The cover is taken off when you click Save."));
 }
@@ -119,7 +123,7 @@ void MainFrm::clearPendingCover() {
     coverChanged_ = false;
     pendingCover_.reset();
     if (coverFrm_ != nullptr)
-        coverFrm_->clearPending();
+        coverFrm_->view()->clearPending();
 }
 
 // The comic is saved by now; its cover follows in a transaction of its own. Should that
@@ -146,7 +150,7 @@ bool MainFrm::writePendingCover() {
         return false;
     }
     if (coverFrm_ != nullptr)
-        coverFrm_->clearPending();
+        coverFrm_->view()->clearPending();
     coverChanged_ = false;
     pendingCover_.reset();
     return true;

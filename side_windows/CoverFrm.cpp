@@ -1,21 +1,10 @@
 #include "side_windows/CoverFrm.h"
 
 #include "data/RecordSource.h"
-#include "widgets/CoverImage.h"
-#include "widgets/Messages.h"
+#include "widgets/CoverView.h"
 #include "widgets/Ui.h"
 
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMimeData>
-#include <QPointer>
-#include <QScreen>
 #include <QSettings>
-#include <QThreadPool>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pulpora {
@@ -28,9 +17,6 @@ QSettings settings() {
 
 const QString SizeKey = QStringLiteral("CoverFrm/size");
 
-// Image types an edit takes straight from a drag, bytes as they are.
-const char* const ImageTypes[] = {"image/jpeg", "image/png", "image/webp"};
-
 } // namespace
 
 CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
@@ -38,34 +24,11 @@ CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
     setObjectName(QStringLiteral("CoverFrm"));
     setWindowTitle(tr("Cover"));
     setWindowIcon(programIcon());
-    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
-    view_ = new QLabel(this);
-    view_->setObjectName(QStringLiteral("CoverView"));
-    view_->setAlignment(Qt::AlignCenter);
-    view_->setMinimumSize(120, 160);
-    view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    view_->setAccessibleName(tr("Cover"));
-    layout->addWidget(view_, 1);
-    info_ = new QLabel(this);
-    info_->setObjectName(QStringLiteral("CoverInfo"));
-    info_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(info_);
+    view_ = new CoverView(records, this);
+    layout->addWidget(view_);
+    connect(view_, &CoverView::shown, this, &CoverFrm::updateTitle);
     resize(settings().value(SizeKey, QSize(360, 520)).toSize());
-
-    // A zero timer runs once the moves queued before it are done, so holding a key down
-    // decodes no full image until it is let go.
-    fullTimer_ = new QTimer(this);
-    fullTimer_->setSingleShot(true);
-    fullTimer_->setInterval(0);
-    connect(fullTimer_, &QTimer::timeout, this, &CoverFrm::loadFullImage);
-    for (auto signal :
-         {&RecordSource::currentChanged, &RecordSource::refreshed, &RecordSource::editModeChanged})
-        connect(&records_, signal, this, &CoverFrm::showCurrent);
-    connect(&records_, &RecordSource::rowChanged, this, [this](int row) {
-        if (row == records_.AbsolutePosition())
-            showCurrent();
-    });
 }
 
 // The size is kept however the window goes: closed, or with the main window.
@@ -73,167 +36,16 @@ CoverFrm::~CoverFrm() {
     settings().setValue(SizeKey, size());
 }
 
-void CoverFrm::showPending(const std::optional<Cover>& cover) {
-    pending_ = true;
-    pendingCover_ = cover;
-    showCurrent();
-}
-
-void CoverFrm::clearPending() {
-    pending_ = false;
-    pendingCover_.reset();
-    showCurrent();
-}
-
-void CoverFrm::showCurrent() {
-    if (!isVisible())
-        return; // shown again when the window is
-    fullTimer_->stop();
-    ++request_; // a full image still being decoded is no longer wanted
-    full_ = QImage();
+void CoverFrm::updateTitle() {
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
-    shownId_ = records_.isOpen() && records_.hasCurrent() && !adding
-                   ? records_.idAt(records_.AbsolutePosition())
-                   : -1;
-    const QString title = shownId_ >= 0 || adding ? records_.value(u"Comic").toString() : QString();
+    const QString title =
+        view_->shownId() >= 0 || adding ? records_.value(u"Comic").toString() : QString();
     setWindowTitle(title.isEmpty() ? tr("Cover") : tr("Cover: %1").arg(title));
-    QByteArray thumbnail;
-    if (pending_) {
-        if (pendingCover_)
-            thumbnail = pendingCover_->thumbnail;
-    } else if (shownId_ >= 0) {
-        try {
-            thumbnail = coverThumbnail(records_.database(), shownId_);
-        } catch (const DbError& error) {
-            showNone(tr("The cover cannot be read:\n%1").arg(error.message()));
-            return;
-        }
-    }
-    if (thumbnail.isEmpty()) {
-        showNone(tr("No cover"));
-        return;
-    }
-    thumbnail_ = decodeCover(thumbnail);
-    showImage(thumbnail_);
-    fullTimer_->start();
-}
-
-void CoverFrm::loadFullImage() {
-    std::optional<Cover> cover;
-    try {
-        if (pending_)
-            cover = pendingCover_;
-        else if (records_.isOpen() && shownId_ >= 0)
-            cover = coverOf(records_.database(), shownId_);
-    } catch (const DbError&) {
-        return; // the thumbnail stays
-    }
-    if (!cover)
-        return;
-    // Decoded at most at the screen's size, which any window of it can show, and off the
-    // window's thread, so that a large image never holds up the next move.
-    const QScreen* screen =
-        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize box =
-        screen != nullptr ? screen->size() * screen->devicePixelRatio() : QSize(2048, 2048);
-    const QString info = tr("%1 × %2 pixels, %3")
-                             .arg(cover->width)
-                             .arg(cover->height)
-                             .arg(coverSuffix(cover->type).toUpper());
-    QThreadPool::globalInstance()->start(
-        [self = QPointer<CoverFrm>(this), request = request_, bytes = cover->image, box, info] {
-            const QImage image = decodeCover(bytes, box);
-            // Handed back through the application object, which outlives every window.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, request, image, info] {
-                    if (self != nullptr && self->request_ == request && !image.isNull()) {
-                        self->full_ = image;
-                        self->showImage(image);
-                        self->info_->setText(info);
-                    }
-                },
-                Qt::QueuedConnection);
-        });
-}
-
-void CoverFrm::showImage(const QImage& image) {
-    const qreal ratio = devicePixelRatioF();
-    QImage scaled = image.scaled(view_->size() * ratio, Qt::KeepAspectRatio,
-                                 image.height() > view_->height() * ratio ? Qt::SmoothTransformation
-                                                                          : Qt::FastTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    view_->setPixmap(QPixmap::fromImage(scaled));
-    if (full_.isNull())
-        info_->clear();
-}
-
-void CoverFrm::showNone(const QString& text) {
-    thumbnail_ = QImage();
-    view_->clear();
-    view_->setText(text);
-    info_->clear();
-}
-
-void CoverFrm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    showCurrent();
-}
-
-void CoverFrm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!full_.isNull())
-        showImage(full_);
-    else if (!thumbnail_.isNull())
-        showImage(thumbnail_);
 }
 
 void CoverFrm::hideEvent(QHideEvent* event) {
     settings().setValue(SizeKey, size());
     QWidget::hideEvent(event);
-}
-
-void CoverFrm::dragEnterEvent(QDragEnterEvent* event) {
-    if (records_.editMode() == RecordSource::EditMode::None)
-        return; // a cover is set while its comic is edited
-    const QMimeData* data = event->mimeData();
-    bool usable = data->hasImage() || data->hasUrls();
-    for (const char* type : ImageTypes)
-        usable = usable || data->hasFormat(QLatin1String(type));
-    if (usable)
-        event->acceptProposedAction();
-}
-
-void CoverFrm::dropEvent(QDropEvent* event) {
-    if (dropCover(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-bool CoverFrm::dropCover(const QMimeData* data) {
-    if (records_.editMode() == RecordSource::EditMode::None)
-        return false;
-    try {
-        std::optional<Cover> cover;
-        for (const char* type : ImageTypes)
-            if (!cover && data->hasFormat(QLatin1String(type)))
-                cover = coverFromBytes(data->data(QLatin1String(type)), tr("The dropped image"));
-        if (!cover && data->hasUrls()) {
-            const QUrl url = data->urls().first();
-            if (!url.isLocalFile())
-                throw CoverError(tr("The dropped address %1 is not a file on this computer; "
-                                    "save the image first, then drop the file.")
-                                     .arg(url.toString()));
-            cover = coverFromFile(url.toLocalFile());
-        }
-        if (!cover)
-            cover =
-                coverFromImage(qvariant_cast<QImage>(data->imageData()), tr("The dropped image"));
-        emit coverDropped(*cover);
-        return true;
-    } catch (const CoverError& error) {
-        showError(this, error.message() + tr("\n\nThe comic's cover was not changed."));
-        return false;
-    }
 }
 
 } // namespace pulpora

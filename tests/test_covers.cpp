@@ -11,6 +11,7 @@
 #include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 #include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
 #include "widgets/DataControl.h"
 #include "widgets/FileChooser.h"
 
@@ -70,8 +71,8 @@ Cover plainCover(Qt::GlobalColor colour) {
 }
 
 // The colour in the middle of what the Cover window shows.
-QColor shownColour(const CoverFrm* window) {
-    const QImage shown = test::child<QLabel>(window, "CoverView")->pixmap().toImage();
+QColor shownColour(const CoverView* view) {
+    const QImage shown = test::child<QLabel>(view, "CoverPicture")->pixmap().toImage();
     return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
 }
 
@@ -313,10 +314,12 @@ void TestCovers::coverWindowFollowsMoves() {
     }
     QVERIFY(f.window->findChild<CoverFrm*>() == nullptr);
     QTest::keyClick(f.window, Qt::Key_K, Qt::ControlModifier);
-    auto* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
-    QVERIFY(cover != nullptr);
-    QVERIFY(cover->isVisible());
+    auto* window = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    CoverView* cover = window->view();
     QCOMPARE(cover->shownId(), records.idAt(0));
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
     QTRY_VERIFY(cover->showsFullImage());
     QVERIFY(near(shownColour(cover), Qt::red));
 
@@ -328,17 +331,27 @@ void TestCovers::coverWindowFollowsMoves() {
     QTRY_VERIFY(cover->showsFullImage());
     QVERIFY(near(shownColour(cover), Qt::blue));
     QVERIFY(test::child<QLabel>(cover, "CoverInfo")->text().contains("200 × 300"));
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
 
     records.MoveNext();
     QCOMPARE(cover->shownId(), records.idAt(2));
-    QCOMPARE(test::child<QLabel>(cover, "CoverView")->text(), QStringLiteral("No cover"));
-    QVERIFY(test::child<QLabel>(cover, "CoverView")->pixmap().isNull());
+    QCOMPARE(test::child<QLabel>(cover, "CoverPicture")->text(), QStringLiteral("No cover"));
+    QVERIFY(test::child<QLabel>(cover, "CoverPicture")->pixmap().isNull());
     records.MoveFirst();
     QVERIFY(near(shownColour(cover), Qt::red));
 
+    // Told which comic to show, as beside a grid, until it follows again.
+    cover->showComic(records.idAt(1));
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    records.MoveNext();
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(1));
+    cover->followCurrent();
+    QCOMPARE(cover->shownId(), records.idAt(2));
+
     // Its size is the one it was last given.
-    cover->resize(420, 610);
-    cover->close();
+    window->resize(420, 610);
+    window->close();
     CoverFrm another(records);
     QCOMPARE(another.size(), QSize(420, 610));
 }
@@ -353,7 +366,7 @@ void TestCovers::setInEditModeWrittenOnSave() {
     auto* setItem = f.child<QAction>("mnuRecordSetCover");
     QVERIFY(!setItem->isEnabled()); // in browse mode
     f.child<QAction>("mnuRecordShowCover")->trigger();
-    auto* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
+    CoverView* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"))->view();
 
     f.click("btnEdit");
     QVERIFY(setItem->isEnabled());
@@ -381,7 +394,7 @@ void TestCovers::setInEditModeWrittenOnSave() {
     // Taken off, then a change discarded with the edit.
     f.click("btnEdit");
     f.child<QAction>("mnuRecordRemoveCover")->trigger();
-    QCOMPARE(test::child<QLabel>(cover, "CoverView")->text(), QStringLiteral("No cover"));
+    QCOMPARE(test::child<QLabel>(cover, "CoverPicture")->text(), QStringLiteral("No cover"));
     f.click("btnSave");
     QVERIFY(!hasCover(f.dir.open(), id));
     f.click("btnEdit");
