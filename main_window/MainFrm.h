@@ -4,6 +4,7 @@
 #include "data/SortOrders.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
@@ -167,7 +168,7 @@ private:
     // A cover set or taken off while editing, written with the comic's other changes.
     bool coverChanged_ = false;
     std::optional<Cover> pendingCover_;
-    CoverFrm* coverFrm_ = nullptr;
+    QPointer<CoverFrm> coverFrm_;
     Reopener reopen_;
 
     // Menus and their items.

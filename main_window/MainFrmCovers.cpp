@@ -91,7 +91,6 @@ void MainFrm::onShowCover() {
     if (coverFrm_ == nullptr) {
         coverFrm_ = new CoverFrm(records(), this);
         connect(coverFrm_->view(), &CoverView::coverDropped, this, &MainFrm::setPendingCover);
-        connect(coverFrm_, &QObject::destroyed, this, [this] { coverFrm_ = nullptr; });
         // The cover commands work from the Cover window too, on its context menu and keys.
         coverFrm_->addActions({mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_});
         coverFrm_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -144,8 +143,7 @@ bool MainFrm::writePendingCover() {
         try {
             records().Edit();
         } catch (const DbError&) {
-            clearPendingCover();
-            setEditing(false);
+            setEditing(false); // the comic cannot be edited now; its cover stays as it was
         }
         return false;
     }

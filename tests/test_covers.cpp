@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -110,6 +111,7 @@ private slots:
     void coverWindowFollowsMoves();
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
+    void refusedCoverWriteKeepsTheEdit();
     void reportPrintsThumbnails();
 };
 
@@ -437,6 +439,30 @@ void TestCovers::pastedAndRefused() {
              qPrintable(f.log.lastText()));
     f.click("btnSave");
     QCOMPARE(coverOf(f.dir.open(), id)->image, kept);
+}
+
+void TestCovers::refusedCoverWriteKeepsTheEdit() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QString path = f.dir.file(QStringLiteral("front.png"));
+    test::writeFile(path, encoded(picture(60, 90), "PNG"));
+    ChosenFile chosen(path);
+    Database other = f.dir.open();
+    other.exec("CREATE TRIGGER refuse BEFORE INSERT ON Covers BEGIN "
+               "SELECT RAISE(ABORT, 'no room for covers'); END");
+    f.click("btnEdit");
+    f.type("Note", QStringLiteral("signed"));
+    f.child<QAction>("mnuRecordSetCover")->trigger();
+    f.click("btnSave");
+    QVERIFY2(f.log.lastText().contains("other changes were saved, but its cover was not") &&
+                 f.log.lastText().contains("no room for covers"),
+             qPrintable(f.log.lastText()));
+    QVERIFY(f.child<QPushButton>("btnSave")->isEnabled()); // still being edited
+    QCOMPARE(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(), "signed");
+    other.exec("DROP TRIGGER refuse");
+    f.click("btnSave");
+    QVERIFY(hasCover(other, id));
+    QVERIFY(!f.child<QPushButton>("btnSave")->isEnabled());
 }
 
 void TestCovers::reportPrintsThumbnails() {

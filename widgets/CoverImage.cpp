@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLocale>
 
 namespace pulpora {
@@ -65,7 +63,7 @@ QByteArray thumbnailOf(const QImage& image) {
 }
 
 QString quoted(const QString& path) {
-    return QStringLiteral("The file \"%1\"").arg(QDir::toNativeSeparators(path));
+    return Tr::tr("The file \"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
