@@ -12,6 +12,7 @@ FileResponder& responder() {
     static FileResponder r;
     return r;
 }
+
 // The platform's own dialog takes no extra widget, so this one is Qt's.
 QString chooseImage(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent, request.title, request.suggested, request.filter);
