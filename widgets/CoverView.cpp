@@ -59,7 +59,7 @@ CoverView::CoverView(RecordSource& records, QWidget* parent) : QWidget(parent), 
 
 void CoverView::showComic(qint64 id) {
     follows_ = false;
-    show(id);
+    display(id);
 }
 
 void CoverView::followCurrent() {
@@ -83,12 +83,12 @@ void CoverView::showCurrent() {
     if (!follows_)
         return;
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
-    show(records_.isOpen() && records_.hasCurrent() && !adding
-             ? records_.idAt(records_.AbsolutePosition())
-             : -1);
+    display(records_.isOpen() && records_.hasCurrent() && !adding
+                ? records_.idAt(records_.AbsolutePosition())
+                : -1);
 }
 
-void CoverView::show(qint64 id) {
+void CoverView::display(qint64 id) {
     if (!isVisible())
         return; // shown again when the view is
     fullTimer_->stop();
@@ -180,7 +180,7 @@ void CoverView::showEvent(QShowEvent* event) {
     if (follows_)
         showCurrent();
     else
-        show(shownId_);
+        display(shownId_);
 }
 
 void CoverView::resizeEvent(QResizeEvent* event) {

@@ -57,7 +57,7 @@ protected:
 
 private:
     void showCurrent();
-    void show(qint64 id);
+    void display(qint64 id);
     void loadFullImage();
     void showImage(const QImage& image);
     void showNone(const QString& text);
