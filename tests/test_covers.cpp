@@ -55,6 +55,26 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+// A PNG that claims to be `width` x `height` pixels: a valid header over a little data.
+QByteArray claimedPng(quint32 width, quint32 height) {
+    QByteArray png = encoded(picture(16, 16), "PNG");
+    QByteArray chunk("IHDR");
+    for (quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(char((value >> shift) & 0xff));
+    chunk.append(png.mid(24, 5)); // depth, colour type, compression, filter, interlace
+    quint32 crc = 0xffffffff;
+    for (char byte : chunk) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc ^= 0xffffffff;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(char((crc >> shift) & 0xff));
+    return png.replace(12, chunk.size(), chunk);
+}
+
 Cover someCover(int seed) {
     return coverFromBytes(encoded(picture(300, 450, seed), "JPEG"), QStringLiteral("test"));
 }
@@ -237,6 +257,8 @@ void TestCovers::refused_data() {
         << "cut.png" << png.left(png.size() / 2) << "is a PNG image that cannot be decoded";
     QTest::newRow("PNG header only")
         << "header.png" << png.left(8) << "is a PNG image that cannot be decoded";
+    QTest::newRow("too many pixels") << "vast.png" << claimedPng(10000, 8000)
+                                     << "is 10000 × 8000 pixels; a cover may have at most 60";
     QByteArray huge = encoded(picture(100, 100), "JPEG");
     huge.append(QByteArray(MaxCoverBytes + 1 - huge.size(), '\0'));
     QTest::newRow("over 20 MB") << "huge.jpg" << huge << "a cover may be at most 20 MB";

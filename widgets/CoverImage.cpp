@@ -95,6 +95,16 @@ Cover coverFromBytes(const QByteArray& bytes, const QString& origin) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, kind->format);
     reader.setAutoTransform(true);
+    // A few bytes can claim a picture too large to hold in memory; it is refused by its
+    // size before it is decoded.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxCoverPixels)
+        throw CoverError(Tr::tr("%1 is %2 × %3 pixels; a cover may have at most %4 million "
+                                "pixels. Scale it down first.")
+                             .arg(origin)
+                             .arg(claimed.width())
+                             .arg(claimed.height())
+                             .arg(MaxCoverPixels / 1000000));
     const QImage image = reader.read();
     if (image.isNull())
         throw CoverError(Tr::tr("%1 is a %2 image that cannot be decoded: it may be damaged or "

@@ -11,6 +11,9 @@
 
 namespace pulpora {
 
+// The most pixels a cover may have: a 6000 x 8000 scan is 48 million.
+inline constexpr qint64 MaxCoverPixels = 60'000'000;
+
 // An image refused as a cover, with words for the user that name where it came from.
 class CoverError : public std::runtime_error {
 public:
@@ -23,7 +26,7 @@ private:
 
 // Checks an image file and makes the cover the collection keeps of it: a JPEG, PNG or
 // WebP image by its content (whatever the file is named), that decodes, of at most
-// MaxCoverBytes. Throws CoverError.
+// MaxCoverBytes and MaxCoverPixels. Throws CoverError.
 Cover coverFromFile(const QString& path);
 // The same for bytes from elsewhere; `origin` names them in a refusal ("the dropped file").
 Cover coverFromBytes(const QByteArray& bytes, const QString& origin);
