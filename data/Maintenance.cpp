@@ -600,6 +600,8 @@ QString rowsOf(const QString& table) {
         return Tr::tr("comics");
     if (table == QLatin1String("Aliases"))
         return Tr::tr("aliases");
+    if (table == QLatin1String("Covers"))
+        return Tr::tr("covers");
     return Tr::tr("rows of %1").arg(table);
 }
 
@@ -624,11 +626,15 @@ QString account(const QString& path, const RepairReport& report,
                 const QList<QPair<QString, qint64>>& rows) {
     QStringList kept;
     for (const auto& [table, count] : rows)
-        kept << QStringLiteral("%1 %2").arg(count).arg(rowsOf(table));
+        if (count > 0 || table != QLatin1String("Covers")) // no covers is no news
+            kept << QStringLiteral("%1 %2").arg(count).arg(rowsOf(table));
+    const QString last = kept.isEmpty() ? Tr::tr("no rows") : kept.takeLast();
+    const QString list =
+        kept.isEmpty() ? last : kept.join(QStringLiteral(", ")) + Tr::tr(" and ") + last;
     QString text = Tr::tr("The collection file %1 was damaged. It was rebuilt from every "
                           "row that could still be read, with its indexes made anew: %2 "
                           "were kept.")
-                       .arg(quoted(path), kept.join(QStringLiteral(" and ")));
+                       .arg(quoted(path), list);
     if (report.lost.isEmpty()) {
         text += Tr::tr(" Nothing was lost.");
     } else {

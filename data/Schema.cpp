@@ -122,6 +122,7 @@ SchemaError::SchemaError(const QString& message)
 const QList<SchemaStep>& schemaSteps() {
     static const QList<SchemaStep> steps{
         {1, resourceText(QStringLiteral(":/sql/schema/001-collection.sql")), false},
+        {2, resourceText(QStringLiteral(":/sql/schema/002-covers.sql")), false},
     };
     return steps;
 }

@@ -327,6 +327,19 @@ void MainFrm::buildMenus() {
     mnuRecordDelete_ =
         addItem(mnuRecord_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
     mnuRecord_->addSeparator();
+    mnuRecordSetCover_ = addItem(mnuRecord_, "mnuRecordSetCover", tr("Set &Cover..."));
+    mnuRecordPasteCover_ = addItem(mnuRecord_, "mnuRecordPasteCover", tr("&Paste Cover"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mnuRecordRemoveCover_ = addItem(mnuRecord_, "mnuRecordRemoveCover", tr("Re&move Cover"));
+    for (QAction* item : {mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_})
+        item->setEnabled(false); // a cover is changed while its comic is edited
+    mnuRecordShowCover_ = addItem(mnuRecord_, "mnuRecordShowCover", tr("Show C&over"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(mnuRecordSetCover_, &QAction::triggered, this, &MainFrm::onSetCover);
+    connect(mnuRecordPasteCover_, &QAction::triggered, this, &MainFrm::onPasteCover);
+    connect(mnuRecordRemoveCover_, &QAction::triggered, this, &MainFrm::onRemoveCover);
+    connect(mnuRecordShowCover_, &QAction::triggered, this, &MainFrm::onShowCover);
+    mnuRecord_->addSeparator();
     mnuRecordFind_ =
         addItem(mnuRecord_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));
     connect(mnuRecordNew_, &QAction::triggered, this, &MainFrm::onNew);

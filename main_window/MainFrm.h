@@ -1,12 +1,15 @@
 #pragma once
 
+#include "data/Covers.h"
 #include "data/SortOrders.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVariant>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -25,6 +28,7 @@ class QTimer;
 namespace pulpora {
 
 class ComboBox;
+class CoverFrm;
 class DataControl;
 class DbError;
 class FormattedBox;
@@ -99,6 +103,10 @@ private slots:
     void onRedo();
     void onCancelEdit();
     void onBackUp();
+    void onSetCover();
+    void onPasteCover();
+    void onRemoveCover();
+    void onShowCover();
     void updateClock();
 
 private:
@@ -125,6 +133,9 @@ private:
     void rememberShownValues();
     bool shownValuesChanged() const;
     bool historyEndsConfirmed(const QString& work);
+    void setPendingCover(const std::optional<Cover>& cover);
+    void clearPendingCover();
+    bool writePendingCover();
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -178,6 +189,10 @@ private:
         qsizetype cutLength = -1;
     };
     std::vector<LoadedBox> loaded_;
+    // A cover set or taken off while editing, written with the comic's other changes.
+    bool coverChanged_ = false;
+    std::optional<Cover> pendingCover_;
+    QPointer<CoverFrm> coverFrm_;
     Reopener reopen_;
     History* history_ = nullptr;
     bool editing_ = false;
@@ -198,6 +213,10 @@ private:
     QAction* mnuRecordCancel_ = nullptr;
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
+    QAction* mnuRecordSetCover_ = nullptr;
+    QAction* mnuRecordPasteCover_ = nullptr;
+    QAction* mnuRecordRemoveCover_ = nullptr;
+    QAction* mnuRecordShowCover_ = nullptr;
     QList<QAction*> sortItems_;
 };
 

@@ -112,6 +112,8 @@ void MainFrm::saveEdit() {
                           error);
             return;
         }
+        if (!writePendingCover())
+            return;
     }
     setEditing(false);
 }
@@ -243,6 +245,10 @@ void MainFrm::setEditing(bool editing) {
     mnuRecordCancel_->setEnabled(editing);
     editing_ = editing;
     updateHistoryItems();
+    for (QAction* item : {mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_})
+        item->setEnabled(editing);
+    if (!editing)
+        clearPendingCover();
     data1_->setEnabled(!editing);
     setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
     if (editing)

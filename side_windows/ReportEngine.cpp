@@ -1,6 +1,7 @@
 #include "side_windows/ReportEngine.h"
 
 #include "data/Columns.h"
+#include "data/Covers.h"
 #include "data/Formats.h"
 #include "data/Sqlite.h"
 #include "side_windows/ReportTemplate.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -169,6 +171,7 @@ private:
     void place(BandPlan& band, double keepWith = 0);
     void draw(BandPlan& band, double top);
     void drawText(ElementPlan& plan, double top, const QString& text);
+    void drawCover(const ElementPlan& plan, double top);
     QString summaryText(const ElementPlan& plan) const;
 
     ReportTemplate template_;
@@ -181,6 +184,7 @@ private:
     int groupColumn_ = -1;
     std::string sql_;
     std::vector<Total> totals_;
+    bool hasCovers_ = false; // a collection of an older version has no table of them
     BandPlan reportHeader_, pageHeader_, groupHeader_, detail_, groupFooter_, pageFooter_,
         reportFooter_;
 
@@ -244,6 +248,9 @@ BandPlan Report::plan(const ReportBand& band, bool groupTotals) {
             p.whole = true;
             break;
         }
+        case ReportElement::Kind::Cover:
+            p.column = selectColumn(QStringLiteral("ID"), e.place);
+            break;
         case ReportElement::Kind::Text:
         case ReportElement::Kind::Line:
             break;
@@ -270,6 +277,10 @@ void Report::open() {
                                     .arg(native(templatePath_), template_.source,
                                          at(template_.sourcePlace), native(databasePath_))};
         source_ = found.toString();
+        hasCovers_ = db_.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                "name = ?1",
+                                {QLatin1String(CoversTable)})
+                         .toInt() > 0;
         const Statement probe =
             db_.prepare(("SELECT * FROM " + quoteIdentifier(source_) + " LIMIT 0").toStdString());
         for (int i = 0; i < probe.columnCount(); ++i)
@@ -498,6 +509,9 @@ void Report::draw(BandPlan& band, double top) {
         case ReportElement::Kind::Summary:
             drawText(p, top, summaryText(p));
             break;
+        case ReportElement::Kind::Cover:
+            drawCover(p, top);
+            break;
         case ReportElement::Kind::Line: {
             painter_->setPen(QPen(Qt::black, e.thickness * scale_));
             const double y = (top + e.box.y()) * scale_;
@@ -523,6 +537,27 @@ void Report::drawText(ElementPlan& p, double top, const QString& text) {
         painterFont_ = &p.font;
     }
     painter_->drawText(box, flags, shown);
+}
+
+// The comic's thumbnail, as large as its box lets it be; nothing for a comic without one.
+void Report::drawCover(const ElementPlan& p, double top) {
+    const QVariant id = (*row_)[size_t(p.column)];
+    if (!hasCovers_ || id.isNull())
+        return;
+    QImage image;
+    if (!image.loadFromData(coverThumbnail(db_, id.toLongLong())))
+        return;
+    const ReportElement& e = *p.element;
+    const QRectF box(e.box.x() * scale_, (top + e.box.y()) * scale_, e.box.width() * scale_,
+                     e.box.height() * scale_);
+    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    double x = box.x();
+    if (e.alignment & Qt::AlignHCenter)
+        x += (box.width() - size.width()) / 2;
+    else if (e.alignment & Qt::AlignRight)
+        x += box.width() - size.width();
+    painter_->drawImage(QRectF(QPointF(x, box.y() + (box.height() - size.height()) / 2), size),
+                        image);
 }
 
 QString Report::summaryText(const ElementPlan& p) const {

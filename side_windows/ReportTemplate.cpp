@@ -433,6 +433,12 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
         } else if (function != QLatin1String("count")) {
             fail(QStringLiteral("<summary> \"function\" must be \"count\" or \"sum\""));
         }
+    } else if (name == QLatin1String("cover")) {
+        e.kind = ReportElement::Kind::Cover;
+        allowOnly({"x", "y", "width", "height", "align"});
+        if (!holdsFields(kind))
+            fail(QStringLiteral("a <cover> belongs in <detail>, <group-header> or "
+                                "<group-footer>"));
     } else if (name == QLatin1String("line")) {
         e.kind = ReportElement::Kind::Line;
         allowOnly({"x", "y", "width", "thickness"});

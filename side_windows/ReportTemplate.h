@@ -32,7 +32,7 @@ struct ReportFont {
 };
 
 struct ReportElement {
-    enum class Kind { Text, Field, Summary, Line };
+    enum class Kind { Text, Field, Summary, Line, Cover };
     enum class Function { Count, Sum };
 
     Kind kind = Kind::Text;

@@ -143,9 +143,9 @@ void TestSchema::failedUpgradeChangesNothing_data() {
     QTest::addColumn<QString>("says");
     const QString failsHalfWay =
         "ALTER TABLE COMICS ADD COLUMN Extra TEXT; UPDATE COMICS SET Extra = 'x'; "
-        "CREATE TABLE Covers (ID INTEGER PRIMARY KEY); INSERT INTO Covers VALUES (1); "
+        "CREATE TABLE Labels (ID INTEGER PRIMARY KEY); INSERT INTO Labels VALUES (1); "
         "SELECT * FROM \"no such table\";";
-    const QString losesRows = "CREATE TABLE Covers (ID INTEGER PRIMARY KEY); "
+    const QString losesRows = "CREATE TABLE Labels (ID INTEGER PRIMARY KEY); "
                               "DELETE FROM Aliases WHERE Character = 'Zot';";
     QTest::newRow("statement fails half-way, from version 0")
         << true << failsHalfWay << "no such table";

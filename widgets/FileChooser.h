@@ -14,8 +14,9 @@ struct FileRequest {
     enum class Kind { Open, Save };
     Kind kind;
     QString title;
-    QString suggested; // the folder or file the chooser starts at
-    QString filter;    // as QFileDialog takes it: "Collections (*.mdb)"
+    QString suggested;         // the folder or file the chooser starts at
+    QString filter;            // as QFileDialog takes it: "Collections (*.mdb)"
+    bool imagePreview = false; // shows the picked image beside the list of files
 };
 
 // Answers with the chosen path, or an empty one for Cancel.

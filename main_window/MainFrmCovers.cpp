@@ -1,0 +1,157 @@
+// Covers: set from a file, the clipboard or a drop while the comic is edited, written with
+// its other changes on Save, and shown in the Cover window as the collection is browsed.
+#include "main_window/MainFrm.h"
+
+#include "data/RecordSource.h"
+#include "side_windows/CoverFrm.h"
+#include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
+#include "widgets/FileChooser.h"
+#include "widgets/Messages.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+
+namespace pulpora {
+
+namespace {
+
+const QString FolderKey = QStringLiteral("Covers/lastFolder");
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+}
+
+QString notChanged() {
+    return MainFrm::tr("\n\nThe comic's cover was not changed.");
+}
+
+} // namespace
+
+void MainFrm::onSetCover() {
+    if (records().editMode() == RecordSource::EditMode::None)
+        return;
+    FileRequest request{FileRequest::Kind::Open, tr("Set Cover"),
+                        settings().value(FolderKey, QDir::homePath()).toString(),
+                        tr("Images (*.jpg *.jpeg *.png *.webp);;All files (*)")};
+    request.imagePreview = true;
+    const QString path = chooseFile(this, request);
+    if (path.isEmpty())
+        return;
+    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    try {
+        setPendingCover(coverFromFile(path));
+    } catch (const CoverError& error) {
+        showError(this, error.message() + notChanged());
+    }
+}
+
+void MainFrm::onPasteCover() {
+    if (records().editMode() == RecordSource::EditMode::None)
+        return;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    try {
+        // An image's own bytes first: a copied JPEG is kept as the JPEG it is.
+        for (const char* type : {"image/jpeg", "image/png", "image/webp"})
+            if (data != nullptr && data->hasFormat(QLatin1String(type))) {
+                setPendingCover(
+                    coverFromBytes(data->data(QLatin1String(type)), tr("The clipboard's image")));
+                return;
+            }
+        if (data != nullptr && data->hasUrls() && data->urls().first().isLocalFile()) {
+            setPendingCover(coverFromFile(data->urls().first().toLocalFile()));
+            return;
+        }
+        if (data == nullptr || !data->hasImage()) {
+            showError(this, tr("The clipboard holds no image. Copy a cover picture or an image "
+                               "file, then paste it again.") +
+                                notChanged());
+            return;
+        }
+        setPendingCover(
+            coverFromImage(qvariant_cast<QImage>(data->imageData()), tr("The clipboard's image")));
+    } catch (const CoverError& error) {
+        showError(this, error.message() + notChanged());
+    }
+}
+
+void MainFrm::onRemoveCover() {
+    if (records().editMode() != RecordSource::EditMode::None)
+        setPendingCover(std::nullopt);
+}
+
+void MainFrm::onShowCover() {
+    if (coverFrm_ == nullptr) {
+        coverFrm_ = new CoverFrm(records(), this);
+        connect(coverFrm_->view(), &CoverView::coverDropped, this, &MainFrm::setPendingCover);
+        // The cover commands work from the Cover window too, on its context menu and keys.
+        coverFrm_->addActions({mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_});
+        coverFrm_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (coverChanged_)
+            coverFrm_->view()->showPending(pendingCover_);
+        // Beside the main window where the screen has room, else where the system puts it.
+        const QRect frame = frameGeometry();
+        const QRect screen = this->screen()->availableGeometry();
+        if (frame.right() + 8 + coverFrm_->width() <= screen.right())
+            coverFrm_->move(frame.right() + 8, frame.top());
+        else if (frame.left() - 8 - coverFrm_->width() >= screen.left())
+            coverFrm_->move(frame.left() - 8 - coverFrm_->width(), frame.top());
+    }
+    coverFrm_->show();
+    coverFrm_->raise();
+    coverFrm_->activateWindow();
+}
+
+void MainFrm::setPendingCover(const std::optional<Cover>& cover) {
+    coverChanged_ = true;
+    pendingCover_ = cover;
+    if (coverFrm_ != nullptr)
+        coverFrm_->view()->showPending(cover);
+    setStatusText(cover ? tr("The cover is set when you click Save.")
+                        : tr("The cover is taken off when you click Save."));
+}
+
+void MainFrm::clearPendingCover() {
+    coverChanged_ = false;
+    pendingCover_.reset();
+    if (coverFrm_ != nullptr)
+        coverFrm_->view()->clearPending();
+}
+
+// The comic is saved by now; its cover follows in a transaction of its own. Should that
+// fail, the comic is edited again with the cover still pending, so that Save tries again.
+bool MainFrm::writePendingCover() {
+    if (!coverChanged_)
+        return true;
+    const qint64 id = records().idAt(records().AbsolutePosition());
+    try {
+        if (pendingCover_)
+            setCover(records().database(), id, *pendingCover_);
+        else
+            removeCover(records().database(), id);
+    } catch (const DbError& error) {
+        reportFailure(tr("The comic's other changes were saved, but its cover was not. It is "
+                         "still being edited: click Save to try again."),
+                      error);
+        try {
+            records().Edit();
+        } catch (const DbError&) {
+            setEditing(false); // the comic cannot be edited now; its cover stays as it was
+        }
+        return false;
+    }
+    if (coverFrm_ != nullptr)
+        coverFrm_->view()->clearPending();
+    coverChanged_ = false;
+    pendingCover_.reset();
+    return true;
+}
+
+} // namespace pulpora

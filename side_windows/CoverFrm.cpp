@@ -1,0 +1,51 @@
+#include "side_windows/CoverFrm.h"
+
+#include "data/RecordSource.h"
+#include "widgets/CoverView.h"
+#include "widgets/Ui.h"
+
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace pulpora {
+
+namespace {
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+}
+
+const QString SizeKey = QStringLiteral("CoverFrm/size");
+
+} // namespace
+
+CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
+    : QWidget(parent, Qt::Window), records_(records) {
+    setObjectName(QStringLiteral("CoverFrm"));
+    setWindowTitle(tr("Cover"));
+    setWindowIcon(programIcon());
+    auto* layout = new QVBoxLayout(this);
+    view_ = new CoverView(records, this);
+    layout->addWidget(view_);
+    connect(view_, &CoverView::shown, this, &CoverFrm::updateTitle);
+    resize(settings().value(SizeKey, QSize(360, 520)).toSize());
+}
+
+// The size is kept however the window goes: closed, or with the main window.
+CoverFrm::~CoverFrm() {
+    settings().setValue(SizeKey, size());
+}
+
+void CoverFrm::updateTitle() {
+    const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
+    const QString title =
+        view_->shownId() >= 0 || adding ? records_.value(u"Comic").toString() : QString();
+    setWindowTitle(title.isEmpty() ? tr("Cover") : tr("Cover: %1").arg(title));
+}
+
+void CoverFrm::hideEvent(QHideEvent* event) {
+    settings().setValue(SizeKey, size());
+    QWidget::hideEvent(event);
+}
+
+} // namespace pulpora

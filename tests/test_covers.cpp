@@ -1,0 +1,538 @@
+// Covers: kept in the collection file beside their comics, checked before they are taken,
+// and carried through compaction and repair byte for byte.
+#include "data/Covers.h"
+#include "data/Maintenance.h"
+#include "data/RecordSource.h"
+#include "data/Schema.h"
+#include "side_windows/CoverFrm.h"
+#include "side_windows/ReportEngine.h"
+#include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
+#include "tests/MainFrmFixture.h"
+#include "tests/TestSupport.h"
+#include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
+#include "widgets/DataControl.h"
+#include "widgets/FileChooser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QUrl>
+
+using namespace pulpora;
+
+namespace {
+
+// A picture with some detail, so that a thumbnail and a decoder have work to do.
+QImage picture(int width, int height, int seed = 0) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor::fromHsv((seed * 47) % 360, 200, 220));
+    painter.setPen(Qt::black);
+    for (int y = 0; y < height; y += 16)
+        painter.drawLine(0, y, width, height - y);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seed));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("cannot encode %s", format);
+    return bytes;
+}
+
+// A PNG that claims to be `width` x `height` pixels: a valid header over a little data.
+QByteArray claimedPng(quint32 width, quint32 height) {
+    QByteArray png = encoded(picture(16, 16), "PNG");
+    QByteArray chunk("IHDR");
+    for (quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(char((value >> shift) & 0xff));
+    chunk.append(png.mid(24, 5)); // depth, colour type, compression, filter, interlace
+    quint32 crc = 0xffffffff;
+    for (char byte : chunk) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc ^= 0xffffffff;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(char((crc >> shift) & 0xff));
+    return png.replace(12, chunk.size(), chunk);
+}
+
+Cover someCover(int seed) {
+    return coverFromBytes(encoded(picture(300, 450, seed), "JPEG"), QStringLiteral("test"));
+}
+
+QStringList covers(const QString& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    return test::rows(db, "SELECT ID, hex(Image), Type, Width, Height, hex(Thumbnail) FROM "
+                          "Covers ORDER BY ID");
+}
+
+Cover plainCover(Qt::GlobalColor colour) {
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(colour);
+    return coverFromImage(image, QStringLiteral("test"));
+}
+
+// The colour in the middle of what the Cover window shows.
+QColor shownColour(const CoverView* view) {
+    const QImage shown = test::child<QLabel>(view, "CoverPicture")->pixmap().toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+bool near(const QColor& shown, Qt::GlobalColor expected) {
+    const QColor want(expected);
+    return shown.isValid() && qAbs(shown.red() - want.red()) < 24 &&
+           qAbs(shown.green() - want.green()) < 24 && qAbs(shown.blue() - want.blue()) < 24;
+}
+
+// Answers the file chooser with one path while it lives.
+class ChosenFile {
+public:
+    explicit ChosenFile(const QString& path) {
+        setFileResponder([path](const FileRequest&) { return path; });
+    }
+    ~ChosenFile() { setFileResponder({}); }
+    ChosenFile(const ChosenFile&) = delete;
+    ChosenFile& operator=(const ChosenFile&) = delete;
+};
+
+} // namespace
+
+class TestCovers : public QObject {
+    Q_OBJECT
+private slots:
+    void setReplaceRemove();
+    void deletedWithItsComic();
+    void olderCollectionGainsCovers();
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+    void keptByCompaction();
+    void keptByRepair();
+    void coverWindowFollowsMoves();
+    void setInEditModeWrittenOnSave();
+    void pastedAndRefused();
+    void refusedCoverWriteKeepsTheEdit();
+    void reportPrintsThumbnails();
+};
+
+void TestCovers::setReplaceRemove() {
+    test::ProgramDir dir;
+    Database db = dir.open();
+    QVERIFY(!hasCover(db, 1));
+    QVERIFY(!coverOf(db, 1));
+    QVERIFY(coverThumbnail(db, 1).isEmpty());
+
+    const Cover first = someCover(1);
+    setCover(db, 1, first);
+    QVERIFY(hasCover(db, 1));
+    QVERIFY(!hasCover(db, 2));
+    const std::optional<Cover> read = coverOf(db, 1);
+    QVERIFY(read);
+    QCOMPARE(read->image, first.image);
+    QCOMPARE(read->type, QStringLiteral("image/jpeg"));
+    QCOMPARE(read->width, 300);
+    QCOMPARE(read->height, 450);
+    QCOMPARE(coverThumbnail(db, 1), first.thumbnail);
+
+    const Cover second = coverFromBytes(encoded(picture(80, 120, 2), "PNG"), "test");
+    setCover(db, 1, second);
+    QCOMPARE(coverOf(db, 1)->image, second.image);
+    QCOMPARE(coverOf(db, 1)->type, QStringLiteral("image/png"));
+    QCOMPARE(db.scalar("SELECT count(*) FROM Covers").toInt(), 1);
+
+    // Inside the caller's transaction, which a rollback undoes.
+    db.exec("BEGIN");
+    QVERIFY(removeCover(db, 1));
+    db.exec("ROLLBACK");
+    QVERIFY(hasCover(db, 1));
+    QVERIFY(removeCover(db, 1));
+    QVERIFY(!removeCover(db, 1));
+    QVERIFY(!hasCover(db, 1));
+}
+
+void TestCovers::deletedWithItsComic() {
+    test::ProgramDir dir;
+    {
+        Database db = dir.open();
+        setCover(db, 1, someCover(1));
+        setCover(db, 2, someCover(2));
+    }
+    RecordSource data;
+    data.setDatabaseName(dir.database());
+    requeryRecordSource(data, QStringLiteral("SELECT * FROM COMICS ORDER BY ID"));
+    QCOMPARE(data.idAt(0), 1);
+    data.Delete();
+    Database other = dir.open(); // the trigger needs no pragma of the deleting connection
+    QVERIFY(!hasCover(other, 1));
+    QVERIFY(hasCover(other, 2));
+    other.exec("DELETE FROM COMICS WHERE ID = 2");
+    QCOMPARE(other.scalar("SELECT count(*) FROM Covers").toInt(), 0);
+}
+
+void TestCovers::olderCollectionGainsCovers() {
+    test::ProgramDir dir(false);
+    const QString path = dir.file(QStringLiteral("old.mdb"));
+    {
+        Database db(path, Database::Mode::Create);
+        db.exec(schemaSteps().first().sql.toStdString());
+        db.exec("INSERT INTO COMICS (Comic) VALUES ('Kept')");
+    }
+    QCOMPARE(upgradeCollection(path, schemaSteps().mid(0, 1)).to, 1);
+    const Upgrade upgrade = upgradeCollection(path);
+    QCOMPARE(upgrade.from, 1);
+    QCOMPARE(upgrade.to, 2);
+    QVERIFY(upgrade.keptCopy.isEmpty());
+    Database db(path);
+    setCover(db, 1, someCover(1));
+    db.exec("DELETE FROM COMICS");
+    QCOMPARE(db.scalar("SELECT count(*) FROM Covers").toInt(), 0);
+}
+
+void TestCovers::accepted_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("thumbnail");
+    QTest::newRow("JPEG") << encoded(picture(600, 900), "JPEG") << "image/jpeg" << QSize(600, 900)
+                          << QSize(107, 160);
+    QTest::newRow("PNG") << encoded(picture(400, 200), "PNG") << "image/png" << QSize(400, 200)
+                         << QSize(320, 160);
+    QTest::newRow("WebP") << encoded(picture(320, 480), "WEBP") << "image/webp" << QSize(320, 480)
+                          << QSize(107, 160);
+    QTest::newRow("small image kept at its size")
+        << encoded(picture(50, 70), "PNG") << "image/png" << QSize(50, 70) << QSize(50, 70);
+}
+
+void TestCovers::accepted() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(QSize, size);
+    QFETCH(QSize, thumbnail);
+    test::ProgramDir dir;
+    const QString path = dir.file(QStringLiteral("cover.img")); // the name says nothing
+    test::writeFile(path, bytes);
+    const Cover cover = coverFromFile(path);
+    QCOMPARE(cover.image, bytes);
+    QCOMPARE(cover.type, type);
+    QCOMPARE(QSize(cover.width, cover.height), size);
+    QImage small;
+    QVERIFY(small.loadFromData(cover.thumbnail));
+    QCOMPARE(small.size(), thumbnail);
+    QCOMPARE(decodeCover(cover.image).size(), size);
+    QCOMPARE(decodeCover(cover.image, QSize(100, 100)).size(),
+             size.scaled(100, 100, Qt::KeepAspectRatio).boundedTo(size));
+}
+
+void TestCovers::refused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray png = encoded(picture(300, 300), "PNG");
+    QTest::newRow("text file named .jpg")
+        << "notes.jpg" << QByteArray("Batman #1, near mint\n") << "is not a JPEG, PNG or WebP";
+    QTest::newRow("BMP") << "scan.bmp" << encoded(picture(20, 20), "BMP")
+                         << "is not a JPEG, PNG or WebP";
+    QTest::newRow("empty file") << "empty.png" << QByteArray() << "is not a JPEG, PNG or WebP";
+    QTest::newRow("truncated PNG")
+        << "cut.png" << png.left(png.size() / 2) << "is a PNG image that cannot be decoded";
+    QTest::newRow("PNG header only")
+        << "header.png" << png.left(8) << "is a PNG image that cannot be decoded";
+    QTest::newRow("too many pixels") << "vast.png" << claimedPng(10000, 8000)
+                                     << "is 10000 × 8000 pixels; a cover may have at most 60";
+    QByteArray huge = encoded(picture(100, 100), "JPEG");
+    huge.append(QByteArray(MaxCoverBytes + 1 - huge.size(), '\0'));
+    QTest::newRow("over 20 MB") << "huge.jpg" << huge << "a cover may be at most 20 MB";
+}
+
+void TestCovers::refused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    test::ProgramDir dir;
+    const QString path = dir.file(name);
+    test::writeFile(path, bytes);
+    try {
+        coverFromFile(path);
+        QFAIL("the image was taken");
+    } catch (const CoverError& error) {
+        QVERIFY2(error.message().contains(why), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QLatin1Char('"') + path + QLatin1Char('"')),
+                 qPrintable(error.message()));
+    }
+    try {
+        coverFromFile(dir.file(QStringLiteral("missing.png")));
+        QFAIL("a missing file was taken");
+    } catch (const CoverError& error) {
+        QVERIFY2(error.message().contains("missing.png\" cannot be read"),
+                 qPrintable(error.message()));
+    }
+}
+
+void TestCovers::keptByCompaction() {
+    test::ProgramDir dir;
+    {
+        Database db = dir.open();
+        addGeneratedComics(db, 200);
+        for (qint64 id = 1; id <= 200; id += 7)
+            setCover(db, id, someCover(static_cast<int>(id)));
+        db.exec("DELETE FROM COMICS WHERE ID BETWEEN 20 AND 120"); // room to compact
+    }
+    const QStringList before = covers(dir.database());
+    QVERIFY(before.size() > 10);
+    compactCollection(dir.database(), dir.file(QLatin1String(WorkFileName)));
+    QCOMPARE(covers(dir.database()), before);
+    Database db = dir.open(); // the trigger came along
+    db.exec("DELETE FROM COMICS WHERE ID = 8");
+    QVERIFY(!hasCover(db, 8));
+}
+
+void TestCovers::keptByRepair() {
+    test::ProgramDir dir;
+    {
+        Database db = dir.open();
+        addGeneratedComics(db, 2000);
+        for (qint64 id = 1; id <= 2000; id += 97)
+            setCover(db, id, someCover(static_cast<int>(id)));
+    }
+    const QStringList before = covers(dir.database());
+    const test::Page page = test::middleLeafPage(dir.database(), QStringLiteral("COMICS"));
+    test::damagePage(dir.database(), page.number);
+    const RepairReport report = repairDatabase(dir.database(), dir.file(WorkFileName));
+    QVERIFY(!report.wasSound);
+    QCOMPARE(covers(dir.database()), before);
+    QVERIFY2(report.account.contains(QStringLiteral("and %1 covers were kept").arg(before.size())),
+             qPrintable(report.account));
+    Database db = dir.open();
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    db.exec("DELETE FROM COMICS WHERE ID = 1");
+    QVERIFY(!hasCover(db, 1));
+}
+
+void TestCovers::coverWindowFollowsMoves() {
+    test::MainFrmFixture f;
+    RecordSource& records = f.window->records();
+    {
+        Database db = f.dir.open();
+        setCover(db, records.idAt(0), plainCover(Qt::red));
+        setCover(db, records.idAt(1), plainCover(Qt::blue));
+    }
+    QVERIFY(f.window->findChild<CoverFrm*>() == nullptr);
+    QTest::keyClick(f.window, Qt::Key_K, Qt::ControlModifier);
+    auto* window = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"));
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    CoverView* cover = window->view();
+    QCOMPARE(cover->shownId(), records.idAt(0));
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
+    QTRY_VERIFY(cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::red));
+
+    // The thumbnail at once, the full image as soon as the window is idle.
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(1));
+    QVERIFY(!cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    QTRY_VERIFY(cover->showsFullImage());
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    QVERIFY(test::child<QLabel>(cover, "CoverInfo")->text().contains("200 × 300"));
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
+
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(2));
+    QCOMPARE(test::child<QLabel>(cover, "CoverPicture")->text(), QStringLiteral("No cover"));
+    QVERIFY(test::child<QLabel>(cover, "CoverPicture")->pixmap().isNull());
+    records.MoveFirst();
+    QVERIFY(near(shownColour(cover), Qt::red));
+
+    // Told which comic to show, as beside a grid, until it follows again.
+    cover->showComic(records.idAt(1));
+    QVERIFY(near(shownColour(cover), Qt::blue));
+    records.MoveNext();
+    records.MoveNext();
+    QCOMPARE(cover->shownId(), records.idAt(1));
+    cover->followCurrent();
+    QCOMPARE(cover->shownId(), records.idAt(2));
+
+    // Its size is the one it was last given.
+    window->resize(420, 610);
+    window->close();
+    CoverFrm another(records);
+    QCOMPARE(another.size(), QSize(420, 610));
+}
+
+void TestCovers::setInEditModeWrittenOnSave() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QString path = f.dir.file(QStringLiteral("front.png"));
+    const QByteArray bytes = encoded(picture(240, 360, 5), "PNG");
+    test::writeFile(path, bytes);
+    ChosenFile chosen(path);
+    auto* setItem = f.child<QAction>("mnuRecordSetCover");
+    QVERIFY(!setItem->isEnabled()); // in browse mode
+    f.child<QAction>("mnuRecordShowCover")->trigger();
+    CoverView* cover = f.window->findChild<CoverFrm*>(QStringLiteral("CoverFrm"))->view();
+
+    f.click("btnEdit");
+    QVERIFY(setItem->isEnabled());
+    setItem->trigger();
+    QVERIFY(!hasCover(f.dir.open(), id)); // not before Save
+    QTRY_VERIFY(cover->showsFullImage()); // but shown as it will be
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, bytes);
+    QVERIFY(f.log.messages().isEmpty());
+
+    // Dropped onto the Cover window, which takes nothing in browse mode.
+    const QString other = f.dir.file(QStringLiteral("back.jpg"));
+    const QByteArray otherBytes = encoded(picture(100, 150, 6), "JPEG");
+    test::writeFile(other, otherBytes);
+    auto* urls = new QMimeData;
+    urls->setUrls({QUrl::fromLocalFile(other)});
+    QVERIFY(!cover->dropCover(urls));
+    f.click("btnEdit");
+    QVERIFY(cover->dropCover(urls));
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, otherBytes);
+    delete urls;
+
+    // Taken off, then a change discarded with the edit.
+    f.click("btnEdit");
+    f.child<QAction>("mnuRecordRemoveCover")->trigger();
+    QCOMPARE(test::child<QLabel>(cover, "CoverPicture")->text(), QStringLiteral("No cover"));
+    f.click("btnSave");
+    QVERIFY(!hasCover(f.dir.open(), id));
+    f.click("btnEdit");
+    setItem->trigger();
+    f.log.setAnswer(QMessageBox::Discard);
+    f.window->close();
+    QTRY_VERIFY(f.window.isNull());
+    QVERIFY(!hasCover(f.dir.open(), id));
+}
+
+void TestCovers::pastedAndRefused() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QImage image = picture(150, 220, 7);
+    QGuiApplication::clipboard()->setImage(image);
+    f.click("btnEdit");
+    QTest::keyClick(f.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    f.click("btnSave");
+    std::optional<Cover> pasted = coverOf(f.dir.open(), id);
+    QVERIFY(pasted);
+    QCOMPARE(pasted->type, QStringLiteral("image/png"));
+    QCOMPARE(QSize(pasted->width, pasted->height), image.size());
+    QVERIFY(f.log.messages().isEmpty());
+
+    // Nothing to paste, and a file that is no image: each said, the cover kept.
+    const QByteArray kept = pasted->image;
+    f.click("btnEdit");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Batman"));
+    f.child<QAction>("mnuRecordPasteCover")->trigger();
+    QVERIFY2(f.log.lastText().contains("The clipboard holds no image"),
+             qPrintable(f.log.lastText()));
+    const QString notes = f.dir.file(QStringLiteral("notes.jpg"));
+    test::writeFile(notes, "not a picture");
+    {
+        ChosenFile chosen(notes);
+        f.child<QAction>("mnuRecordSetCover")->trigger();
+    }
+    QVERIFY2(f.log.lastText().contains(notes) &&
+                 f.log.lastText().contains("The comic's cover was not changed"),
+             qPrintable(f.log.lastText()));
+    f.click("btnSave");
+    QCOMPARE(coverOf(f.dir.open(), id)->image, kept);
+}
+
+void TestCovers::refusedCoverWriteKeepsTheEdit() {
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    const QString path = f.dir.file(QStringLiteral("front.png"));
+    test::writeFile(path, encoded(picture(60, 90), "PNG"));
+    ChosenFile chosen(path);
+    Database other = f.dir.open();
+    other.exec("CREATE TRIGGER refuse BEFORE INSERT ON Covers BEGIN "
+               "SELECT RAISE(ABORT, 'no room for covers'); END");
+    f.click("btnEdit");
+    f.type("Note", QStringLiteral("signed"));
+    f.child<QAction>("mnuRecordSetCover")->trigger();
+    f.click("btnSave");
+    QVERIFY2(f.log.lastText().contains("other changes were saved, but its cover was not") &&
+                 f.log.lastText().contains("no room for covers"),
+             qPrintable(f.log.lastText()));
+    QVERIFY(f.child<QPushButton>("btnSave")->isEnabled()); // still being edited
+    QCOMPARE(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(), "signed");
+    other.exec("DROP TRIGGER refuse");
+    f.click("btnSave");
+    QVERIFY(hasCover(other, id));
+    QVERIFY(!f.child<QPushButton>("btnSave")->isEnabled());
+}
+
+void TestCovers::reportPrintsThumbnails() {
+    test::ProgramDir dir(false);
+    {
+        Database db = dir.open();
+        db.exec("INSERT INTO COMICS (Comic) VALUES ('Red'), ('Plain'), ('Green')");
+        setCover(db, 1, plainCover(Qt::red));
+        setCover(db, 3, plainCover(Qt::green));
+    }
+    const QString rpt = dir.file(QStringLiteral("covers.rpt"));
+    test::writeFile(rpt, R"(<report>
+        <data database="Comic Collection.mdb" source="COMICS"><sort field="Comic"/></data>
+        <detail height="1.5in"><field name="Comic" width="2in"/>
+        <cover x="2in" width="2in" align="center"/></detail></report>)");
+    ReportEngine engine;
+    engine.setDataFile(0, dir.database());
+    engine.setReportFileName(rpt);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.file(QStringLiteral("covers.pdf"));
+    printer.setOutputFileName(pdf);
+    engine.setPrinter(&printer);
+    engine.setDestination(ReportEngine::Destination::Printer);
+    QVERIFY2(engine.start(), qPrintable(engine.lastErrorText()));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, dir.file(QStringLiteral("page"))}),
+        0);
+    const QImage page(dir.file(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // Down the cover column: green, nothing for the comic without a cover, then red.
+    QList<Qt::GlobalColor> seen;
+    const int x = page.width() * 3 / 8.5 + 1; // the middle of the column, 3in from the left
+    for (int y = 0; y < page.height(); ++y)
+        for (Qt::GlobalColor colour : {Qt::red, Qt::green})
+            if (near(page.pixelColor(x, y), colour) && (seen.isEmpty() || seen.last() != colour))
+                seen << colour;
+    QCOMPARE(seen, (QList<Qt::GlobalColor>{Qt::green, Qt::red}));
+
+    // It prints where a comic is, and nowhere else.
+    test::writeFile(rpt, R"(<report><data database="x" source="COMICS"/>
+        <page-header height="1in"><cover width="1in"/></page-header></report>)");
+    QVERIFY(!engine.start());
+    QVERIFY2(engine.lastErrorText().contains("a <cover> belongs in <detail>"),
+             qPrintable(engine.lastErrorText()));
+}
+
+QTEST_MAIN(TestCovers)
+#include "test_covers.moc"

@@ -1,0 +1,142 @@
+#include "widgets/CoverImage.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLocale>
+
+namespace pulpora {
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CoverImage)
+};
+
+struct Kind {
+    const char* mime;
+    const char* format; // QImageReader's name
+    const char* name;   // for the user
+};
+
+// The image type by its first bytes, or null.
+const Kind* kindOf(const QByteArray& bytes) {
+    static const Kind jpeg{"image/jpeg", "jpeg", "JPEG"};
+    static const Kind png{"image/png", "png", "PNG"};
+    static const Kind webp{"image/webp", "webp", "WebP"};
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return &jpeg;
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return &png;
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return &webp;
+    return nullptr;
+}
+
+QString megabytes(qint64 bytes) {
+    return QLocale().toString(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+void checkSize(qint64 size, const QString& origin) {
+    if (size > MaxCoverBytes)
+        throw CoverError(Tr::tr("%1 is %2 MB; a cover may be at most %3 MB. Choose a smaller "
+                                "image, or save this one at a lower quality first.")
+                             .arg(origin, megabytes(size))
+                             .arg(MaxCoverBytes / (1024 * 1024)));
+}
+
+QByteArray thumbnailOf(const QImage& image) {
+    const QImage small = image.height() > ThumbnailHeight
+                             ? image.scaledToHeight(ThumbnailHeight, Qt::SmoothTransformation)
+                             : image;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // JPEG is a tenth of PNG's size for a picture; PNG keeps a transparent one as it is.
+    if (small.hasAlphaChannel())
+        small.save(&buffer, "PNG");
+    else
+        small.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+QString quoted(const QString& path) {
+    return Tr::tr("The file \"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+CoverError::CoverError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+Cover coverFromFile(const QString& path) {
+    const QString origin = quoted(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CoverError(Tr::tr("%1 cannot be read: %2.").arg(origin, file.errorString()));
+    checkSize(file.size(), origin); // before reading a huge file whole
+    return coverFromBytes(file.readAll(), origin);
+}
+
+Cover coverFromBytes(const QByteArray& bytes, const QString& origin) {
+    checkSize(bytes.size(), origin);
+    const Kind* kind = kindOf(bytes);
+    if (kind == nullptr)
+        throw CoverError(
+            Tr::tr("%1 is not a JPEG, PNG or WebP image, so it cannot be a cover.").arg(origin));
+    if (!QImageReader::supportedImageFormats().contains(kind->format))
+        throw CoverError(Tr::tr("%1 is a %2 image, which this system cannot read: install "
+                                "Qt's image format plugins (qt6-image-formats-plugins).")
+                             .arg(origin, QLatin1String(kind->name)));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind->format);
+    reader.setAutoTransform(true);
+    // A few bytes can claim a picture too large to hold in memory; it is refused by its
+    // size before it is decoded.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxCoverPixels)
+        throw CoverError(Tr::tr("%1 is %2 × %3 pixels; a cover may have at most %4 million "
+                                "pixels. Scale it down first.")
+                             .arg(origin)
+                             .arg(claimed.width())
+                             .arg(claimed.height())
+                             .arg(MaxCoverPixels / 1000000));
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw CoverError(Tr::tr("%1 is a %2 image that cannot be decoded: it may be damaged or "
+                                "cut short.\n\n(%3)")
+                             .arg(origin, QLatin1String(kind->name), reader.errorString()));
+    return Cover{bytes, QLatin1String(kind->mime), image.width(), image.height(),
+                 thumbnailOf(image)};
+}
+
+Cover coverFromImage(const QImage& image, const QString& origin) {
+    if (image.isNull())
+        throw CoverError(Tr::tr("%1 holds no picture.").arg(origin));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    checkSize(bytes.size(), origin);
+    return Cover{bytes, QStringLiteral("image/png"), image.width(), image.height(),
+                 thumbnailOf(image)};
+}
+
+QImage decodeCover(const QByteArray& bytes, const QSize& box) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (box.isValid() && size.isValid() &&
+        (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace pulpora
