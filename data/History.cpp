@@ -3,6 +3,7 @@
 #include "data/FaultPoint.h"
 
 #include "data/Columns.h"
+#include "data/Covers.h"
 #include "data/Sqlite.h"
 
 namespace pulpora {
@@ -108,18 +109,40 @@ History::Outcome History::apply(const Database& db, bool undo) {
     if (from.empty())
         return Outcome::Nothing;
     const HistoryStep& step = from.back();
-    const QVariantList& expected = undo ? step.after : step.before;
-    const QVariantList& wanted = undo ? step.before : step.after;
-    const QString table = quoteIdentifier(step.table);
 
     faultPoint("history.before");
     Transaction tx(db);
-    const QVariantList current = readRow(db, step.table, step.columns, step.id);
-    if (!sameRow(current, expected)) {
+    // The row first when it comes back, its linked rows first when they go again (the
+    // comic's deletion takes its cover along).
+    bool applied = true;
+    if (!undo)
+        for (const HistoryStep& linked : step.linked)
+            applied = applied && applyRow(db, linked, undo);
+    applied = applied && applyRow(db, step, undo);
+    if (undo)
+        for (const HistoryStep& linked : step.linked)
+            applied = applied && applyRow(db, linked, undo);
+    if (!applied) { // rolled back: nothing was changed
         from.pop_back();
         emit changed();
         return Outcome::Conflict;
     }
+    faultPoint("history.uncommitted");
+    tx.commit();
+    faultPoint("history.committed");
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    emit changed();
+    return Outcome::Done;
+}
+
+bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
+    const QVariantList& expected = undo ? step.after : step.before;
+    const QVariantList& wanted = undo ? step.before : step.after;
+    const QString table = quoteIdentifier(step.table);
+    const QVariantList current = readRow(db, step.table, step.columns, step.id);
+    if (!sameRow(current, expected))
+        return false;
     if (wanted.isEmpty()) {
         Statement remove =
             db.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table).toStdString());
@@ -155,13 +178,22 @@ History::Outcome History::apply(const Database& db, bool undo) {
             update.step();
         }
     }
-    faultPoint("history.uncommitted");
-    tx.commit();
-    faultPoint("history.committed");
-    to.push_back(std::move(from.back()));
-    from.pop_back();
-    emit changed();
-    return Outcome::Done;
+    return true;
+}
+
+std::vector<HistoryStep> History::deletedWith(const Database& db, const QString& table, qint64 id) {
+    std::vector<HistoryStep> rows;
+    if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) != 0)
+        return rows;
+    const QString covers = QLatin1String(CoversTable);
+    const QStringList columns = columnsOf(db, covers);
+    if (columns.isEmpty())
+        return rows; // a collection of a version without covers
+    QVariantList cover = readRow(db, covers, columns, id);
+    if (!cover.isEmpty())
+        rows.push_back(
+            {HistoryStep::Action::Delete, covers, id, columns, std::move(cover), {}, {}});
+    return rows;
 }
 
 } // namespace pulpora

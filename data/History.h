@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <deque>
+#include <vector>
 
 namespace pulpora {
 
@@ -22,6 +23,9 @@ struct HistoryStep {
     QStringList columns; // every column of the table, ID included, in the table's order
     QVariantList before;
     QVariantList after;
+    // Rows of other tables that went with this one: the cover a comic's deletion took along.
+    // They come back with it and go again with it.
+    std::vector<HistoryStep> linked;
 
     // What the collector knows the row by ("Batman 1"), from the row as it is shown.
     QString name() const;
@@ -57,6 +61,10 @@ public:
     static QStringList columnsOf(const Database& db, const QString& table);
     static QVariantList readRow(const Database& db, const QString& table,
                                 const QStringList& columns, qint64 id);
+    // The rows that deleting the row `id` of `table` deletes along with it, as steps of
+    // their own to go with the deletion's.
+    static std::vector<HistoryStep> deletedWith(const Database& db, const QString& table,
+                                                qint64 id);
 
 signals:
     void changed();
@@ -64,6 +72,8 @@ signals:
 
 private:
     Outcome apply(const Database& db, bool undo);
+    // Writes one step's row; false when the file no longer holds the row as expected.
+    static bool applyRow(const Database& db, const HistoryStep& step, bool undo);
 
     std::deque<HistoryStep> done_;
     std::deque<HistoryStep> undone_;

@@ -402,6 +402,9 @@ void RecordSource::Delete() {
     faultPoint("delete.before");
     Transaction tx(db_);
     QVariantList before = baseRow(id);
+    std::vector<HistoryStep> linked;
+    if (history_ != nullptr)
+        linked = History::deletedWith(db_, baseTable_, id);
     Statement remove = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
                                        .arg(quoteIdentifier(baseTable_))
                                        .toStdString());
@@ -410,7 +413,7 @@ void RecordSource::Delete() {
     faultPoint("delete.uncommitted");
     tx.commit();
     faultPoint("delete.committed");
-    recordStep(HistoryStep::Action::Delete, id, std::move(before), {});
+    recordStep(HistoryStep::Action::Delete, id, std::move(before), {}, std::move(linked));
     const int row = pos_;
     keys_.erase(keys_.begin() + row);
     blockStart_ = -1;
@@ -453,10 +456,11 @@ QVariantList RecordSource::baseRow(qint64 id) {
 }
 
 void RecordSource::recordStep(HistoryStep::Action action, qint64 id, QVariantList before,
-                              QVariantList after) {
+                              QVariantList after, std::vector<HistoryStep> linked) {
     if (history_ == nullptr || (before.isEmpty() && after.isEmpty()))
         return;
-    history_->record({action, baseTable_, id, baseColumns_, std::move(before), std::move(after)});
+    history_->record({action, baseTable_, id, baseColumns_, std::move(before), std::move(after),
+                      std::move(linked)});
 }
 
 // The place of the row `id` among the rows, by halving: the source itself, asked for the

@@ -114,7 +114,8 @@ private:
     void setCurrent(int position);
     [[noreturn]] void noCurrent() const;
     QVariantList baseRow(qint64 id);
-    void recordStep(HistoryStep::Action action, qint64 id, QVariantList before, QVariantList after);
+    void recordStep(HistoryStep::Action action, qint64 id, QVariantList before, QVariantList after,
+                    std::vector<HistoryStep> linked = {});
     int orderedPlace(qint64 id);
 
     QString path_;

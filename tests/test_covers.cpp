@@ -1,6 +1,8 @@
 // Covers: kept in the collection file beside their comics, checked before they are taken,
 // and carried through compaction and repair byte for byte.
+#include "data/Backup.h"
 #include "data/Covers.h"
+#include "data/History.h"
 #include "data/Maintenance.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
@@ -121,6 +123,7 @@ class TestCovers : public QObject {
 private slots:
     void setReplaceRemove();
     void deletedWithItsComic();
+    void undoBringsBothBack();
     void olderCollectionGainsCovers();
     void accepted_data();
     void accepted();
@@ -128,6 +131,7 @@ private slots:
     void refused();
     void keptByCompaction();
     void keptByRepair();
+    void keptByBackup();
     void coverWindowFollowsMoves();
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
@@ -187,6 +191,37 @@ void TestCovers::deletedWithItsComic() {
     QVERIFY(hasCover(other, 2));
     other.exec("DELETE FROM COMICS WHERE ID = 2");
     QCOMPARE(other.scalar("SELECT count(*) FROM Covers").toInt(), 0);
+}
+
+// Undoing a deletion brings the comic back with its cover; redoing it takes both again.
+void TestCovers::undoBringsBothBack() {
+    test::ProgramDir dir;
+    setCover(dir.open(), 1, someCover(1));
+    const QStringList before = covers(dir.database());
+    const QStringList comics = test::rows(dir.open(), "SELECT * FROM COMICS ORDER BY ID");
+    History history;
+    RecordSource data;
+    data.setDatabaseName(dir.database());
+    data.setHistory(&history);
+    requeryRecordSource(data, QStringLiteral("SELECT * FROM COMICS ORDER BY ID"));
+    data.Delete();
+    QVERIFY(covers(dir.database()).isEmpty());
+
+    const Database db = dir.open();
+    QCOMPARE(history.undo(db), History::Outcome::Done);
+    QCOMPARE(covers(dir.database()), before);
+    QCOMPARE(test::rows(db, "SELECT * FROM COMICS ORDER BY ID"), comics);
+    QCOMPARE(history.redo(db), History::Outcome::Done);
+    QVERIFY(covers(dir.database()).isEmpty());
+    QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = 1").toInt(), 0);
+
+    // A cover given to the comic's ID meanwhile is not overwritten: the undo is refused whole.
+    db.exec("INSERT INTO Covers (ID, Image, Type, Width, Height, Thumbnail) "
+            "VALUES (1, x'00', 'image/png', 1, 1, x'00')");
+    const QStringList meanwhile = covers(dir.database());
+    QCOMPARE(history.undo(db), History::Outcome::Conflict);
+    QCOMPARE(covers(dir.database()), meanwhile);
+    QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = 1").toInt(), 0);
 }
 
 void TestCovers::olderCollectionGainsCovers() {
@@ -304,6 +339,15 @@ void TestCovers::keptByCompaction() {
     Database db = dir.open(); // the trigger came along
     db.exec("DELETE FROM COMICS WHERE ID = 8");
     QVERIFY(!hasCover(db, 8));
+}
+
+void TestCovers::keptByBackup() {
+    test::ProgramDir dir;
+    for (qint64 id = 1; id <= 5; ++id)
+        setCover(dir.open(), id, someCover(static_cast<int>(id)));
+    const QString copy = dir.file(QStringLiteral("backup.mdb"));
+    QVERIFY(backUpCollection(dir.database(), copy));
+    QCOMPARE(covers(copy), covers(dir.database()));
 }
 
 void TestCovers::keptByRepair() {

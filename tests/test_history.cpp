@@ -213,7 +213,7 @@ void TestHistory::hundredStepsBackAndForward() {
 void TestHistory::oldestStepsGoPastCapacity() {
     History history;
     for (int i = 0; i <= History::Capacity; ++i)
-        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, {i}, {}});
+        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, {i}, {}, {}});
     QCOMPARE(history.undoCount(), History::Capacity);
     QCOMPARE(history.nextUndo()->id, History::Capacity);
 }
