@@ -3,6 +3,7 @@
 #include "data/CollectionListModel.h"
 #include "data/Columns.h"
 #include "data/RecordSource.h"
+#include "widgets/CoverView.h"
 #include "widgets/Ui.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -122,10 +124,17 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     lblStatus_ = new QLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
 
+    // The cover of the selected comic, beside the grid.
+    covCover_ = new CoverView(records, this);
+    covCover_->setFixedWidth(twips(2700));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    layout->addWidget(grdComics_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(grdComics_, 1);
+    row->addWidget(covCover_);
+    layout->addLayout(row, 1);
     layout->addWidget(lblStatus_);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -138,12 +147,18 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     connect(grdComics_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showColumnMenu(grdComics_->viewport()->mapToGlobal(at)); });
     connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
+    connect(grdComics_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                covCover_->showComic(current.isValid()
+                                         ? current.data(CollectionListModel::IdRole).toLongLong()
+                                         : -1);
+            });
     connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
 
     const int frame = 2 * grdComics_->frameWidth() + layout->contentsMargins().left() +
-                      layout->contentsMargins().right();
+                      layout->contentsMargins().right() + covCover_->width() + layout->spacing();
     resize(shownWidth + frame + grdComics_->verticalScrollBar()->sizeHint().width(), twips(7200));
     placeBeside(this, parent);
     restoreSettings();

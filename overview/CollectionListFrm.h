@@ -10,6 +10,7 @@ namespace pulpora {
 
 class CollectionListModel;
 class ComicListView;
+class CoverView;
 class RecordSource;
 
 // Every comic of the main window's record source as a list, in its order and in step
@@ -39,6 +40,7 @@ private:
     CollectionListModel* model_ = nullptr;
     ComicListView* grdComics_ = nullptr;
     QLabel* lblStatus_ = nullptr;
+    CoverView* covCover_ = nullptr;
 };
 
 } // namespace pulpora

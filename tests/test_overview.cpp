@@ -1,11 +1,14 @@
 // The collection list in step with the main window, and the statistics with their charts.
 #include "data/CollectionListModel.h"
 #include "data/Columns.h"
+#include "data/Covers.h"
 #include "data/Formats.h"
 #include "data/RecordSource.h"
 #include "overview/CollectionListFrm.h"
 #include "overview/StatisticsFrm.h"
 #include "tests/MainFrmFixture.h"
+#include "widgets/CoverImage.h"
+#include "widgets/CoverView.h"
 
 #include <QAbstractBarSeries>
 #include <QAction>
@@ -182,12 +185,29 @@ private slots:
     void enterMovesMainWindow();
     void followsMainWindow();
     void columnsRemembered();
+    void coverOfTheSelectedRow();
     void statistics();
     void saveChart_data();
     void saveChart();
     void saveChartRefused();
     void statisticsUnreadable();
 };
+
+// Beside the grid, the cover of the row selected, which need not be the main window's.
+void TestOverview::coverOfTheSelectedRow() {
+    MainFrmFixture f;
+    const qint64 third = f.window->records().idAt(2);
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    setCover(f.dir.open(), third, coverFromImage(image, QStringLiteral("test")));
+    CollectionListFrm* list = openList(f);
+    auto* view = test::child<CoverView>(list, "CoverView");
+    QCOMPARE(view->shownId(), -1); // the first comic has none
+    QTableView* table = grid(list);
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QCOMPARE(view->shownId(), third);
+    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+}
 
 void TestOverview::listInStep_data() {
     QTest::addColumn<QString>("change");
