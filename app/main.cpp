@@ -1,9 +1,20 @@
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "widgets/Ui.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    if (pulpora::isCommandLineRun(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Pulpora"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return pulpora::runCommandLine(QCoreApplication::arguments(), out, err);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pulpora"));
     QApplication::setWindowIcon(pulpora::programIcon());

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "data/ComicImport.h"
 #include "data/Csv.h"
 #include "data/CsvExport.h"
@@ -7,8 +8,10 @@
 #include "tests/TestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 using namespace pulpora;
 using namespace pulpora::test;
@@ -61,6 +64,9 @@ private slots:
     void savesTheNotes();
     void roundTripsTheSampleCollection();
     void roundTripsTheAliases();
+    void commandLine_data();
+    void commandLine();
+    void commandLineImportsAndExports();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -456,6 +462,80 @@ void TestTransfer::roundTripsTheAliases() {
     QCOMPARE(importAliases(to, path).added, 2);
     QCOMPARE(rows(to, "SELECT Character, AKA FROM AliasQ"),
              rows(db, "SELECT Character, AKA FROM AliasQ"));
+}
+
+void TestTransfer::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's collection
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // on standard error, or on standard output for help
+    QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--import <FILE.csv>";
+    QTest::newRow("file missing") << QStringList{"--import", "/no/such.csv", "--collection", "@"}
+                                  << false << 1
+                                  << "pulpora: the file /no/such.csv does not exist.\n";
+    QTest::newRow("collection locked")
+        << QStringList{"--import", csvFixture("collection.csv"), "--collection", "@"} << true << 1
+        << "is locked by another program.\n";
+    QTest::newRow("nothing mapped to the title")
+        << QStringList{"--import", csvFixture("noheader.tsv"), "--collection", "@"} << false << 1
+        << "is matched to the title (Comic).\n";
+    QTest::newRow("no collection to export")
+        << QStringList{"--export", "/tmp/x.csv", "--collection", "/no/such.mdb"} << false << 1
+        << "there is no collection at /no/such.mdb.\n";
+    QTest::newRow("neither import nor export")
+        << QStringList{"--collection", "@"} << false << 1 << "give one of --import";
+    QTest::newRow("an unknown option")
+        << QStringList{"--imprt", "x"} << false << 1 << "Unknown option 'imprt'.\n";
+}
+
+void TestTransfer::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, lock);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    ProgramDir dir(true);
+    arguments.replaceInStrings(QRegularExpression("^@$"), dir.database());
+    arguments.prepend("pulpora");
+    Database other = dir.open();
+    if (lock)
+        other.exec("BEGIN EXCLUSIVE");
+    const QByteArray before = fileBytes(dir.database());
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(arguments, outStream, errStream), status);
+    QVERIFY2((status == 0 ? out : err).contains(said), qPrintable(out + err));
+    if (status != 0) {
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(fileBytes(dir.database()), before);
+    }
+}
+
+void TestTransfer::commandLineImportsAndExports() {
+    ProgramDir dir(true); // the collection beside the program
+    QTemporaryDir files;
+    const QString exported = files.filePath("all.csv");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--export", exported}, outStream, errStream), 0);
+    QVERIFY(err.contains(QLatin1String("Exported 59 comics")));
+
+    const QString target = files.filePath("new.mdb"); // made when missing
+    QCOMPARE(runCommandLine({"pulpora", "--import", exported, "--collection", target}, outStream,
+                            errStream),
+             0);
+    QVERIFY2(err.contains(QLatin1String("Added: 59")), qPrintable(err));
+    QCOMPARE(snapshot(Database(target), "COMICS"), snapshot(dir.open(), "COMICS"));
+    // Again: every comic is already there, and skipped.
+    err.clear();
+    QCOMPARE(runCommandLine({"pulpora", "--import", exported, "--collection", target}, outStream,
+                            errStream),
+             0);
+    QVERIFY2(err.contains(QLatin1String("Skipped, already in the collection: 59")),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
