@@ -51,9 +51,12 @@ private:
 };
 
 QString sourceSql(const QString& source) {
-    return source.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
-               ? QLatin1Char('(') + source + QLatin1Char(')')
-               : quoteIdentifier(source);
+    QString text = source.trimmed();
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return quoteIdentifier(source);
+    while (text.endsWith(QLatin1Char(';')))
+        text = text.chopped(1).trimmed();
+    return QLatin1Char('(') + text + QLatin1Char(')');
 }
 
 } // namespace

@@ -264,6 +264,11 @@ void MainFrm::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(mnuFile_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered, this,
+            &MainFrm::onImport);
+    connect(addItem(mnuFile_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered, this,
+            &MainFrm::onExport);
+    mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered, this,
             &MainFrm::onCompact);
     connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,

@@ -67,6 +67,8 @@ private slots:
     void onFind();
     void onSearch();
     void onAlias();
+    void onImport();
+    void onExport();
     void onCompact();
     void onRepair();
     void onPrintSetup();

@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "search/ResultsRecordSource.h"
+#include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
 
@@ -16,6 +17,15 @@ ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
     setFixedSize(twips(9990), twips(6630));
     placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
     btnOk_->setFont(designFont(9.75, false));
+    // Just the matches, in the grid's order, with what was typed in the grid written first.
+    auto* btnExport = designControl<QPushButton>(this, "btnExport", 7440, 5880, 1212, 492, false);
+    btnExport->setText(tr("&Export..."));
+    connect(btnExport, &QPushButton::clicked, this, [this] {
+        if (!DBGrid1_->submitPending())
+            return;
+        const RecordSource& data = Data1_->recordSource();
+        exportComicsToFile(this, data.database(), data.recordSource(), data.parameters());
+    });
 
     // Load.
     requery(query.text, query.parameters);
