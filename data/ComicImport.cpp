@@ -399,6 +399,68 @@ private:
     Statement find_;
 };
 
+// For a large import, the indexes of COMICS that no duplicate check reads are
+// dropped, and made again from their own statements once the rows are in: building an
+// index from sorted rows is many times faster than adding a million rows to it one by one.
+// Both happen inside the import's transaction, so a cancel puts them back as they were.
+class DeferredIndexes {
+public:
+    DeferredIndexes(const Database& db, bool defer, bool keepTitleIndex) : db_(db) {
+        if (!defer)
+            return;
+        Statement list = db.prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                    "AND tbl_name = 'COMICS' AND sql IS NOT NULL");
+        while (list.step()) {
+            const QString name = list.value(0).toString();
+            Statement first =
+                db.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE seqno = 0")
+                               .toStdString());
+            first.bind(1, name);
+            if (keepTitleIndex && first.step() &&
+                first.value(0).toString() == QLatin1String("Comic"))
+                continue;
+            indexes_ << std::pair{name, list.value(1).toString()};
+        }
+        for (const auto& [name, sql] : indexes_)
+            db.exec(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(name)).toStdString());
+    }
+
+    // Makes each index again, reporting after each one; false when cancelled.
+    bool rebuild(const std::function<bool()>& carryOn) {
+        for (const auto& [name, sql] : indexes_) {
+            db_.exec(sql.toStdString());
+            if (!carryOn())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const Database& db_;
+    QList<std::pair<QString, QString>> indexes_;
+};
+
+// A larger page cache for the import's connection while it lasts.
+class ImportCache {
+public:
+    explicit ImportCache(const Database& db)
+        : db_(db), previous_(db.scalar("PRAGMA cache_size").toLongLong()) {
+        db.exec("PRAGMA cache_size = -65536");
+    }
+    ~ImportCache() {
+        try {
+            db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous_).toStdString());
+        } catch (const DbError&) { // the connection keeps the larger cache: harmless
+        }
+    }
+    ImportCache(const ImportCache&) = delete;
+    ImportCache& operator=(const ImportCache&) = delete;
+
+private:
+    const Database& db_;
+    qint64 previous_;
+};
+
 QString insertSql() {
     QStringList names;
     QStringList marks;
@@ -435,8 +497,13 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     else
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
+    ImportCache cache(db);
     Transaction transaction(db);
     DuplicateFinder duplicates(db);
+    const qint64 comicsBefore = db.scalar("SELECT COUNT(*) FROM COMICS").toLongLong();
+    const bool checksDuplicates =
+        duplicates.lastBefore() > 0 && settings.duplicates != DuplicateChoice::Add;
+    DeferredIndexes indexes(db, total >= 10000 && total * 4 >= comicsBefore, checksDuplicates);
     Statement insert = db.prepare(insertSql().toStdString());
     Statement idTaken = db.prepare("SELECT 1 FROM COMICS WHERE ID = ?");
     const QStringList& columns = allColumns();
@@ -512,7 +579,8 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         summary.addedIds << db.lastInsertId();
         ++summary.added;
     }
-    if (progress && !progress(total, total)) {
+    const auto carryOn = [&] { return !progress || progress(total, total); };
+    if (!indexes.rebuild(carryOn) || !carryOn()) {
         summary = {};
         summary.cancelled = true;
         return summary;

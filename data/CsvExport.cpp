@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+
 namespace pulpora {
 
 namespace {
@@ -20,17 +25,19 @@ struct Tr {
         Tr::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// Text gathered in memory a block at a time and written to a file that replaces the
+// Bytes gathered in memory a block at a time and written to a file that replaces the
 // named one only when all of it is there.
 class CsvWriter {
 public:
     explicit CsvWriter(const QString& path) : file_(path) {
         if (!file_.open(QIODevice::WriteOnly))
             cannotWrite(path, file_.errorString());
+        block_.reserve(BlockBytes + 4096);
     }
-    void write(const QStringList& fields) {
-        block_ += csvRecord(fields);
-        if (block_.size() >= 1 << 16)
+    QByteArray& block() { return block_; }
+    void endRecord() {
+        block_ += "\r\n";
+        if (block_.size() >= BlockBytes)
             flush();
     }
     void commit() {
@@ -40,15 +47,97 @@ public:
     }
 
 private:
+    static constexpr qsizetype BlockBytes = 1 << 16;
     void flush() {
-        const QByteArray bytes = block_.toUtf8();
-        if (file_.write(bytes) != bytes.size())
+        if (file_.write(block_) != block_.size())
             cannotWrite(file_.fileName(), file_.errorString());
         block_.clear();
     }
     QSaveFile file_;
-    QString block_;
+    QByteArray block_;
 };
+
+// RFC 4180: a field is quoted when it holds a separator, a quote or a line break.
+void appendText(QByteArray& out, const char* text, qsizetype size) {
+    const bool quote = std::any_of(
+        text, text + size, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (!quote) {
+        out.append(text, size);
+        return;
+    }
+    out += '"';
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == '"')
+            out += '"';
+        out += text[i];
+    }
+    out += '"';
+}
+
+template <typename T> void appendNumber(QByteArray& out, T value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+// An amount as a plain decimal with up to four places: 1234.5, 0.0001, -3.25.
+void appendAmount(QByteArray& out, double value) {
+    const qint64 units = amountUnits(value);
+    const qint64 magnitude = units < 0 ? -units : units;
+    if (units < 0)
+        out += '-';
+    appendNumber(out, magnitude / AmountScale);
+    qint64 frac = magnitude % AmountScale;
+    if (frac == 0)
+        return;
+    char places[5] = {'.', '0', '0', '0', '0'};
+    for (int i = 4; i > 0; --i, frac /= 10)
+        places[i] = static_cast<char>('0' + frac % 10);
+    int used = 5;
+    while (places[used - 1] == '0')
+        --used;
+    out.append(places, used);
+}
+
+// A stored value as the export writes it: dates are ISO text already, numbers as the
+// engine keeps them, amounts rounded to their four places.
+void appendValue(QByteArray& out, sqlite3_stmt* stmt, int column, bool amount) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        appendNumber(out, static_cast<qint64>(sqlite3_column_int64(stmt, column)));
+        return;
+    case SQLITE_FLOAT:
+        if (amount)
+            appendAmount(out, sqlite3_column_double(stmt, column));
+        else
+            appendNumber(out, sqlite3_column_double(stmt, column));
+        return;
+    default:
+        appendText(out, reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                   sqlite3_column_bytes(stmt, column));
+    }
+}
+
+void appendHeader(CsvWriter& writer, const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            writer.block() += ',';
+        const QByteArray name = names[i].toUtf8();
+        appendText(writer.block(), name.constData(), name.size());
+    }
+    writer.endRecord();
+}
+
+void appendRow(CsvWriter& writer, const Statement& select, const QList<bool>& amount) {
+    for (int i = 0; i < amount.size(); ++i) {
+        if (i > 0)
+            writer.block() += ',';
+        appendValue(writer.block(), select.handle(), i, amount[i]);
+    }
+    writer.endRecord();
+}
 
 QString sourceSql(const QString& source) {
     QString text = source.trimmed();
@@ -68,31 +157,6 @@ QStringList exportColumns() {
     return names << QLatin1String(PurchasePriceColumn);
 }
 
-QString exportValue(const QVariant& stored, bool amount) {
-    if (!stored.isValid() || stored.isNull())
-        return {};
-    switch (stored.typeId()) {
-    case QMetaType::LongLong:
-        return QString::number(stored.toLongLong());
-    case QMetaType::Double: {
-        const double d = stored.toDouble();
-        if (!amount)
-            return QString::number(d, 'g', QLocale::FloatingPointShortest);
-        const qint64 units = amountUnits(d);
-        const qint64 magnitude = units < 0 ? -units : units;
-        QString text = QString::number(magnitude / AmountScale);
-        QString frac = QStringLiteral("%1").arg(magnitude % AmountScale, 4, 10, QLatin1Char('0'));
-        while (frac.endsWith(QLatin1Char('0')))
-            frac.chop(1);
-        if (!frac.isEmpty())
-            text += QLatin1Char('.') + frac;
-        return units < 0 ? QLatin1Char('-') + text : text;
-    }
-    default:
-        return stored.toString();
-    }
-}
-
 qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
                     const QString& path, const ExportProgress& progress) {
     const QStringList columns = exportColumns();
@@ -107,13 +171,10 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                                       .toStdString());
     select.bindAll(params);
     CsvWriter writer(path);
-    writer.write(columns);
+    appendHeader(writer, columns);
     qint64 written = 0;
-    QStringList fields(columns.size());
     while (select.step()) {
-        for (int i = 0; i < columns.size(); ++i)
-            fields[i] = exportValue(select.value(i), amount[i]);
-        writer.write(fields);
+        appendRow(writer, select, amount);
         if (++written % 1000 == 0 && progress && !progress(written))
             return -1;
     }
@@ -124,10 +185,10 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
 qint64 exportAliases(const Database& db, const QString& path) {
     Statement select = db.prepare("SELECT Character, AKA FROM \"AliasQ\"");
     CsvWriter writer(path);
-    writer.write({QStringLiteral("Character"), QStringLiteral("AKA")});
+    appendHeader(writer, {QStringLiteral("Character"), QStringLiteral("AKA")});
     qint64 written = 0;
     while (select.step()) {
-        writer.write({select.value(0).toString(), select.value(1).toString()});
+        appendRow(writer, select, {false, false});
         ++written;
     }
     writer.commit();

@@ -15,9 +15,6 @@ class Database;
 
 // The export's header: every column of COMICS by its name, ID first.
 QStringList exportColumns();
-// A stored value as the export writes it: dates as ISO, amounts as plain decimals with
-// up to four places, numbers as the engine keeps them.
-QString exportValue(const QVariant& stored, bool amount);
 
 // Called with the comics written so far; false cancels (the file is then not written).
 using ExportProgress = std::function<bool(qint64 done)>;
