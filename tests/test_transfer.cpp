@@ -61,6 +61,7 @@ private slots:
     void handlesDuplicates();
     void cancelOrFailureLeavesTheFileAsItWas_data();
     void cancelOrFailureLeavesTheFileAsItWas();
+    void largeImportKeepsTheSchema();
     void savesTheNotes();
     void roundTripsTheSampleCollection();
     void roundTripsTheAliases();
@@ -372,7 +373,7 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
     QFETCH(QString, how);
     ProgramDir dir(true);
     QTemporaryDir files;
-    const QString path = writeBigCsv(files, 5000);
+    const QString path = writeBigCsv(files, 12000); // large: its indexes are made at the end
     const QByteArray before = fileBytes(dir.database());
     const qint64 size = QFileInfo(dir.database()).size();
     std::optional<FullDisk> full;
@@ -384,9 +385,9 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
         auto progress = [&](qint64 done, qint64 total) {
             if (how == QLatin1String("cancel at end"))
                 return done < total;
-            if (how == QLatin1String("throw") && done >= 2500)
+            if (how == QLatin1String("throw") && done >= 6000)
                 throw CsvError("stopped");
-            return how != QLatin1String("cancel") || done < 2500;
+            return how != QLatin1String("cancel") || done < 6000;
         };
         try {
             const ImportSummary summary = importComics(db, path, settings, progress);
@@ -403,6 +404,27 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
     full.reset();
     QCOMPARE(fileBytes(dir.database()), before);
     QVERIFY(!QFileInfo::exists(dir.database() + QStringLiteral("-journal")));
+}
+
+void TestTransfer::largeImportKeepsTheSchema() {
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    const QString path = writeBigCsv(files, 12000);
+    Database db = dir.open();
+    const QString schema =
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    const QStringList before = rows(db, schema);
+    QCOMPARE(importComics(db, path, defaultImportSettings(path)).added, 12000);
+    QCOMPARE(rows(db, schema), before);
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    // The title order reads its index, as it did before.
+    QVERIFY(rows(db, "EXPLAIN QUERY PLAN SELECT * FROM ByPublisher")
+                .join(QLatin1Char(' '))
+                .contains(QLatin1String("USING INDEX")));
+    // Again, now the comics are there: every one is skipped, found through the title index.
+    const ImportSummary again = importComics(db, path, defaultImportSettings(path));
+    QCOMPARE(again.skipped, 12000);
+    QCOMPARE(rows(db, schema), before);
 }
 
 void TestTransfer::savesTheNotes() {
