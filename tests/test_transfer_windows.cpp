@@ -140,7 +140,9 @@ void TestTransferWindows::previewMarksCellsThatNeedANote() {
     QCOMPARE(preview->item(0, date)->text(), QStringLiteral("01-Feb-74"));
     QVERIFY(preview->item(0, date)->toolTip().contains(QLatin1String("a month alone")));
     QVERIFY(preview->item(1, issue)->toolTip().contains(QLatin1String("Issue: FC 259")));
-    QVERIFY(preview->item(1, issue)->text().contains(QLatin1String("not a number")));
+    QCOMPARE(preview->item(1, issue)->text(), QStringLiteral("FC 259"));
+    QVERIFY(preview->item(1, issue)->font().italic());
+    QCOMPARE(child<QProgressBar>(&frm, "prgImport")->maximum(), 9);
     QCOMPARE(preview->item(1, note)->text(), QStringLiteral("Issue: FC 259\nLocation: Box 1"));
     QCOMPARE(preview->item(0, issue)->background(), QBrush());
     QVERIFY(preview->item(1, issue)->background() != QBrush());

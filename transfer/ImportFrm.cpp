@@ -185,6 +185,8 @@ void ImportFrm::reread() {
     while (first.size() < width)
         first << QString();
     headers_ = columnHeaders(first, format_.hasHeader);
+    const qint64 rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+    prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
     fillMapping();
     updatePreview();
 }
@@ -280,8 +282,12 @@ void ImportFrm::updatePreview() {
             item->setToolTip(
                 item->toolTip().isEmpty() ? reason : item->toolTip() + QLatin1Char('\n') + reason);
             item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
-            if (item->text().isEmpty())
-                item->setText(tr("(%1)").arg(n.note));
+            if (item->text().isEmpty()) { // what the file holds, shown apart
+                item->setText(n.value);
+                QFont font = item->font();
+                font.setItalic(true);
+                item->setFont(font);
+            }
         }
     }
     grdPreview_->setVerticalHeaderLabels(rowLabels);
@@ -306,7 +312,7 @@ void ImportFrm::startImport() {
     try {
         Database db(collection_);
         summary_ = importComics(db, path_, current, [this](qint64 done, qint64 total) {
-            prgImport_->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+            prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)));
             prgImport_->setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)));
             QApplication::processEvents();
             return !cancelRequested_;
