@@ -38,11 +38,20 @@ QString describe(const QString& collection, const DbError& error) {
     return Tr::tr("the collection %1 could not be used (%2).").arg(file, error.message());
 }
 
+// A collection in the older format is converted only by the window, which asks first.
+void refuseOlderFormat(const QString& collection) {
+    if (isJetDatabase(collection))
+        throw CsvError(Tr::tr("the collection %1 is in the older format; open it in Pulpora "
+                              "once to convert it.")
+                           .arg(QDir::toNativeSeparators(collection)));
+}
+
 int importFile(const QString& csv, const QString& collection, QTextStream& err) {
     if (!QFileInfo::exists(csv))
         throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
     if (!QFileInfo::exists(collection))
         createCollection(collection, false);
+    refuseOlderFormat(collection);
     upgradeCollection(collection);
     Database db(collection);
     const ImportSettings settings = defaultImportSettings(csv);
@@ -72,10 +81,7 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
     if (!QFileInfo::exists(collection))
         throw CsvError(
             Tr::tr("there is no collection at %1.").arg(QDir::toNativeSeparators(collection)));
-    if (isJetDatabase(collection))
-        throw CsvError(Tr::tr("the collection %1 is in the older format; open it in Pulpora "
-                              "once to convert it.")
-                           .arg(QDir::toNativeSeparators(collection)));
+    refuseOlderFormat(collection);
     upgradeCollection(collection);
     Database db(collection, Database::Mode::ReadOnly);
     const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);

@@ -359,6 +359,16 @@ void TestTransfer::handlesDuplicates() {
     settings.duplicates = DuplicateChoice::Add;
     QCOMPARE(importComics(db, path, settings).added, 8);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS").toInt(), 16);
+
+    // Two rows of the file for one comic are two copies: both added, unless the comic was
+    // in the collection before the import.
+    QTemporaryDir files;
+    const QString twice = files.filePath("twice.csv");
+    writeFile(twice, "Title,Issue\nSandman,1\nSandman,1\nWatchmen,1\nWatchmen,1\n");
+    const ImportSummary copies = importComics(db, twice, defaultImportSettings(twice));
+    QCOMPARE(copies.added, 2);
+    QCOMPARE(copies.skipped, 2);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS WHERE Comic = 'Sandman'").toInt(), 2);
 }
 
 void TestTransfer::cancelOrFailureLeavesTheFileAsItWas_data() {
