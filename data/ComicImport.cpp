@@ -29,6 +29,17 @@ const QStringList& allColumns() {
     return names;
 }
 
+// A column's place in allColumns() and its kind, by its exact name.
+const QHash<QString, std::pair<qsizetype, ColumnKind>>& columnPlaces() {
+    static const QHash<QString, std::pair<qsizetype, ColumnKind>> places = [] {
+        QHash<QString, std::pair<qsizetype, ColumnKind>> map;
+        for (qsizetype i = 0; i < allColumns().size(); ++i)
+            map.insert(allColumns()[i], {i, columnKind(allColumns()[i])});
+        return map;
+    }();
+    return places;
+}
+
 QString normalized(const QString& header) {
     QString key;
     for (const QChar c : header)
@@ -100,6 +111,11 @@ enum class DatePrecision { Day, Month, Year };
 // A date as collectors write it; a month alone is its first day, a year alone 1 January.
 std::optional<std::pair<QDate, DatePrecision>> importDate(const QString& text) {
     const QString t = text.trimmed();
+    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+        const QDate iso = QDate::fromString(t, Qt::ISODate); // as the program's own export has it
+        if (iso.isValid())
+            return std::pair{iso, DatePrecision::Day};
+    }
     if (auto date = parseDate(t))
         return std::pair{*date, DatePrecision::Day};
     static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
@@ -152,7 +168,40 @@ QString fromDecimalComma(QString t) {
     return t;
 }
 
+// Digits with at most four decimals after a point, as the program's own export writes an
+// amount; nullopt for anything else.
+std::optional<qint64> plainAmountUnits(QStringView t) {
+    qint64 whole = 0;
+    qsizetype i = 0;
+    const bool negative = t.startsWith(u'-');
+    if (negative)
+        ++i;
+    const qsizetype digitsFrom = i;
+    for (; i < t.size() && t[i].isDigit(); ++i) {
+        whole = whole * 10 + t[i].digitValue();
+        if (i - digitsFrom > 13)
+            return std::nullopt;
+    }
+    if (i == digitsFrom)
+        return std::nullopt;
+    qint64 frac = 0;
+    int places = 0;
+    if (i < t.size() && t[i] == u'.') {
+        for (++i; i < t.size() && t[i].isDigit() && places < 4; ++i, ++places)
+            frac = frac * 10 + t[i].digitValue();
+    }
+    if (i != t.size())
+        return std::nullopt;
+    while (places++ < 4)
+        frac *= 10;
+    const qint64 units = whole * AmountScale + frac;
+    return negative ? -units : units;
+}
+
 Parsed importAmount(const QString& text, bool decimalComma) {
+    if (!decimalComma)
+        if (const auto units = plainAmountUnits(text))
+            return {QVariant(amountFromUnits(*units)), {}};
     QString t = text.trimmed();
     for (const QChar symbol : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥')})
         t.remove(symbol);
@@ -275,7 +324,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             ownNote = ownNote.isEmpty() ? cell : ownNote + QLatin1Char('\n') + cell;
             continue;
         }
-        switch (columnKind(column)) {
+        switch (columnPlaces().value(column, {0, ColumnKind::Text}).second) {
         case ColumnKind::Id: {
             const Parsed id = importNumber(cell, false);
             if (id.ok() && id.value.typeId() == QMetaType::LongLong && id.value.toLongLong() > 0)
@@ -565,7 +614,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         }
         values.fill(QVariant());
         for (qsizetype i = 0; i < converted.columns.size(); ++i)
-            values[columns.indexOf(converted.columns[i])] = converted.values[i];
+            values[columnPlaces().value(converted.columns[i]).first] = converted.values[i];
         // The file's own ID is kept where it is free and was never the collection's.
         if (values[0].isValid()) {
             idTaken.reset();
