@@ -489,7 +489,8 @@ private:
     QList<std::pair<QString, QString>> indexes_;
 };
 
-// A larger page cache for the import's connection while it lasts.
+// A larger page cache for the import's connection while the rows go in. The indexes are
+// built with the usual one: the engine's sorter is faster in smaller runs.
 class ImportCache {
 public:
     explicit ImportCache(const Database& db)
@@ -498,9 +499,12 @@ public:
     }
     ~ImportCache() {
         try {
-            db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous_).toStdString());
+            restore();
         } catch (const DbError&) { // the connection keeps the larger cache: harmless
         }
+    }
+    void restore() {
+        db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous_).toStdString());
     }
     ImportCache(const ImportCache&) = delete;
     ImportCache& operator=(const ImportCache&) = delete;
@@ -629,6 +633,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.added;
     }
     const auto carryOn = [&] { return !progress || progress(total, total); };
+    cache.restore();
     if (!indexes.rebuild(carryOn) || !carryOn()) {
         summary = {};
         summary.cancelled = true;
