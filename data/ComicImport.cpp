@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <sqlite3.h>
+
 namespace pulpora {
 
 namespace {
@@ -558,7 +560,6 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         duplicates.lastBefore() > 0 && settings.duplicates != DuplicateChoice::Add;
     DeferredIndexes indexes(db, total >= 10000 && total * 4 >= comicsBefore, checksDuplicates);
     Statement insert = db.prepare(insertSql().toStdString());
-    Statement idTaken = db.prepare("SELECT 1 FROM COMICS WHERE ID = ?");
     const QStringList& columns = allColumns();
     QVariantList values(columns.size());
     qint64 done = 0;
@@ -619,16 +620,22 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         values.fill(QVariant());
         for (qsizetype i = 0; i < converted.columns.size(); ++i)
             values[columnPlaces().value(converted.columns[i]).first] = converted.values[i];
-        // The file's own ID is kept where it is free and was never the collection's.
-        if (values[0].isValid()) {
-            idTaken.reset();
-            idTaken.bind(1, values[0]);
-            if (values[0].toLongLong() <= duplicates.lastBefore() || idTaken.step())
-                values[0] = QVariant();
-        }
+        // The file's own ID is kept where it is free and was never the collection's; one
+        // an earlier row of the file took makes the insert fail, and it gets a new one.
+        if (values[0].isValid() && values[0].toLongLong() <= duplicates.lastBefore())
+            values[0] = QVariant();
         insert.reset();
         insert.bindAll(values);
-        insert.step();
+        try {
+            insert.step();
+        } catch (const DbError& e) {
+            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !values[0].isValid())
+                throw;
+            insert.reset();
+            values[0] = QVariant();
+            insert.bindAll(values);
+            insert.step();
+        }
         summary.addedIds << db.lastInsertId();
         ++summary.added;
     }

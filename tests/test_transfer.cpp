@@ -369,6 +369,14 @@ void TestTransfer::handlesDuplicates() {
     QCOMPARE(copies.added, 2);
     QCOMPARE(copies.skipped, 2);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS WHERE Comic = 'Sandman'").toInt(), 2);
+
+    // A file's ID is kept only where the collection never had it and no earlier row took it.
+    const QString ids = files.filePath("ids.csv");
+    writeFile(ids, "ID,Title\n3,Old ID\n500,Kept\n500,Taken\n");
+    QCOMPARE(importComics(db, ids, defaultImportSettings(ids)).added, 3);
+    QCOMPARE(rows(db, "SELECT ID = 3, ID = 500 FROM COMICS WHERE Comic IN ('Old ID', 'Kept', "
+                      "'Taken') ORDER BY Comic"),
+             (QStringList{"0|1", "0|0", "0|0"})); // Kept, Old ID, Taken
 }
 
 void TestTransfer::cancelOrFailureLeavesTheFileAsItWas_data() {
