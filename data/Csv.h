@@ -32,7 +32,7 @@ struct CsvFormat {
 
 // Reads the start of the file for its separator (comma, semicolon or tab) and the whole
 // file for its encoding: UTF-8 when every byte sequence is valid UTF-8, else Windows-1252.
-// The header is left as found by guessing it from its names (see the import).
+// Whether the first record names the columns is the import's guess (looksLikeHeader).
 CsvFormat detectCsvFormat(const QString& path);
 
 // One record after another, with quoted fields holding separators, doubled quotes and
