@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
 #include <QFile>
@@ -64,6 +65,7 @@ private slots:
     void largeImportKeepsTheSchema();
     void savesTheNotes();
     void roundTripsTheSampleCollection();
+    void exportAppearsWholeOrNotAtAll();
     void roundTripsTheAliases();
     void commandLine_data();
     void commandLine();
@@ -485,6 +487,25 @@ void TestTransfer::roundTripsTheSampleCollection() {
     const ImportSummary summary = importComics(to, path, defaultImportSettings(path));
     QCOMPARE(summary.added, written);
     QCOMPARE(snapshot(to, "COMICS"), snapshot(from, "COMICS"));
+}
+
+void TestTransfer::exportAppearsWholeOrNotAtAll() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    addGeneratedComics(db, 3000);
+    QTemporaryDir files;
+    const QString path = files.filePath("out.csv");
+    writeFile(path, "what was there");
+    QCOMPARE(exportComics(db, "ByDate", {}, path, [](qint64 done) { return done < 2000; }), -1);
+    QCOMPARE(fileBytes(path), "what was there");
+    try {
+        exportComics(db, "ByDate", {}, files.filePath("no/such/folder/out.csv"));
+        QFAIL("wrote into a missing folder");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("out.csv")), qPrintable(e.message()));
+    }
+    QCOMPARE(exportComics(db, "ByDate", {}, path), 3000);
+    QCOMPARE(readCsvRecords(path, CsvFormat{}, 5000).size(), 3001);
 }
 
 void TestTransfer::roundTripsTheAliases() {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProgressDialog>
 
 namespace pulpora {
 
@@ -47,7 +48,20 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
     if (path.isEmpty())
         return false;
     try {
-        const qint64 written = exportComics(db, source, params, path);
+        // A large collection takes seconds: the count shows, and Cancel writes no file.
+        QProgressDialog progress(
+            Tr::tr("Writing the comics to \"%1\"...").arg(QDir::toNativeSeparators(path)),
+            Tr::tr("Cancel"), 0, 0, parent);
+        progress.setWindowTitle(Tr::tr("Export Comics"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        const qint64 written = exportComics(db, source, params, path, [&](qint64 done) {
+            progress.setLabelText(Tr::tr("%1 comics written...").arg(done));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+        if (written < 0)
+            return false;
         showMessage(parent, QMessageBox::Information, Tr::tr("Export Comics"),
                     written == 1
                         ? Tr::tr("1 comic written to \"%1\".").arg(QDir::toNativeSeparators(path))
