@@ -90,6 +90,7 @@ private slots:
     void cancelLeavesTheCollectionAsItWas();
     void summaryListsAndSavesTheNotes();
     void mainWindowImportsAndExports();
+    void noImportWhileEditing();
     void resultsExportJustTheMatches();
     void aliasesWindowExportsAndImports();
 };
@@ -239,6 +240,17 @@ void TestTransferWindows::mainWindowImportsAndExports() {
     const RecordSource& data = f.window->records();
     for (int row = 0; row < data.RecordCount(); ++row)
         QCOMPARE(written[row + 1][0].toLongLong(), data.idAt(row));
+}
+
+void TestTransferWindows::noImportWhileEditing() {
+    MainFrmFixture f;
+    f.click("btnEdit");
+    ChosenFile chosen(csvFixture("collection.csv"));
+    f.window->findChild<QAction*>(QStringLiteral("mnuFileImport"))->trigger();
+    QVERIFY(chosen.requests.isEmpty());
+    QVERIFY2(f.log.lastText().contains(QLatin1String("being edited")),
+             qPrintable(f.log.lastText()));
+    QCOMPARE(f.window->records().RecordCount(), 59);
 }
 
 void TestTransferWindows::resultsExportJustTheMatches() {
