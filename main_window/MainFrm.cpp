@@ -281,6 +281,10 @@ void MainFrm::buildMenus() {
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     connect(mnuFileRecent_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
     fillRecentMenu();
+    connect(addItem(mnuFile_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered, this,
+            &MainFrm::onImport);
+    connect(addItem(mnuFile_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered, this,
+            &MainFrm::onExport);
     mnuFile_->addSeparator();
     connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered, this,
             &MainFrm::onCompact);

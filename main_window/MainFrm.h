@@ -90,6 +90,8 @@ private slots:
     void fillRecentMenu();
     void onCollectionList();
     void onStatistics();
+    void onImport();
+    void onExport();
     void onCompact();
     void onRepair();
     void onCollectionDamaged(const QString& finding);

@@ -14,7 +14,7 @@
 namespace pulpora {
 
 void MainFrm::onOpenCollection() {
-    const QString path = chooseFile(this, {FileRequest::Kind::Open, tr("Open Collection"),
+    const QString path = chooseFile(this, {FileRequest::Open, tr("Open Collection"),
                                            QFileInfo(collectionPath()).absolutePath(),
                                            tr("Collections (*.mdb *.accdb);;All files (*)")});
     if (!path.isEmpty())

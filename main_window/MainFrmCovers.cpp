@@ -38,7 +38,7 @@ QString notChanged() {
 void MainFrm::onSetCover() {
     if (records().editMode() == RecordSource::EditMode::None)
         return;
-    FileRequest request{FileRequest::Kind::Open, tr("Set Cover"),
+    FileRequest request{FileRequest::Open, tr("Set Cover"),
                         settings().value(FolderKey, QDir::homePath()).toString(),
                         tr("Images (*.jpg *.jpeg *.png *.webp);;All files (*)")};
     request.imagePreview = true;

@@ -206,9 +206,9 @@ bool MainFrm::historyEndsConfirmed(const QString& work) {
 void MainFrm::onBackUp() {
     const QString title = tr("Back Up Collection");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString target = chooseFile(this, {FileRequest::Kind::Save, title,
-                                       QDir(documents).filePath(defaultBackupName()),
-                                       tr("Collections (*.mdb);;All files (*)")});
+    QString target =
+        chooseFile(this, {FileRequest::Save, title, QDir(documents).filePath(defaultBackupName()),
+                          tr("Collections (*.mdb);;All files (*)")});
     if (target.isEmpty())
         return;
     if (QFileInfo(target).suffix().isEmpty())

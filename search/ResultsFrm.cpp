@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "search/ResultsRecordSource.h"
+#include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
 
@@ -19,8 +20,17 @@ ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
     placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
     btnOk_->setFont(designFont(9.75, false));
     // Beside Ok, where the hidden Data1 would be.
-    Found_ = designControl<QLabel>(this, "Found", 240, 5880, 8280, 492, false);
+    Found_ = designControl<QLabel>(this, "Found", 240, 5880, 7080, 492, false);
     Found_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Just the matches, in the grid's order, with what was typed in the grid written first.
+    auto* btnExport = designControl<QPushButton>(this, "btnExport", 7440, 5880, 1212, 492, false);
+    btnExport->setText(tr("&Export..."));
+    connect(btnExport, &QPushButton::clicked, this, [this] {
+        if (!DBGrid1_->submitPending())
+            return;
+        const RecordSource& data = Data1_->recordSource();
+        exportComicsToFile(this, data.database(), data.recordSource(), data.parameters());
+    });
 
     // Load.
     requery(query.text, query.parameters);

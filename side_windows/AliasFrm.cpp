@@ -1,6 +1,7 @@
 #include "side_windows/AliasFrm.h"
 
 #include "data/Columns.h"
+#include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"
 
@@ -21,16 +22,33 @@ AliasFrm::AliasFrm(QWidget* parent)
     resize(twips(6750), twips(6540));
     placeControls({240, 240, 6252, 5412}, {240, 5880, 2292, 300}, {5520, 5880, 972, 492});
     btnOk_->setFont(designFont(8.25, true));
+    auto* btnImport = designControl<QPushButton>(this, "btnImport", 2640, 5880, 1300, 492, true);
+    btnImport->setText(tr("&Import..."));
+    auto* btnExport = designControl<QPushButton>(this, "btnExport", 4020, 5880, 1300, 492, true);
+    btnExport->setText(tr("E&xport..."));
+    connect(btnImport, &QPushButton::clicked, this, [this] {
+        if (DBGrid1_->submitPending() &&
+            importAliasesFromFile(this, Data1_->recordSource().database()))
+            load();
+    });
+    connect(btnExport, &QPushButton::clicked, this, [this] {
+        if (DBGrid1_->submitPending())
+            exportAliasesToFile(this, Data1_->recordSource().database());
+    });
 
     // Load. Rows are written by the grid as they are left.
-    requery(QLatin1String(AliasQ));
+    load();
     Data1_->model().setAllowAddNew(true);
+    centerOnScreen(this);
+    DBGrid1_->setFocus();
+}
+
+void AliasFrm::load() {
+    requery(QLatin1String(AliasQ));
     const RecordSource& data = Data1_->recordSource();
     for (int field = 0; field < data.fieldCount(); ++field)
         DBGrid1_->showColumn(field, data.isFieldWritable(field) ? ColumnWidth : 0);
     DBGrid1_->goToFirstCell();
-    centerOnScreen(this);
-    DBGrid1_->setFocus();
 }
 
 } // namespace pulpora

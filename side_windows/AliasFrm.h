@@ -12,6 +12,9 @@ public:
     // Loads the window: opens the alias list of the collection.
     // Throws DbError when the list cannot be read.
     explicit AliasFrm(QWidget* parent = nullptr);
+
+private:
+    void load(); // the list in its saved order, its columns as designed
 };
 
 } // namespace pulpora

@@ -1,5 +1,6 @@
 #include "widgets/FileChooser.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -8,6 +9,10 @@
 namespace pulpora {
 
 namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(FileChooser)
+};
+
 FileResponder& responder() {
     static FileResponder r;
     return r;
@@ -53,13 +58,17 @@ void setFileResponder(FileResponder r) {
 QString chooseFile(QWidget* parent, const FileRequest& request) {
     if (responder())
         return responder()(request);
-    if (request.kind == FileRequest::Kind::Open && request.imagePreview)
+    if (request.kind == FileRequest::Open && request.imagePreview)
         return chooseImage(parent, request);
-    return request.kind == FileRequest::Kind::Open
+    return request.kind == FileRequest::Open
                ? QFileDialog::getOpenFileName(parent, request.title, request.suggested,
                                               request.filter)
                : QFileDialog::getSaveFileName(parent, request.title, request.suggested,
                                               request.filter);
+}
+
+QString csvFileFilter() {
+    return Tr::tr("CSV files (*.csv *.txt *.tsv);;All files (*)");
 }
 
 } // namespace pulpora

@@ -11,7 +11,7 @@ namespace pulpora {
 // Every file the user picks is picked through here, so that a test can answer without a
 // dialog on the screen.
 struct FileRequest {
-    enum class Kind { Open, Save };
+    enum Kind { Open, Save };
     Kind kind;
     QString title;
     QString suggested;         // the folder or file the chooser starts at
@@ -24,5 +24,8 @@ using FileResponder = std::function<QString(const FileRequest&)>;
 void setFileResponder(FileResponder responder); // an empty one shows real dialogs
 
 QString chooseFile(QWidget* parent, const FileRequest& request);
+
+// The filter of the CSV files the program reads and writes.
+QString csvFileFilter();
 
 } // namespace pulpora

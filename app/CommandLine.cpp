@@ -1,0 +1,187 @@
+#include "app/CommandLine.h"
+
+#include "data/ComicImport.h"
+#include "data/CsvExport.h"
+#include "data/JetImport.h"
+#include "data/Locations.h"
+#include "data/Schema.h"
+#include "data/SortOrders.h"
+#include "data/Sqlite.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// A failure said in one line: the engine's words follow what it means for the collector.
+QString describe(const QString& collection, const DbError& error) {
+    const QString file = QDir::toNativeSeparators(collection);
+    if (error.isBusy())
+        return Tr::tr("the collection %1 is locked by another program.").arg(file);
+    if (error.isReadOnly())
+        return Tr::tr("the collection %1 cannot be written.").arg(file);
+    if (error.isFull())
+        return Tr::tr("the disk is full; the collection %1 is as it was.").arg(file);
+    if (error.isCorrupt() || error.isNotADatabase())
+        return Tr::tr("%1 is not a readable collection; open it in Pulpora to repair it.")
+            .arg(file);
+    return Tr::tr("the collection %1 could not be used (%2).").arg(file, error.message());
+}
+
+// A collection in the older format is converted only by the window, which asks first.
+void refuseOlderFormat(const QString& collection) {
+    if (accessFormat(collection) != AccessFormat::None)
+        throw CsvError(Tr::tr("the collection %1 is in the older format; open it in Pulpora "
+                              "once to convert it.")
+                           .arg(QDir::toNativeSeparators(collection)));
+}
+
+int importFile(const QString& csv, const QString& collection, QTextStream& err) {
+    if (!QFileInfo::exists(csv))
+        throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
+    if (!QFileInfo::exists(collection)) {
+        QDir().mkpath(QFileInfo(collection).absolutePath());
+        createCollection(collection, false);
+    }
+    refuseOlderFormat(collection);
+    upgradeCollection(collection);
+    Database db(collection);
+    const ImportSettings settings = defaultImportSettings(csv);
+    qint64 shown = -1;
+    const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
+        const qint64 percent = total > 0 ? done * 100 / total : 100;
+        if (percent != shown) {
+            err << Tr::tr("Reading %1: %2 of %3 rows\r")
+                       .arg(QFileInfo(csv).fileName())
+                       .arg(done)
+                       .arg(total);
+            err.flush();
+            shown = percent;
+        }
+        return true;
+    });
+    err << "\n" << summaryText(summary) << "\n";
+    for (const ImportNote& n : summary.notes)
+        err << Tr::tr("Row %1").arg(n.row)
+            << (n.column.isEmpty() ? QString()
+                                   : QStringLiteral(", %1 \"%2\"").arg(n.column, n.value))
+            << ": " << n.note << "\n";
+    return 0;
+}
+
+int exportFile(const QString& csv, const QString& collection, QTextStream& err) {
+    if (!QFileInfo::exists(collection))
+        throw CsvError(
+            Tr::tr("there is no collection at %1.").arg(QDir::toNativeSeparators(collection)));
+    refuseOlderFormat(collection);
+    upgradeCollection(collection);
+    Database db(collection, Database::Mode::ReadOnly);
+    const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);
+    err << Tr::tr("Exported %1 comics to %2.").arg(written).arg(QDir::toNativeSeparators(csv))
+        << "\n";
+    return 0;
+}
+
+// Every option of the program, windowless or not, in one parser, so that --help lists all.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            Tr::tr("Lists these options.")};
+    QCommandLineOption version{QStringLiteral("version"), Tr::tr("Shows the version.")};
+    QCommandLineOption import{
+        QStringLiteral("import"),
+        Tr::tr("Adds the comics of a CSV file to the collection, its columns matched by their "
+               "names; comics already there are skipped. No window opens."),
+        Tr::tr("FILE.csv")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        Tr::tr("Writes every comic of the collection, in title order, to a CSV file. No "
+               "window opens."),
+        Tr::tr("FILE.csv")};
+    QCommandLineOption collection{
+        QStringLiteral("collection"),
+        Tr::tr("The collection to use in place of the one beside the program or in your "
+               "data folder."),
+        Tr::tr("PATH")};
+
+    Options() {
+        parser.setApplicationDescription(
+            Tr::tr("Pulpora catalogues a comic-book collection. With no options it opens its "
+                   "window on the collection beside the program, else on the one in your "
+                   "data folder."));
+        parser.addOptions({help, version, import, exportTo, collection});
+        parser.addPositionalArgument(QStringLiteral("PATH"),
+                                     Tr::tr("The collection to open, as with --collection."),
+                                     QStringLiteral("[PATH]"));
+    }
+
+    // The collection named by --collection or as the one argument; empty for none.
+    QString named() const {
+        if (parser.isSet(collection))
+            return parser.value(collection);
+        return parser.positionalArguments().value(0);
+    }
+};
+
+} // namespace
+
+bool isCommandLineRun(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--import", "--export", "--help", "-h", "--version"})
+            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+                return true;
+    return false;
+}
+
+QString namedCollection(const QStringList& arguments) {
+    Options options;
+    options.parser.parse(arguments);
+    return options.named();
+}
+
+int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Options options;
+    const QCommandLineParser& parser = options.parser;
+    const auto fail = [&](const QString& reason) {
+        err << "pulpora: " << reason << "\n";
+        return 1;
+    };
+    if (!options.parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(options.help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(options.version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << "\n";
+        return 0;
+    }
+    if (parser.isSet(options.import) == parser.isSet(options.exportTo))
+        return fail(Tr::tr("give one of --import FILE.csv or --export FILE.csv (see --help)."));
+    const QString collection =
+        options.named().isEmpty() ? defaultCollectionPath() : options.named();
+    try {
+        return parser.isSet(options.import)
+                   ? importFile(parser.value(options.import), collection, err)
+                   : exportFile(parser.value(options.exportTo), collection, err);
+    } catch (const CsvError& e) {
+        return fail(e.message());
+    } catch (const SchemaError& e) {
+        return fail(e.message());
+    } catch (const DbError& e) {
+        return fail(describe(collection, e));
+    }
+}
+
+} // namespace pulpora

@@ -1,0 +1,63 @@
+// Export and import of a million comics as CSV. The export writes the generated collection
+// in title order; the import reads that file into an empty collection, in one transaction.
+// Resident memory is reported beside the time, so run each alone (see RESULTS.md).
+#include "bench/Collection.h"
+#include "data/ComicImport.h"
+#include "data/CsvExport.h"
+#include "data/Schema.h"
+#include "data/Sqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pulpora;
+
+QString csvOf(int count) {
+    const QString path = QStringLiteral(PULPORA_BENCH_DATA "/collection-%1.csv").arg(count);
+    if (!QFile::exists(path)) {
+        Database db(bench::collectionFile(count), Database::Mode::ReadOnly);
+        exportComics(db, QStringLiteral("ByComic"), {}, path);
+    }
+    return path;
+}
+
+void exportCollection(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Database db(bench::collectionFile(count), Database::Mode::ReadOnly);
+    const QString path = QStringLiteral(PULPORA_BENCH_DATA "/export-%1.csv").arg(count);
+    state.counters["resident_before_MB"] = bench::residentMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportComics(db, QStringLiteral("ByComic"), {}, path));
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["peak_resident_MB"] = bench::peakResidentMegabytes();
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
+}
+BENCHMARK(exportCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void importCollection(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const QString csv = csvOf(count);
+    const QString target = QStringLiteral(PULPORA_BENCH_DATA "/imported-%1.mdb").arg(count);
+    state.counters["resident_before_MB"] = bench::residentMegabytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        createCollection(target, false);
+        state.ResumeTiming();
+        Database db(target);
+        const ImportSummary summary = importComics(db, csv, defaultImportSettings(csv));
+        if (summary.added != count)
+            state.SkipWithError("not every comic was added");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["peak_resident_MB"] = bench::peakResidentMegabytes();
+}
+BENCHMARK(importCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,235 @@
+#include "data/Csv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
+
+constexpr qint64 BlockBytes = 1 << 16;
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unused bytes stay as
+// Latin-1 reads them, so no byte of the file is lost.
+constexpr std::array<char16_t, 32> cp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+void openForReading(QFile& file, const QString& path) {
+    file.setFileName(path);
+    if (!QFileInfo::exists(path))
+        throw CsvError(Tr::tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        throw CsvError(Tr::tr("The file %1 cannot be read: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace
+
+CsvError::CsvError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+CsvFormat detectCsvFormat(const QString& path) {
+    CsvFormat format;
+    {
+        QFile file;
+        openForReading(file, path);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        bool first = true;
+        while (!file.atEnd()) {
+            const QByteArray block = file.read(BlockBytes);
+            if (first)
+                format.bom = block.startsWith("\xEF\xBB\xBF");
+            first = false;
+            const QString text = utf8.decode(block);
+            if (utf8.hasError())
+                break;
+        }
+        // A sequence cut off by the end of the file is not valid either.
+        const QString rest = utf8.decode(QByteArray());
+        format.encoding = utf8.hasError() ? CsvEncoding::Windows1252 : CsvEncoding::Utf8;
+    }
+    // The separator that splits the first records into the same number of fields, the most.
+    int best = -1;
+    for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
+        CsvFormat trial = format;
+        trial.separator = candidate;
+        const QList<QStringList> records = readCsvRecords(path, trial, 20);
+        if (records.isEmpty() || records.first().size() < 2)
+            continue;
+        const qsizetype width = records.first().size();
+        const auto same = std::count_if(records.begin(), records.end(),
+                                        [&](const QStringList& r) { return r.size() == width; });
+        const int score = static_cast<int>(same * 1000 + width);
+        if (score > best) {
+            best = score;
+            format.separator = candidate;
+        }
+    }
+    return format;
+}
+
+CsvReader::CsvReader(const QString& path, const CsvFormat& format) : format_(format) {
+    openForReading(file_, path);
+}
+
+bool CsvReader::fill() {
+    if (atEnd_)
+        return false;
+    const QByteArray block = file_.read(BlockBytes);
+    if (block.isEmpty()) {
+        atEnd_ = true;
+        buffer_ = format_.encoding == CsvEncoding::Utf8 ? utf8_.decode(QByteArray()) : QString();
+    } else {
+        buffer_ =
+            format_.encoding == CsvEncoding::Utf8 ? utf8_.decode(block) : fromWindows1252(block);
+    }
+    pos_ = 0;
+    return !buffer_.isEmpty() || !atEnd_;
+}
+
+bool CsvReader::next(QStringList& fields) {
+    fields.clear();
+    QString field;
+    bool quoted = false;     // inside a quoted part of the field
+    bool anything = false;   // the record has a character, so it is no blank line
+    bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
+    const QChar sep = format_.separator;
+    for (;;) {
+        if (pos_ >= buffer_.size()) {
+            if (!fill())
+                break;
+            if (pos_ >= buffer_.size())
+                continue;
+        }
+        const QChar c = buffer_.at(pos_++);
+        if (afterQuote) {
+            afterQuote = false;
+            if (c == QLatin1Char('"')) {
+                field += c;
+                continue;
+            }
+            quoted = false;
+        }
+        if (quoted) {
+            if (c == QLatin1Char('"'))
+                afterQuote = true;
+            else
+                field += c;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r')) {
+                // Peek past the line feed of a CRLF so the next record starts on its line.
+                if (pos_ >= buffer_.size())
+                    fill();
+                if (pos_ < buffer_.size() && buffer_.at(pos_) == QLatin1Char('\n'))
+                    ++pos_;
+            }
+            if (!anything) {
+                continue;
+            }
+            fields.append(field);
+            ++records_;
+            return true;
+        }
+        anything = true;
+        if (c == sep) {
+            fields.append(field);
+            field.clear();
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+        } else {
+            field += c;
+        }
+    }
+    if (!anything)
+        return false;
+    fields.append(field);
+    ++records_;
+    return true;
+}
+
+qint64 countCsvRecords(const QString& path, const CsvFormat&) {
+    QFile file;
+    openForReading(file, path);
+    qint64 records = 0;
+    bool quoted = false;
+    bool anything = false;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(BlockBytes);
+        for (const char c : block) {
+            if (c == '"')
+                quoted = !quoted;
+            if (!quoted && (c == '\n' || c == '\r')) {
+                records += anything ? 1 : 0;
+                anything = false;
+            } else {
+                anything = true;
+            }
+        }
+    }
+    return records + (anything ? 1 : 0);
+}
+
+QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit) {
+    CsvReader reader(path, format);
+    QList<QStringList> records;
+    QStringList fields;
+    while (records.size() < limit && reader.next(fields))
+        records.append(fields);
+    return records;
+}
+
+QString csvField(const QString& text, QChar separator) {
+    bool needsQuotes = false;
+    for (const QChar c : text) {
+        if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r')) {
+            needsQuotes = true;
+            break;
+        }
+    }
+    if (!needsQuotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvRecord(const QStringList& fields, QChar separator) {
+    QString record;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += separator;
+        record += csvField(fields[i], separator);
+    }
+    return record + QLatin1String("\r\n");
+}
+
+QString separatorName(QChar separator) {
+    if (separator == QLatin1Char(';'))
+        return Tr::tr("Semicolon");
+    if (separator == QLatin1Char('\t'))
+        return Tr::tr("Tab");
+    return Tr::tr("Comma");
+}
+
+} // namespace pulpora

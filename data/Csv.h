@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace pulpora {
+
+// A file that cannot be read or written, with a message naming it.
+class CsvError : public std::runtime_error {
+public:
+    explicit CsvError(const QString& message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+enum class CsvEncoding { Utf8, Windows1252 };
+
+// How a file's text is laid out: found by detectCsvFormat, changeable by the collector.
+struct CsvFormat {
+    QChar separator = QLatin1Char(',');
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    bool bom = false;      // a UTF-8 byte-order mark opens the file
+    bool hasHeader = true; // the first record names the columns
+    bool decimalComma() const { return separator == QLatin1Char(';'); }
+};
+
+// Reads the start of the file for its separator (comma, semicolon or tab) and the whole
+// file for its encoding: UTF-8 when every byte sequence is valid UTF-8, else Windows-1252.
+// Whether the first record names the columns is the import's guess (looksLikeHeader).
+CsvFormat detectCsvFormat(const QString& path);
+
+// One record after another, with quoted fields holding separators, doubled quotes and
+// line breaks. The file is read in blocks, so a file of any size takes little memory.
+class CsvReader {
+public:
+    CsvReader(const QString& path, const CsvFormat& format);
+
+    // The next record; false at the end of the file. A blank line is no record.
+    bool next(QStringList& fields);
+    // Records read so far, which is the last one's row as a spreadsheet numbers it.
+    qint64 recordsRead() const { return records_; }
+
+private:
+    bool fill();
+
+    QFile file_;
+    CsvFormat format_;
+    QString buffer_;
+    qsizetype pos_ = 0;
+    bool atEnd_ = false;
+    QStringDecoder utf8_{QStringDecoder::Utf8};
+    qint64 records_ = 0;
+};
+
+// Counts the records of a file without decoding it, for a progress bar.
+qint64 countCsvRecords(const QString& path, const CsvFormat& format);
+
+// The file's records, header included, up to `limit` of them (for a preview).
+QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit);
+
+// A field as RFC 4180 writes it: quoted when it holds the separator, a quote or a line break.
+QString csvField(const QString& text, QChar separator = QLatin1Char(','));
+QString csvRecord(const QStringList& fields, QChar separator = QLatin1Char(','));
+
+QString separatorName(QChar separator); // "Comma", "Semicolon", "Tab"
+
+} // namespace pulpora

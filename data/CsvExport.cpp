@@ -1,0 +1,250 @@
+#include "data/CsvExport.h"
+
+#include "data/Columns.h"
+#include "data/Formats.h"
+#include "data/Sqlite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CsvExport)
+};
+
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
+    throw CsvError(
+        Tr::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Bytes gathered in memory a block at a time and written to a file that replaces the
+// named one only when all of it is there.
+class CsvWriter {
+public:
+    explicit CsvWriter(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::WriteOnly))
+            cannotWrite(path, file_.errorString());
+        block_.reserve(BlockBytes + 4096);
+    }
+    QByteArray& block() { return block_; }
+    void endRecord() {
+        block_ += "\r\n";
+        if (block_.size() >= BlockBytes)
+            flush();
+    }
+    void commit() {
+        flush();
+        if (!file_.commit())
+            cannotWrite(file_.fileName(), file_.errorString());
+    }
+
+private:
+    static constexpr qsizetype BlockBytes = 1 << 16;
+    void flush() {
+        if (file_.write(block_) != block_.size())
+            cannotWrite(file_.fileName(), file_.errorString());
+        block_.clear();
+    }
+    QSaveFile file_;
+    QByteArray block_;
+};
+
+// RFC 4180: a field is quoted when it holds a separator, a quote or a line break.
+void appendText(QByteArray& out, const char* text, qsizetype size) {
+    const bool quote = std::any_of(
+        text, text + size, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (!quote) {
+        out.append(text, size);
+        return;
+    }
+    out += '"';
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == '"')
+            out += '"';
+        out += text[i];
+    }
+    out += '"';
+}
+
+template <typename T> void appendNumber(QByteArray& out, T value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+// An amount as a plain decimal with up to four places: 1234.5, 0.0001, -3.25.
+void appendAmount(QByteArray& out, double value) {
+    const std::optional<qint64> exact = amountUnits(QVariant(value));
+    if (!exact) { // beyond the amounts the program keeps: the number as the engine has it
+        appendNumber(out, value);
+        return;
+    }
+    const qint64 units = *exact;
+    const qint64 magnitude = units < 0 ? -units : units;
+    if (units < 0)
+        out += '-';
+    appendNumber(out, magnitude / AmountScale);
+    qint64 frac = magnitude % AmountScale;
+    if (frac == 0)
+        return;
+    char places[5] = {'.', '0', '0', '0', '0'};
+    for (int i = 4; i > 0; --i, frac /= 10)
+        places[i] = static_cast<char>('0' + frac % 10);
+    int used = 5;
+    while (places[used - 1] == '0')
+        --used;
+    out.append(places, used);
+}
+
+// A stored value as the export writes it: dates are ISO text already, numbers as the
+// engine keeps them, amounts rounded to their four places.
+void appendValue(QByteArray& out, sqlite3_stmt* stmt, int column, bool amount) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        appendNumber(out, static_cast<qint64>(sqlite3_column_int64(stmt, column)));
+        return;
+    case SQLITE_FLOAT:
+        if (amount)
+            appendAmount(out, sqlite3_column_double(stmt, column));
+        else
+            appendNumber(out, sqlite3_column_double(stmt, column));
+        return;
+    default:
+        appendText(out, reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                   sqlite3_column_bytes(stmt, column));
+    }
+}
+
+void appendHeader(CsvWriter& writer, const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            writer.block() += ',';
+        const QByteArray name = names[i].toUtf8();
+        appendText(writer.block(), name.constData(), name.size());
+    }
+    writer.endRecord();
+}
+
+void appendRow(CsvWriter& writer, const Statement& select, const QList<bool>& amount) {
+    for (int i = 0; i < amount.size(); ++i) {
+        if (i > 0)
+            writer.block() += ',';
+        appendValue(writer.block(), select.handle(), i, amount[i]);
+    }
+    writer.endRecord();
+}
+
+QString sourceSql(const QString& source) {
+    QString text = source.trimmed();
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return quoteIdentifier(source);
+    while (text.endsWith(QLatin1Char(';')))
+        text = text.chopped(1).trimmed();
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+} // namespace
+
+QStringList exportColumns() {
+    QStringList names;
+    for (const ColumnInfo& c : comicColumns())
+        names << QLatin1String(c.name);
+    return names << QLatin1String(PurchasePriceColumn);
+}
+
+qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
+                    const QString& path, const ExportProgress& progress) {
+    const QStringList columns = exportColumns();
+    QStringList quoted;
+    QList<bool> amount;
+    for (const QString& c : columns) {
+        quoted << quoteIdentifier(c);
+        amount << (columnKind(c) == ColumnKind::Money);
+    }
+    Statement select = db.prepare(QStringLiteral("SELECT %1 FROM %2")
+                                      .arg(quoted.join(QLatin1Char(',')), sourceSql(source))
+                                      .toStdString());
+    select.bindAll(params);
+    CsvWriter writer(path);
+    appendHeader(writer, columns);
+    qint64 written = 0;
+    while (select.step()) {
+        appendRow(writer, select, amount);
+        if (++written % 1000 == 0 && progress && !progress(written))
+            return -1;
+    }
+    writer.commit();
+    return written;
+}
+
+qint64 exportAliases(const Database& db, const QString& path) {
+    Statement select = db.prepare("SELECT Character, AKA FROM \"AliasQ\"");
+    CsvWriter writer(path);
+    appendHeader(writer, {QStringLiteral("Character"), QStringLiteral("AKA")});
+    qint64 written = 0;
+    while (select.step()) {
+        appendRow(writer, select, {false, false});
+        ++written;
+    }
+    writer.commit();
+    return written;
+}
+
+AliasImportSummary importAliases(const Database& db, const QString& path) {
+    const CsvFormat format = detectCsvFormat(path);
+    CsvReader reader(path, format);
+    QStringList record;
+    int character = 0;
+    int aka = 1;
+    bool first = true;
+    AliasImportSummary summary;
+    Transaction transaction(db);
+    Statement exists = db.prepare("SELECT 1 FROM Aliases WHERE Character = ? AND AKA IS ?");
+    Statement insert = db.prepare("INSERT INTO Aliases (Character, AKA) VALUES (?, ?)");
+    while (reader.next(record)) {
+        if (first) {
+            first = false;
+            const auto at = [&](const char* name) {
+                for (int i = 0; i < record.size(); ++i)
+                    if (record[i].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                        return i;
+                return -1;
+            };
+            if (at("Character") >= 0) {
+                character = at("Character");
+                aka = at("AKA");
+                continue;
+            }
+        }
+        const QString who = record.value(character).trimmed();
+        const QVariant alias = aka >= 0 && !record.value(aka).trimmed().isEmpty()
+                                   ? QVariant(record.value(aka).trimmed())
+                                   : QVariant();
+        exists.reset();
+        exists.bind(1, who);
+        exists.bind(2, alias);
+        if (who.isEmpty() || exists.step()) {
+            ++summary.skipped;
+            continue;
+        }
+        insert.reset();
+        insert.bind(1, who);
+        insert.bind(2, alias);
+        insert.step();
+        ++summary.added;
+    }
+    transaction.commit();
+    return summary;
+}
+
+} // namespace pulpora

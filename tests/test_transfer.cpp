@@ -1,0 +1,606 @@
+#include "app/CommandLine.h"
+#include "data/ComicImport.h"
+#include "data/Csv.h"
+#include "data/CsvExport.h"
+#include "data/Schema.h"
+#include "data/Sqlite.h"
+#include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
+#include "tests/TestSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace pulpora;
+using namespace pulpora::test;
+
+namespace {
+
+QString csvFixture(const char* name) {
+    return fixture(QStringLiteral("csv/") + QLatin1String(name));
+}
+
+// One comic's columns by title, "|"-joined, as the file holds them.
+QString comic(const Database& db, const QString& title, const QString& columns) {
+    const QStringList found =
+        rows(db, QStringLiteral("SELECT %1 FROM COMICS WHERE Comic = '%2'")
+                     .arg(columns, QString(title).replace(QLatin1Char('\''), QLatin1String("''"))));
+    return found.size() == 1 ? found.first() : QStringLiteral("<%1 rows>").arg(found.size());
+}
+
+QString writeBigCsv(const QTemporaryDir& dir, int rows) {
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QByteArray text = "Title,Issue,Grade,Notes\r\n";
+    for (int i = 1; i <= rows; ++i)
+        text += QStringLiteral("Comic %1,%2,NM,\"a note long enough to fill pages of the file "
+                               "quickly %1\"\r\n")
+                    .arg(i)
+                    .arg(i % 500)
+                    .toUtf8();
+    writeFile(path, text);
+    return path;
+}
+
+} // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+private slots:
+    void detectsTheFormat_data();
+    void detectsTheFormat();
+    void readsQuotedFields();
+    void mapsCommonHeaders_data();
+    void mapsCommonHeaders();
+    void convertsCells_data();
+    void convertsCells();
+    void importsASpreadsheet();
+    void importsDecimalCommasAndWindows1252();
+    void refusesAFileWithNoTitle();
+    void handlesDuplicates();
+    void cancelOrFailureLeavesTheFileAsItWas_data();
+    void cancelOrFailureLeavesTheFileAsItWas();
+    void largeImportKeepsTheSchema();
+    void savesTheNotes();
+    void roundTripsTheSampleCollection();
+    void exportAppearsWholeOrNotAtAll();
+    void roundTripsTheAliases();
+    void commandLine_data();
+    void commandLine();
+    void commandLineImportsAndExports();
+};
+
+void TestTransfer::detectsTheFormat_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("windows1252");
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("headers");
+    QTest::newRow("comma, UTF-8 with a mark")
+        << "collection.csv"
+        << "," << false << true << true << "Title|Issue #|Publisher";
+    QTest::newRow("semicolon, Windows-1252")
+        << "european.csv"
+        << ";" << true << false << true << "Title|Issue|Publisher";
+    QTest::newRow("tab, no header")
+        << "noheader.tsv"
+        << "\t" << false << false << false << "Column 1|Column 2|Column 3";
+}
+
+void TestTransfer::detectsTheFormat() {
+    QFETCH(QString, file);
+    QFETCH(QString, separator);
+    QFETCH(bool, windows1252);
+    QFETCH(bool, bom);
+    QFETCH(bool, header);
+    QFETCH(QString, headers);
+    const ImportSettings settings = defaultImportSettings(csvFixture(file.toUtf8()));
+    QCOMPARE(QString(settings.format.separator), separator);
+    QCOMPARE(settings.format.encoding == CsvEncoding::Windows1252, windows1252);
+    QCOMPARE(settings.format.bom, bom);
+    QCOMPARE(settings.format.hasHeader, header);
+    const QStringList first = readCsvRecords(csvFixture(file.toUtf8()), settings.format, 1).first();
+    QCOMPARE(columnHeaders(first, header).mid(0, 3).join(QLatin1Char('|')), headers);
+}
+
+void TestTransfer::readsQuotedFields() {
+    const QString path = csvFixture("collection.csv");
+    const QList<QStringList> records = readCsvRecords(path, detectCsvFormat(path), 100);
+    QCOMPARE(records.size(), 10); // the blank spreadsheet row is a record of empty cells
+    QCOMPARE(records[0].first(), QStringLiteral("Title")); // the mark is not part of it
+    QCOMPARE(records[1][8], QStringLiteral("$1,250.00"));
+    QCOMPARE(records[3][11], QStringLiteral("Set of four,\nbagged and boarded"));
+    QCOMPARE(records[3].size(), 13);
+    QCOMPARE(records[6][0], QStringLiteral("The \"Killing\" Joke"));
+    QCOMPARE(countCsvRecords(path, detectCsvFormat(path)), 10);
+}
+
+void TestTransfer::mapsCommonHeaders_data() {
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("columns"); // "" for a column kept in the Note
+    QTest::newRow("spreadsheet names")
+        << QStringList{"Title",          "Issue #",        "No.",
+                       "Cover Date",     "Grade",          "Writer",
+                       "Pencils",        "Inks",           "Qty",
+                       "Price",          "Purchase Price", "Guide Value",
+                       "Near Mint Value"}
+        << QStringList{"Comic",          "Issue",         "",          "Date",   "Condition",
+                       "Story",          "Penciler",      "Inker",     "Copies", "Cover Price",
+                       "Purchase Price", "Current Value", "Mint Value"};
+    QTest::newRow("case, spaces and punctuation")
+        << QStringList{"  TITLE ", "issue_no", "cover-price", "CURRENT VALUE", "Box"}
+        << QStringList{"Comic", "Issue", "Cover Price", "Current Value", ""};
+    QTest::newRow("series is the title unless a title is there")
+        << QStringList{"Series", "Number", "Year"} << QStringList{"Comic", "Issue", "Date"};
+    QTest::newRow("series beside a title is its story")
+        << QStringList{"Series", "Title", "Paid", "Cost"}
+        << QStringList{"Series Title", "Comic", "Purchase Price", ""};
+    QTest::newRow("the program's own export")
+        << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"}
+        << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"};
+}
+
+void TestTransfer::mapsCommonHeaders() {
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, columns);
+    QStringList mapped;
+    for (const ColumnTarget& t : automaticMapping(headers))
+        mapped << (t.kind == ColumnTarget::Column ? t.column : QString());
+    QCOMPARE(mapped, columns);
+}
+
+void TestTransfer::convertsCells_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored in the column
+    QTest::addColumn<QString>("note");    // the Note the row gets
+    QTest::addColumn<bool>("reported");
+    const QVariant none;
+    QTest::newRow("ISO date") << "Date"
+                              << "1994-06-19" << false << "Date" << QVariant("1994-06-19") << ""
+                              << false;
+    QTest::newRow("day-month-year")
+        << "Date"
+        << "19-Jun-94" << false << "Date" << QVariant("1994-06-19") << "" << false;
+    QTest::newRow("month/day/year")
+        << "Date"
+        << "6/19/1994" << false << "Date" << QVariant("1994-06-19") << "" << false;
+    QTest::newRow("short month and year")
+        << "Date"
+        << "Jun 1994" << false << "Date" << QVariant("1994-06-01") << "" << true;
+    QTest::newRow("month and year")
+        << "Date"
+        << "June 1994" << false << "Date" << QVariant("1994-06-01") << "" << true;
+    QTest::newRow("bare year") << "Date"
+                               << "1994" << false << "Date" << QVariant("1994-01-01") << "" << true;
+    QTest::newRow("not a date") << "Date"
+                                << "summer" << false << "Date" << none << "Date: summer" << true;
+    QTest::newRow("dollars with thousands")
+        << "Value"
+        << "$1,234.50" << false << "Current Value" << QVariant(1234.5) << "" << false;
+    QTest::newRow("pounds") << "Price"
+                            << "£0.25" << false << "Cover Price" << QVariant(0.25) << "" << false;
+    QTest::newRow("euros with a decimal comma")
+        << "Price"
+        << "1.234,56 €" << true << "Cover Price" << QVariant(1234.56) << "" << false;
+    QTest::newRow("decimal point in a semicolon file")
+        << "Price"
+        << "3.50" << true << "Cover Price" << QVariant(3.5) << "" << false;
+    QTest::newRow("five decimals round half to even")
+        << "Price"
+        << "0.12345" << false << "Cover Price" << QVariant(0.1234) << "" << false;
+    QTest::newRow("five decimals round up")
+        << "Price"
+        << "0.12365" << false << "Cover Price" << QVariant(0.1236) << "" << false;
+    QTest::newRow("not an amount")
+        << "Paid"
+        << "free" << false << "Purchase Price" << none << "Paid: free" << true;
+    QTest::newRow("grade as typed")
+        << "Grade"
+        << "VG/F" << false << "Condition" << QVariant("VG/F") << "" << false;
+    QTest::newRow("graded copy") << "Grade"
+                                 << "CGC 9.8" << false << "Condition" << QVariant("CGC 9.8") << ""
+                                 << false;
+    QTest::newRow("issue with a hash")
+        << "Issue"
+        << "#94" << false << "Issue" << QVariant(qint64(94)) << "" << false;
+    QTest::newRow("half issue") << "Issue"
+                                << "1/2" << false << "Issue" << none << "Issue: 1/2" << true;
+    QTest::newRow("issue range") << "Issue #"
+                                 << "1-4" << false << "Issue" << none << "Issue: 1-4" << true;
+    QTest::newRow("letters in the issue")
+        << "No."
+        << "FC 259" << false << "Issue" << none << "Issue: FC 259" << true;
+    QTest::newRow("annual") << "Issue"
+                            << "Annual 2" << false << "Issue" << none << "Issue: Annual 2" << true;
+    QTest::newRow("no number") << "Issue"
+                               << "NN" << false << "Issue" << none << "Issue: NN" << true;
+    QTest::newRow("copies") << "Qty"
+                            << "3" << false << "Copies" << QVariant(qint64(3)) << "" << false;
+    QTest::newRow("copies not a number")
+        << "Qty"
+        << "a few" << false << "Copies" << none << "Qty: a few" << true;
+    QTest::newRow("unmapped column")
+        << "Box"
+        << "Long box 3" << false << "" << none << "Box: Long box 3" << false;
+}
+
+void TestTransfer::convertsCells() {
+    QFETCH(QString, header);
+    QFETCH(QString, cell);
+    QFETCH(bool, decimalComma);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, note);
+    QFETCH(bool, reported);
+    ImportSettings settings;
+    settings.format.separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
+    settings.mapping = automaticMapping({header});
+    const ConvertedRow row = convertRow({header}, {cell}, settings, 2);
+    const qsizetype at = row.columns.indexOf(column);
+    QCOMPARE(at >= 0 ? row.values[at] : QVariant(), stored);
+    const qsizetype noteAt = row.columns.indexOf(QLatin1String("Note"));
+    QCOMPARE(noteAt >= 0 ? row.values[noteAt].toString() : QString(), note);
+    QCOMPARE(row.notes.size(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(row.notes.first().row, 2);
+        QCOMPARE(row.notes.first().column, header);
+        QCOMPARE(row.notes.first().value, cell);
+    }
+}
+
+void TestTransfer::importsASpreadsheet() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("collection.csv");
+    QList<qint64> reported;
+    const ImportSummary summary =
+        importComics(db, path, defaultImportSettings(path), [&](qint64 done, qint64 total) {
+            reported << done << total;
+            return true;
+        });
+    QCOMPARE(summary.rows, 8);
+    QCOMPARE(summary.added, 8);
+    QCOMPARE(summary.addedIds.size(), 8);
+    QCOMPARE(summary.issuesKept, 3);
+    QCOMPARE(summary.datesCompleted, 4);
+    QCOMPARE(reported, (QList<qint64>{9, 9}));
+    const QString all = QStringLiteral(
+        "Publisher,Issue,Date,Condition,Story,Penciler,[Cover Price],[Purchase Price],"
+        "[Current Value],Copies,Note");
+    QCOMPARE(comic(db, "Amazing Spider-Man", all),
+             "Marvel|129|1974-02-01|VG/F|Gerry Conway|Ross Andru|0.2|1250|1800|1|"
+             "First Punisher\nLocation: Box 3");
+    QCOMPARE(comic(db, "Free Comic Book Day", all),
+             "Image||2019-05-04|NM-||||0||2|Issue: FC 259\nLocation: Box 1");
+    QCOMPARE(comic(db, "Secret Wars", all),
+             "Marvel||1984-01-01|NM-|Jim Shooter|Mike Zeck|0.75|12|40|1|"
+             "Set of four,\nbagged and boarded\nIssue: 1-4");
+    QCOMPARE(comic(db, "Watchmen", "Issue,Date,Condition,[Purchase Price],Note"),
+             "1|1986-09-01|CGC 9.8|450|Location: Box 2");
+    QCOMPARE(comic(db, "Saga of the Swamp Thing", "Date,Condition"), "1984-06-19|F+");
+    QCOMPARE(comic(db, "The \"Killing\" Joke", "Issue,Date,Note"), "|1988-06-19|Prestige format");
+    QCOMPARE(comic(db, "Batman Annual", "Issue,Date,Note"), "|1961-06-01|Issue: Annual 2");
+    QCOMPARE(comic(db, "X-Men",
+                   "Issue,Date,Condition,[Cover Price],[Purchase Price],"
+                   "[Current Value],Note"),
+             "94|1975-08-01||0.25||500|Paid: soon");
+    // Numbers are stored as numbers, so that they sort and sum as numbers.
+    QCOMPARE(comic(db, "Watchmen", "typeof(Issue),typeof([Cover Price]),typeof(Copies)"),
+             "integer|real|integer");
+
+    QStringList notes;
+    for (const ImportNote& n : summary.notes)
+        notes << QStringLiteral("%1 %2 %3").arg(n.row).arg(n.column, n.value);
+    QCOMPARE(notes,
+             (QStringList{"2 Cover Date Feb-74", "3 Issue # FC 259", "4 Issue # 1-4",
+                          "4 Cover Date 1984", "8 Issue # Annual 2", "8 Cover Date June 1961",
+                          "9 Cover Date Aug 1975", "9 Paid soon"}));
+}
+
+void TestTransfer::importsDecimalCommasAndWindows1252() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("european.csv");
+    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    QCOMPARE(summary.added, 2);
+    QCOMPARE(comic(db, QStringLiteral("Astérix le Gaulois"),
+                   "Issue,Publisher,Date,Condition,[Cover Price],[Current Value],Note"),
+             QStringLiteral("1|Dargaud|1961-06-19|Très bon|3.5|1234.56|"
+                            "Remarque: Édition originale"));
+    QCOMPARE(comic(db, "Tintin au Congo", "Date,[Cover Price],[Current Value]"),
+             "1946-01-01|12|850");
+}
+
+void TestTransfer::refusesAFileWithNoTitle() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("noheader.tsv");
+    const QByteArray before = fileBytes(dir.database());
+    try {
+        importComics(db, path, defaultImportSettings(path));
+        QFAIL("imported with no title");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("noheader.tsv")), qPrintable(e.message()));
+        QVERIFY(e.message().contains(QLatin1String("title")));
+    }
+    // Mapped by hand, the same file goes in.
+    ImportSettings settings = defaultImportSettings(path);
+    settings.mapping = {ColumnTarget::to("Comic"), ColumnTarget::to("Issue"),
+                        ColumnTarget::to("Publisher")};
+    QCOMPARE(importComics(db, path, settings).added, 2);
+    QCOMPARE(rows(db, "SELECT Comic, Issue, Publisher FROM COMICS ORDER BY ID"),
+             (QStringList{"Batman|1|DC", "Superman|75|DC"}));
+    QVERIFY(fileBytes(dir.database()) != before);
+}
+
+void TestTransfer::handlesDuplicates() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("collection.csv");
+    ImportSettings settings = defaultImportSettings(path);
+    importComics(db, path, settings);
+    db.exec("UPDATE COMICS SET Condition = 'Poor'");
+
+    const ImportSummary skipped = importComics(db, path, settings);
+    QCOMPARE(skipped.skipped, 8); // "FC 259" and "Annual 2" are found by the issue in the Note
+    QCOMPARE(skipped.added, 0);
+
+    settings.duplicates = DuplicateChoice::Update;
+    const ImportSummary updated = importComics(db, path, settings);
+    QCOMPARE(updated.updated, 8);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS").toInt(), 8);
+    QCOMPARE(comic(db, "Watchmen", "Condition"), "CGC 9.8");
+    QCOMPARE(comic(db, "X-Men", "Condition"), "Poor"); // an empty cell changes nothing
+    QCOMPARE(updated.updatedRows.size(), 8);
+    const ImportSummary::Previous& first = updated.updatedRows.first();
+    QCOMPARE(first.values.at(first.columns.indexOf("Condition")).toString(), "Poor");
+
+    settings.duplicates = DuplicateChoice::Add;
+    QCOMPARE(importComics(db, path, settings).added, 8);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS").toInt(), 16);
+
+    // Two rows of the file for one comic are two copies: both added, unless the comic was
+    // in the collection before the import.
+    QTemporaryDir files;
+    const QString twice = files.filePath("twice.csv");
+    writeFile(twice, "Title,Issue\nSandman,1\nSandman,1\nWatchmen,1\nWatchmen,1\n");
+    const ImportSummary copies = importComics(db, twice, defaultImportSettings(twice));
+    QCOMPARE(copies.added, 2);
+    QCOMPARE(copies.skipped, 2);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS WHERE Comic = 'Sandman'").toInt(), 2);
+
+    // A file's ID is kept only where the collection never had it and no earlier row took it.
+    const QString ids = files.filePath("ids.csv");
+    writeFile(ids, "ID,Title\n3,Old ID\n500,Kept\n500,Taken\n");
+    QCOMPARE(importComics(db, ids, defaultImportSettings(ids)).added, 3);
+    QCOMPARE(rows(db, "SELECT ID = 3, ID = 500 FROM COMICS WHERE Comic IN ('Old ID', 'Kept', "
+                      "'Taken') ORDER BY Comic"),
+             (QStringList{"0|1", "0|0", "0|0"})); // Kept, Old ID, Taken
+}
+
+void TestTransfer::cancelOrFailureLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancelled half-way") << "cancel";
+    QTest::newRow("cancelled at the end") << "cancel at end";
+    QTest::newRow("an error half-way") << "throw";
+    QTest::newRow("the disk full half-way") << "full";
+}
+
+void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
+    QFETCH(QString, how);
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    const QString path = writeBigCsv(files, 12000); // large: its indexes are made at the end
+    const QByteArray before = fileBytes(dir.database());
+    const qint64 size = QFileInfo(dir.database()).size();
+    std::optional<FullDisk> full;
+    if (how == QLatin1String("full"))
+        full.emplace(size + 64 * 1024);
+    {
+        Database db = dir.open();
+        const ImportSettings settings = defaultImportSettings(path);
+        auto progress = [&](qint64 done, qint64 total) {
+            if (how == QLatin1String("cancel at end"))
+                return done < total;
+            if (how == QLatin1String("throw") && done >= 6000)
+                throw CsvError("stopped");
+            return how != QLatin1String("cancel") || done < 6000;
+        };
+        try {
+            const ImportSummary summary = importComics(db, path, settings, progress);
+            QVERIFY(how.startsWith(QLatin1String("cancel")));
+            QVERIFY(summary.cancelled);
+            QCOMPARE(summary.added, 0);
+        } catch (const CsvError&) {
+            QCOMPARE(how, QStringLiteral("throw"));
+        } catch (const DbError& e) {
+            QCOMPARE(how, QStringLiteral("full"));
+            QVERIFY(e.isFull());
+        }
+    }
+    full.reset();
+    QCOMPARE(fileBytes(dir.database()), before);
+    QVERIFY(!QFileInfo::exists(dir.database() + QStringLiteral("-journal")));
+}
+
+void TestTransfer::largeImportKeepsTheSchema() {
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    const QString path = writeBigCsv(files, 12000);
+    Database db = dir.open();
+    const QString schema =
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    const QStringList before = rows(db, schema);
+    QCOMPARE(importComics(db, path, defaultImportSettings(path)).added, 12000);
+    QCOMPARE(rows(db, schema), before);
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    // The title order reads its index, as it did before.
+    QVERIFY(rows(db, "EXPLAIN QUERY PLAN SELECT * FROM ByPublisher")
+                .join(QLatin1Char(' '))
+                .contains(QLatin1String("USING INDEX")));
+    // Again, now the comics are there: every one is skipped, found through the title index.
+    const ImportSummary again = importComics(db, path, defaultImportSettings(path));
+    QCOMPARE(again.skipped, 12000);
+    QCOMPARE(rows(db, schema), before);
+}
+
+void TestTransfer::savesTheNotes() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("collection.csv");
+    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    QTemporaryDir files;
+    const QString notes = files.filePath("problems.csv");
+    saveImportNotes(summary, notes);
+    const QList<QStringList> saved = readCsvRecords(notes, detectCsvFormat(notes), 100);
+    QCOMPARE(saved.size(), summary.notes.size() + 1);
+    QCOMPARE(saved[0], (QStringList{"Row", "Column", "Value", "Note"}));
+    QCOMPARE(saved[2].mid(0, 3), (QStringList{"3", "Issue #", "FC 259"}));
+    QVERIFY(saved[2][3].contains(QLatin1String("Issue: FC 259")));
+    QVERIFY(summaryText(summary).contains(QLatin1String("Added: 8")));
+}
+
+void TestTransfer::roundTripsTheSampleCollection() {
+    ProgramDir sample(true);
+    Database from = sample.open();
+    // A comic with every awkward thing a field can hold.
+    from.exec("INSERT INTO COMICS (Comic, Issue, Note, [Cover Price], [Purchase Price], "
+              "[Mint Value], Characters) VALUES ('Quote \"and\", comma', 12.5, "
+              "'two\r\nlines; and a tab\t', 1234.5678, -3.25, 0.0001, 'Zoë, Łukasz')");
+    QTemporaryDir files;
+    const QString path = files.filePath("out.csv");
+    const qint64 written = exportComics(from, "ByComic", {}, path);
+    QCOMPARE(written, from.scalar("SELECT COUNT(*) FROM COMICS").toLongLong());
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.startsWith("ID,Comic,Publisher,Issue,Edition,Date,"));
+    QVERIFY(bytes.contains("\"Quote \"\"and\"\", comma\""));
+    QVERIFY(bytes.contains(",1234.5678,"));
+    QVERIFY(bytes.contains(",-3.25\r\n"));
+
+    QTemporaryDir emptyDir;
+    const QString target = emptyDir.filePath("empty.mdb");
+    QVERIFY(createCollection(target, false));
+    Database to(target);
+    const ImportSummary summary = importComics(to, path, defaultImportSettings(path));
+    QCOMPARE(summary.added, written);
+    QCOMPARE(snapshot(to, "COMICS"), snapshot(from, "COMICS"));
+}
+
+void TestTransfer::exportAppearsWholeOrNotAtAll() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    addGeneratedComics(db, 3000);
+    QTemporaryDir files;
+    const QString path = files.filePath("out.csv");
+    writeFile(path, "what was there");
+    QCOMPARE(exportComics(db, "ByDate", {}, path, [](qint64 done) { return done < 2000; }), -1);
+    QCOMPARE(fileBytes(path), "what was there");
+    try {
+        exportComics(db, "ByDate", {}, files.filePath("no/such/folder/out.csv"));
+        QFAIL("wrote into a missing folder");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("out.csv")), qPrintable(e.message()));
+    }
+    QCOMPARE(exportComics(db, "ByDate", {}, path), 3000);
+    QCOMPARE(readCsvRecords(path, CsvFormat{}, 5000).size(), 3001);
+}
+
+void TestTransfer::roundTripsTheAliases() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const AliasImportSummary in = importAliases(db, csvFixture("aliases.csv"));
+    QCOMPARE(in.added, 2);
+    QCOMPARE(in.skipped, 1);
+    QTemporaryDir files;
+    const QString path = files.filePath("aliases.csv");
+    QCOMPARE(exportAliases(db, path), 2);
+    QCOMPARE(fileBytes(path), "Character,AKA\r\nBatman,Bruce Wayne\r\nSpider-Man,Peter Parker\r\n");
+    ProgramDir other(false);
+    Database to = other.open();
+    QCOMPARE(importAliases(to, path).added, 2);
+    QCOMPARE(rows(to, "SELECT Character, AKA FROM AliasQ"),
+             rows(db, "SELECT Character, AKA FROM AliasQ"));
+}
+
+void TestTransfer::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's collection
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // on standard error, or on standard output for help
+    QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--import <FILE.csv>";
+    QTest::newRow("file missing") << QStringList{"--import", "/no/such.csv", "--collection", "@"}
+                                  << false << 1
+                                  << "pulpora: the file /no/such.csv does not exist.\n";
+    QTest::newRow("collection locked")
+        << QStringList{"--import", csvFixture("collection.csv"), "--collection", "@"} << true << 1
+        << "is locked by another program.\n";
+    QTest::newRow("nothing mapped to the title")
+        << QStringList{"--import", csvFixture("noheader.tsv"), "--collection", "@"} << false << 1
+        << "is matched to the title (Comic).\n";
+    QTest::newRow("no collection to export")
+        << QStringList{"--export", "/tmp/x.csv", "--collection", "/no/such.mdb"} << false << 1
+        << "there is no collection at /no/such.mdb.\n";
+    QTest::newRow("neither import nor export")
+        << QStringList{"--collection", "@"} << false << 1 << "give one of --import";
+    QTest::newRow("an unknown option")
+        << QStringList{"--imprt", "x"} << false << 1 << "Unknown option 'imprt'.\n";
+}
+
+void TestTransfer::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, lock);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    ProgramDir dir(true);
+    arguments.replaceInStrings(QRegularExpression("^@$"), dir.database());
+    arguments.prepend("pulpora");
+    Database other = dir.open();
+    if (lock)
+        other.exec("BEGIN EXCLUSIVE");
+    const QByteArray before = fileBytes(dir.database());
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(arguments, outStream, errStream), status);
+    QVERIFY2((status == 0 ? out : err).contains(said), qPrintable(out + err));
+    if (status != 0) {
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(fileBytes(dir.database()), before);
+    }
+}
+
+void TestTransfer::commandLineImportsAndExports() {
+    ProgramDir dir(true); // the collection beside the program
+    QTemporaryDir files;
+    const QString exported = files.filePath("all.csv");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--export", exported}, outStream, errStream), 0);
+    QVERIFY(err.contains(QLatin1String("Exported 59 comics")));
+
+    const QString target = files.filePath("new.mdb"); // made when missing
+    QCOMPARE(runCommandLine({"pulpora", "--import", exported, "--collection", target}, outStream,
+                            errStream),
+             0);
+    QVERIFY2(err.contains(QLatin1String("Added: 59")), qPrintable(err));
+    QCOMPARE(snapshot(Database(target), "COMICS"), snapshot(dir.open(), "COMICS"));
+    // Again: every comic is already there, and skipped.
+    err.clear();
+    QCOMPARE(runCommandLine({"pulpora", "--import", exported, "--collection", target}, outStream,
+                            errStream),
+             0);
+    QVERIFY2(err.contains(QLatin1String("Skipped, already in the collection: 59")),
+             qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestTransfer)
+#include "test_transfer.moc"

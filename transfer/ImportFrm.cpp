@@ -1,0 +1,348 @@
+#include "transfer/ImportFrm.h"
+
+#include "data/Formats.h"
+#include "data/Sqlite.h"
+#include "widgets/Messages.h"
+#include "widgets/Ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace pulpora {
+
+namespace {
+
+const QString NoteChoice = QStringLiteral("(note)");
+const QString IgnoreChoice = QStringLiteral("(ignore)");
+
+// The choices of a mapping box: each column of the collection by its heading, the Note's
+// "Header: value" line, or nothing; the item's data is the column's name or a choice.
+void addTargets(QComboBox* box) {
+    box->addItem(ImportFrm::tr("(keep in the Note)"), NoteChoice);
+    box->addItem(ImportFrm::tr("(ignore)"), IgnoreChoice);
+    for (const ColumnInfo& c : comicColumns())
+        box->addItem(QLatin1String(c.heading), QLatin1String(c.name));
+    const ColumnInfo* purchase = findComicColumn(u"Purchase Price");
+    box->addItem(QLatin1String(purchase->heading), QLatin1String(purchase->name));
+}
+
+QString choiceOf(const ColumnTarget& target) {
+    switch (target.kind) {
+    case ColumnTarget::Column:
+        return target.column;
+    case ColumnTarget::Ignore:
+        return IgnoreChoice;
+    case ColumnTarget::NoteLine:
+        break;
+    }
+    return NoteChoice;
+}
+
+QString headingOf(const QString& column) {
+    const ColumnInfo* c = findComicColumn(column);
+    return c != nullptr ? QLatin1String(c->heading) : column;
+}
+
+} // namespace
+
+ImportFrm::ImportFrm(const QString& csvPath, const QString& collectionPath, QWidget* parent)
+    : QDialog(parent), path_(csvPath), collection_(collectionPath) {
+    setObjectName(QStringLiteral("ImportFrm"));
+    setWindowTitle(tr("Import Comics"));
+    setWindowIcon(programIcon());
+    setFont(designFont(8.25, false));
+
+    const ImportSettings detected = defaultImportSettings(csvPath);
+    format_ = detected.format;
+
+    auto* layout = new QVBoxLayout(this);
+    lblFile_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
+    lblFile_->setObjectName(QStringLiteral("lblFile"));
+    layout->addWidget(lblFile_);
+
+    auto* fileRow = new QHBoxLayout;
+    auto* separatorLabel = new QLabel(tr("&Separator"), this);
+    cboSeparator_ = new QComboBox(this);
+    cboSeparator_->setObjectName(QStringLiteral("cboSeparator"));
+    for (const QChar c : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')})
+        cboSeparator_->addItem(separatorName(c), QVariant(c));
+    cboSeparator_->setCurrentIndex(cboSeparator_->findData(QVariant(format_.separator)));
+    separatorLabel->setBuddy(cboSeparator_);
+    auto* encodingLabel = new QLabel(tr("&Characters"), this);
+    cboEncoding_ = new QComboBox(this);
+    cboEncoding_->setObjectName(QStringLiteral("cboEncoding"));
+    cboEncoding_->addItem(QStringLiteral("UTF-8"));
+    cboEncoding_->addItem(QStringLiteral("Windows-1252"));
+    cboEncoding_->setCurrentIndex(format_.encoding == CsvEncoding::Utf8 ? 0 : 1);
+    encodingLabel->setBuddy(cboEncoding_);
+    chkHeader_ = new QCheckBox(tr("&First row holds the column names"), this);
+    chkHeader_->setObjectName(QStringLiteral("chkHeader"));
+    chkHeader_->setChecked(format_.hasHeader);
+    fileRow->addWidget(separatorLabel);
+    fileRow->addWidget(cboSeparator_);
+    fileRow->addSpacing(12);
+    fileRow->addWidget(encodingLabel);
+    fileRow->addWidget(cboEncoding_);
+    fileRow->addSpacing(12);
+    fileRow->addWidget(chkHeader_);
+    fileRow->addStretch();
+    layout->addLayout(fileRow);
+
+    auto* mappingLabel = new QLabel(tr("&Where each column of the file goes"), this);
+    grdMapping_ = new QTableWidget(this);
+    grdMapping_->setObjectName(QStringLiteral("grdMapping"));
+    grdMapping_->setAccessibleName(tr("Where each column of the file goes"));
+    grdMapping_->setColumnCount(3);
+    grdMapping_->setHorizontalHeaderLabels(
+        {tr("Column of the file"), tr("First value"), tr("Goes to")});
+    grdMapping_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdMapping_->verticalHeader()->hide();
+    grdMapping_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mappingLabel->setBuddy(grdMapping_);
+    layout->addWidget(mappingLabel);
+    layout->addWidget(grdMapping_, 2);
+
+    auto* previewLabel = new QLabel(
+        tr("The first %1 rows as they will be stored (a marked cell has a note)").arg(PreviewRows),
+        this);
+    grdPreview_ = new QTableWidget(this);
+    grdPreview_->setObjectName(QStringLiteral("grdPreview"));
+    grdPreview_->setAccessibleName(tr("The first rows as they will be stored"));
+    grdPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewLabel->setBuddy(grdPreview_);
+    layout->addWidget(previewLabel);
+    layout->addWidget(grdPreview_, 3);
+
+    auto* duplicatesRow = new QHBoxLayout;
+    auto* duplicatesLabel =
+        new QLabel(tr("A comic whose title and issue are &already there"), this);
+    cboDuplicates_ = new QComboBox(this);
+    cboDuplicates_->setObjectName(QStringLiteral("cboDuplicates"));
+    cboDuplicates_->addItem(tr("is skipped"), int(DuplicateChoice::Skip));
+    cboDuplicates_->addItem(tr("is added again"), int(DuplicateChoice::Add));
+    cboDuplicates_->addItem(tr("updates the one there"), int(DuplicateChoice::Update));
+    duplicatesLabel->setBuddy(cboDuplicates_);
+    duplicatesRow->addWidget(duplicatesLabel);
+    duplicatesRow->addWidget(cboDuplicates_);
+    duplicatesRow->addStretch();
+    layout->addLayout(duplicatesRow);
+
+    auto* bottom = new QHBoxLayout;
+    prgImport_ = new QProgressBar(this);
+    prgImport_->setObjectName(QStringLiteral("prgImport"));
+    prgImport_->setAccessibleName(tr("Rows read"));
+    prgImport_->setFormat(tr("%v of %m rows"));
+    prgImport_->setValue(0);
+    btnImport_ = new QPushButton(tr("&Import"), this);
+    btnImport_->setObjectName(QStringLiteral("btnImport"));
+    btnImport_->setDefault(true);
+    btnCancel_ = new QPushButton(tr("Cancel"), this);
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
+    bottom->addWidget(prgImport_, 1);
+    bottom->addWidget(btnImport_);
+    bottom->addWidget(btnCancel_);
+    layout->addLayout(bottom);
+
+    connect(btnImport_, &QPushButton::clicked, this, &ImportFrm::startImport);
+    connect(btnCancel_, &QPushButton::clicked, this, &ImportFrm::reject);
+    connect(cboSeparator_, &QComboBox::currentIndexChanged, this, [this] {
+        format_.separator = cboSeparator_->currentData().toChar();
+        reread();
+    });
+    connect(cboEncoding_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        format_.encoding = index == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+        reread();
+    });
+    connect(chkHeader_, &QCheckBox::toggled, this, [this](bool on) {
+        format_.hasHeader = on;
+        reread();
+    });
+
+    reread();
+    resize(twips(11000), twips(9000));
+    centerOnScreen(this);
+}
+
+void ImportFrm::reread() {
+    records_ = readCsvRecords(path_, format_, PreviewRows + 1);
+    qsizetype width = 0;
+    for (const QStringList& r : records_)
+        width = std::max(width, r.size());
+    QStringList first = records_.isEmpty() ? QStringList() : records_.first();
+    while (first.size() < width)
+        first << QString();
+    headers_ = columnHeaders(first, format_.hasHeader);
+    const qint64 rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+    prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
+    fillMapping();
+    updatePreview();
+}
+
+void ImportFrm::fillMapping() {
+    const QList<ColumnTarget> automatic =
+        format_.hasHeader ? automaticMapping(headers_) : QList<ColumnTarget>(headers_.size());
+    const qsizetype firstData = format_.hasHeader ? 1 : 0;
+    grdMapping_->clearContents();
+    grdMapping_->setRowCount(static_cast<int>(headers_.size()));
+    for (int i = 0; i < headers_.size(); ++i) {
+        grdMapping_->setItem(i, 0, new QTableWidgetItem(headers_[i]));
+        grdMapping_->setItem(i, 1,
+                             new QTableWidgetItem(records_.size() > firstData
+                                                      ? records_[firstData].value(i)
+                                                      : QString()));
+        auto* box = new QComboBox(grdMapping_);
+        box->setObjectName(QStringLiteral("cboTarget%1").arg(i));
+        box->setAccessibleName(tr("Where %1 goes").arg(headers_[i]));
+        addTargets(box);
+        box->setCurrentIndex(box->findData(choiceOf(automatic[i])));
+        connect(box, &QComboBox::currentIndexChanged, this, &ImportFrm::updatePreview);
+        grdMapping_->setCellWidget(i, 2, box);
+    }
+}
+
+ColumnTarget ImportFrm::targetOf(int fileColumn) const {
+    const auto* box = qobject_cast<QComboBox*>(grdMapping_->cellWidget(fileColumn, 2));
+    const QString choice = box != nullptr ? box->currentData().toString() : NoteChoice;
+    if (choice == NoteChoice)
+        return {};
+    if (choice == IgnoreChoice)
+        return {ColumnTarget::Ignore, {}};
+    return ColumnTarget::to(choice);
+}
+
+ImportSettings ImportFrm::settings() const {
+    ImportSettings settings;
+    settings.format = format_;
+    for (int i = 0; i < headers_.size(); ++i)
+        settings.mapping << targetOf(i);
+    settings.duplicates = static_cast<DuplicateChoice>(cboDuplicates_->currentData().toInt());
+    return settings;
+}
+
+void ImportFrm::updatePreview() {
+    const ImportSettings current = settings();
+    // The columns the rows will set, in the collection's order, the Note last.
+    QStringList shown;
+    for (const ColumnInfo& c : comicColumns()) {
+        const QString name = QLatin1String(c.name);
+        const bool mapped = std::any_of(current.mapping.begin(), current.mapping.end(),
+                                        [&](const ColumnTarget& t) { return t.column == name; });
+        if (mapped && name != QLatin1String("Note"))
+            shown << name;
+    }
+    if (std::any_of(current.mapping.begin(), current.mapping.end(), [](const ColumnTarget& t) {
+            return t.column == QLatin1String(PurchasePriceColumn);
+        }))
+        shown << QLatin1String(PurchasePriceColumn);
+    shown << QStringLiteral("Note");
+    QStringList headings;
+    for (const QString& c : shown)
+        headings << headingOf(c);
+    grdPreview_->clear();
+    grdPreview_->setColumnCount(static_cast<int>(shown.size()));
+    grdPreview_->setHorizontalHeaderLabels(headings);
+    const qsizetype firstData = format_.hasHeader ? 1 : 0;
+    const int rows = static_cast<int>(std::max<qsizetype>(0, records_.size() - firstData));
+    grdPreview_->setRowCount(rows);
+    QStringList rowLabels;
+    for (int r = 0; r < rows; ++r) {
+        const qint64 fileRow = firstData + r + 1;
+        rowLabels << QString::number(fileRow);
+        const ConvertedRow row = convertRow(headers_, records_[firstData + r], current, fileRow);
+        for (int c = 0; c < shown.size(); ++c) {
+            const qsizetype at = row.columns.indexOf(shown[c]);
+            const QVariant value = at >= 0 ? row.values[at] : QVariant();
+            grdPreview_->setItem(r, c,
+                                 new QTableWidgetItem(displayText(columnKind(shown[c]), value)));
+        }
+        // A note names the file's column: mark the cell of the column it was meant for.
+        for (const ImportNote& n : row.notes) {
+            const qsizetype fileColumn = headers_.indexOf(n.column);
+            const ColumnTarget target =
+                fileColumn >= 0 ? current.mapping[fileColumn] : ColumnTarget{};
+            const qsizetype c = shown.indexOf(
+                target.kind == ColumnTarget::Column ? target.column : QStringLiteral("Note"));
+            QTableWidgetItem* item =
+                grdPreview_->item(r, static_cast<int>(std::max<qsizetype>(c, 0)));
+            const QString reason = QStringLiteral("\"%1\": %2").arg(n.value, n.note);
+            item->setBackground(QColor(255, 224, 178));
+            item->setToolTip(
+                item->toolTip().isEmpty() ? reason : item->toolTip() + QLatin1Char('\n') + reason);
+            item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
+            if (item->text().isEmpty()) { // what the file holds, shown apart
+                item->setText(n.value);
+                QFont font = item->font();
+                font.setItalic(true);
+                item->setFont(font);
+            }
+        }
+    }
+    grdPreview_->setVerticalHeaderLabels(rowLabels);
+    grdPreview_->resizeColumnsToContents();
+    const bool titleMapped =
+        std::any_of(current.mapping.begin(), current.mapping.end(),
+                    [](const ColumnTarget& t) { return t.column == QLatin1String("Comic"); });
+    btnImport_->setEnabled(titleMapped && !running_);
+    btnImport_->setToolTip(titleMapped ? QString()
+                                       : tr("Choose the column of the file that holds the title."));
+}
+
+void ImportFrm::startImport() {
+    const ImportSettings current = settings();
+    running_ = true;
+    cancelRequested_ = false;
+    btnImport_->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,
+                                                      grdMapping_, cboDuplicates_})
+        w->setEnabled(false);
+    bool imported = false;
+    try {
+        Database db(collection_);
+        summary_ = importComics(db, path_, current, [this](qint64 done, qint64 total) {
+            prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)));
+            prgImport_->setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)));
+            QApplication::processEvents();
+            return !cancelRequested_;
+        });
+        imported = !summary_.cancelled;
+    } catch (const CsvError& e) {
+        summary_ = {};
+        showError(this, e.message());
+    } catch (const DbError& e) {
+        summary_ = {};
+        showError(this, tr("The comics could not be imported into the collection \"%1\": "
+                           "%2\n\nThe collection is as it was.")
+                            .arg(QDir::toNativeSeparators(collection_), e.message()));
+    }
+    running_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,
+                                                      grdMapping_, cboDuplicates_})
+        w->setEnabled(true);
+    if (imported) {
+        accept();
+        return;
+    }
+    prgImport_->setValue(0);
+    if (summary_.cancelled)
+        showMessage(this, QMessageBox::Information, windowTitle(), summaryText(summary_));
+    updatePreview();
+}
+
+void ImportFrm::reject() {
+    if (running_) {
+        cancelRequested_ = true; // the import stops at its next report and rolls back
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace pulpora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/ComicImport.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace pulpora {
+
+// Matches each column of a CSV file to a column of the collection (or the Note, or
+// nothing), shows the first rows as they will be stored with every cell that cannot be
+// stored as it is marked, and imports the file with a progress bar and Cancel. Accepted
+// once the comics are in; the collection is untouched otherwise.
+class ImportFrm : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the start of the file; throws CsvError when it cannot be read.
+    ImportFrm(const QString& csvPath, const QString& collectionPath, QWidget* parent = nullptr);
+
+    static constexpr int PreviewRows = 20;
+
+    ImportSettings settings() const;
+    const ImportSummary& summary() const { return summary_; }
+
+public slots:
+    void startImport();
+
+protected:
+    void reject() override;
+
+private:
+    void reread();
+    void fillMapping();
+    void updatePreview();
+    ColumnTarget targetOf(int fileColumn) const;
+
+    QString path_;
+    QString collection_;
+    CsvFormat format_;
+    QList<QStringList> records_; // the first ones, header included
+    QStringList headers_;
+    ImportSummary summary_;
+    bool running_ = false;
+    bool cancelRequested_ = false;
+
+    QLabel* lblFile_ = nullptr;
+    QComboBox* cboSeparator_ = nullptr;
+    QComboBox* cboEncoding_ = nullptr;
+    QCheckBox* chkHeader_ = nullptr;
+    QTableWidget* grdMapping_ = nullptr;
+    QTableWidget* grdPreview_ = nullptr;
+    QComboBox* cboDuplicates_ = nullptr;
+    QProgressBar* prgImport_ = nullptr;
+    QPushButton* btnImport_ = nullptr;
+    QPushButton* btnCancel_ = nullptr;
+};
+
+} // namespace pulpora

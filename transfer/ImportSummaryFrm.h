@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/ComicImport.h"
+
+#include <QDialog>
+
+namespace pulpora {
+
+// What an import did: its counts, and every row or cell that needed a note, which can be
+// saved as a CSV file of problems.
+class ImportSummaryFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ImportSummaryFrm(const ImportSummary& summary, QWidget* parent = nullptr);
+
+public slots:
+    void saveNotes();
+
+private:
+    ImportSummary summary_;
+};
+
+} // namespace pulpora

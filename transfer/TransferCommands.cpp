@@ -1,0 +1,125 @@
+#include "transfer/TransferCommands.h"
+
+#include "data/CsvExport.h"
+#include "data/Sqlite.h"
+#include "transfer/ImportFrm.h"
+#include "transfer/ImportSummaryFrm.h"
+#include "widgets/FileChooser.h"
+#include "widgets/Messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressDialog>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Transfer)
+};
+
+QString chooseCsv(QWidget* parent, FileRequest::Kind kind, const QString& title,
+                  const QString& suggested = {}) {
+    return chooseFile(parent, {kind, title, suggested, csvFileFilter()});
+}
+} // namespace
+
+std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const QString& collection) {
+    const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Comics"));
+    if (path.isEmpty())
+        return std::nullopt;
+    try {
+        ImportFrm window(path, collection, parent);
+        if (window.exec() != QDialog::Accepted)
+            return std::nullopt;
+        ImportSummaryFrm summary(window.summary(), parent);
+        summary.exec();
+        return window.summary();
+    } catch (const CsvError& e) {
+        showError(parent, e.message());
+        return std::nullopt;
+    }
+}
+
+bool exportComicsToFile(QWidget* parent, const Database& db, const QString& source,
+                        const QVariantList& params) {
+    const QString path =
+        chooseCsv(parent, FileRequest::Save, Tr::tr("Export Comics"), Tr::tr("Comics.csv"));
+    if (path.isEmpty())
+        return false;
+    try {
+        // A large collection takes seconds: the count shows, and Cancel writes no file.
+        QProgressDialog progress(
+            Tr::tr("Writing the comics to \"%1\"...").arg(QDir::toNativeSeparators(path)),
+            Tr::tr("Cancel"), 0, 0, parent);
+        progress.setWindowTitle(Tr::tr("Export Comics"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        const qint64 written = exportComics(db, source, params, path, [&](qint64 done) {
+            progress.setLabelText(Tr::tr("%1 comics written...").arg(done));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+        if (written < 0)
+            return false;
+        showMessage(parent, QMessageBox::Information, Tr::tr("Export Comics"),
+                    written == 1
+                        ? Tr::tr("1 comic written to \"%1\".").arg(QDir::toNativeSeparators(path))
+                        : Tr::tr("%1 comics written to \"%2\".")
+                              .arg(written)
+                              .arg(QDir::toNativeSeparators(path)));
+        return true;
+    } catch (const CsvError& e) {
+        showError(parent, e.message());
+    } catch (const DbError& e) {
+        showError(parent, Tr::tr("The comics could not be read from the collection \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(db.path()), e.message()));
+    }
+    return false;
+}
+
+bool importAliasesFromFile(QWidget* parent, const Database& db) {
+    const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Aliases"));
+    if (path.isEmpty())
+        return false;
+    try {
+        const AliasImportSummary summary = importAliases(db, path);
+        showMessage(parent, QMessageBox::Information, Tr::tr("Import Aliases"),
+                    Tr::tr("Added: %1\nSkipped, already in the list or with no character: %2")
+                        .arg(summary.added)
+                        .arg(summary.skipped));
+        return summary.added > 0;
+    } catch (const CsvError& e) {
+        showError(parent, e.message());
+    } catch (const DbError& e) {
+        showError(parent, Tr::tr("The aliases could not be added to the collection \"%1\": %2"
+                                 "\n\nThe list is as it was.")
+                              .arg(QDir::toNativeSeparators(db.path()), e.message()));
+    }
+    return false;
+}
+
+bool exportAliasesToFile(QWidget* parent, const Database& db) {
+    const QString path =
+        chooseCsv(parent, FileRequest::Save, Tr::tr("Export Aliases"), Tr::tr("Aliases.csv"));
+    if (path.isEmpty())
+        return false;
+    try {
+        const qint64 written = exportAliases(db, path);
+        showMessage(parent, QMessageBox::Information, Tr::tr("Export Aliases"),
+                    written == 1
+                        ? Tr::tr("1 alias written to \"%1\".").arg(QDir::toNativeSeparators(path))
+                        : Tr::tr("%1 aliases written to \"%2\".")
+                              .arg(written)
+                              .arg(QDir::toNativeSeparators(path)));
+        return true;
+    } catch (const CsvError& e) {
+        showError(parent, e.message());
+    } catch (const DbError& e) {
+        showError(parent, Tr::tr("The aliases could not be read from the collection \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(db.path()), e.message()));
+    }
+    return false;
+}
+
+} // namespace pulpora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/ComicImport.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class QWidget;
+
+namespace pulpora {
+
+class Database;
+
+// File > Import Comics: asks for a file, opens the mapping window on it and shows the
+// summary. The summary (with the comics added and the rows they updated as they were),
+// or none when nothing was imported.
+std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const QString& collection);
+
+// Asks for a file and writes the comics of a record source to it, in its order; says how
+// many were written or why none were. True when the file was written.
+bool exportComicsToFile(QWidget* parent, const Database& db, const QString& source,
+                        const QVariantList& params = {});
+
+// The aliases window's Import and Export. True when the list changed or the file was written.
+bool importAliasesFromFile(QWidget* parent, const Database& db);
+bool exportAliasesToFile(QWidget* parent, const Database& db);
+
+} // namespace pulpora
