@@ -1,5 +1,6 @@
 #include "data/ComicImport.h"
 
+#include "data/FaultPoint.h"
 #include "data/Formats.h"
 #include "data/Sqlite.h"
 
@@ -553,6 +554,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
     ImportCache cache(db);
+    faultPoint("import.before");
     Transaction transaction(db);
     DuplicateFinder duplicates(db);
     const qint64 comicsBefore = db.scalar("SELECT COUNT(*) FROM COMICS").toLongLong();
@@ -603,7 +605,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                                               .arg(names.join(u','))
                                               .toStdString());
             before.bind(1, existing);
-            ImportSummary::Previous previous{existing, converted.columns, {}};
+            History::Previous previous{existing, converted.columns, {}};
             if (before.step())
                 for (int i = 0; i < before.columnCount(); ++i)
                     previous.values << before.value(i);
@@ -646,7 +648,9 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         summary.cancelled = true;
         return summary;
     }
+    faultPoint("import.uncommitted");
     transaction.commit();
+    faultPoint("import.committed");
     return summary;
 }
 

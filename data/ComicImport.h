@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/History.h"
+
 #include "data/Columns.h"
 #include "data/Csv.h"
 
@@ -81,12 +83,7 @@ struct ImportSummary {
     bool cancelled = false;
     QList<ImportNote> notes;
     QList<qint64> addedIds;
-    struct Previous {
-        qint64 id = 0;
-        QStringList columns;
-        QVariantList values;
-    };
-    QList<Previous> updatedRows;
+    QList<History::Previous> updatedRows; // as they were, for the import's undo
 };
 
 // Called now and then with the rows read and the rows in the file; false cancels.

@@ -118,7 +118,8 @@ History::Outcome History::apply(const Database& db, bool undo) {
     if (!undo)
         for (const HistoryStep& linked : step.linked)
             applied = applied && applyRow(db, linked, undo);
-    applied = applied && applyRow(db, step, undo);
+    if (step.action != HistoryStep::Action::Import)
+        applied = applied && applyRow(db, step, undo);
     if (undo)
         for (const HistoryStep& linked : step.linked)
             applied = applied && applyRow(db, linked, undo);
@@ -179,6 +180,37 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
         }
     }
     return true;
+}
+
+HistoryStep History::importStep(const Database& db, const QString& table,
+                                const QList<qint64>& added, const QList<Previous>& changed) {
+    HistoryStep step{HistoryStep::Action::Import, table, 0, columnsOf(db, table), {}, {}, {}};
+    step.linked.reserve(static_cast<size_t>(added.size() + changed.size()));
+    for (qint64 id : added)
+        step.linked.push_back({HistoryStep::Action::Add,
+                               table,
+                               id,
+                               step.columns,
+                               {},
+                               readRow(db, table, step.columns, id),
+                               {}});
+    for (const Previous& previous : changed) {
+        QVariantList now = readRow(db, table, step.columns, previous.id);
+        QVariantList before = now;
+        for (qsizetype i = 0; i < previous.columns.size(); ++i) {
+            const qsizetype at = step.columns.indexOf(previous.columns[i]);
+            if (at >= 0 && i < previous.values.size())
+                before[at] = previous.values[i];
+        }
+        step.linked.push_back({HistoryStep::Action::Save,
+                               table,
+                               previous.id,
+                               step.columns,
+                               std::move(before),
+                               std::move(now),
+                               {}});
+    }
+    return step;
 }
 
 std::vector<HistoryStep> History::deletedWith(const Database& db, const QString& table, qint64 id) {

@@ -15,7 +15,8 @@ class Database;
 // One change to one row: the row as it was before and as the change left it, each the
 // full set of the table's column values (an empty list where the row did not exist).
 struct HistoryStep {
-    enum class Action { Save, Add, Delete };
+    // An import is one step of many rows: they are all linked, and it has no row of its own.
+    enum class Action { Save, Add, Delete, Import };
 
     Action action = Action::Save;
     QString table;
@@ -61,6 +62,15 @@ public:
     static QStringList columnsOf(const Database& db, const QString& table);
     static QVariantList readRow(const Database& db, const QString& table,
                                 const QStringList& columns, qint64 id);
+    // One step for the rows an import added (by ID) and changed (from their previous values
+    // of some columns), as they are now in `table`.
+    struct Previous {
+        qint64 id = 0;
+        QStringList columns;
+        QVariantList values;
+    };
+    static HistoryStep importStep(const Database& db, const QString& table,
+                                  const QList<qint64>& added, const QList<Previous>& changed);
     // The rows that deleting the row `id` of `table` deletes along with it, as steps of
     // their own to go with the deletion's.
     static std::vector<HistoryStep> deletedWith(const Database& db, const QString& table,

@@ -38,6 +38,8 @@ QString stepCaption(const HistoryStep& step) {
     case HistoryStep::Action::Delete:
         action = MainFrm::tr("Delete");
         break;
+    case HistoryStep::Action::Import:
+        return MainFrm::tr("Import of %n comic(s)", nullptr, static_cast<int>(step.linked.size()));
     }
     const QString name = step.name();
     return name.isEmpty() ? action : QStringLiteral("%1 \"%2\"").arg(action, name);
@@ -95,6 +97,7 @@ void MainFrm::applyStep(bool undo) {
         return;
     const QString what = stepCaption(*step);
     const bool comic = isComic(*step);
+    const bool imported = step->action == HistoryStep::Action::Import;
     const qint64 id = step->id;
     History::Outcome outcome = History::Outcome::Nothing;
     try {
@@ -119,7 +122,13 @@ void MainFrm::applyStep(bool undo) {
     }
     if (outcome != History::Outcome::Done)
         return;
-    if (comic) {
+    if (imported) {
+        try { // many comics came or went: the order is read anew
+            requeryRecordSource(records(), records().recordSource(), records().parameters());
+        } catch (const DbError& error) {
+            reportFailure(tr("%1 was done, but the comics cannot be shown now.").arg(what), error);
+        }
+    } else if (comic) {
         try {
             records().placeRow(id);
         } catch (const DbError& error) {

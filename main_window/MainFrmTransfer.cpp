@@ -1,4 +1,7 @@
 // Comics in from a CSV file and out to one, in the window's current order.
+#include "data/Columns.h"
+#include "data/ComicImport.h"
+#include "data/History.h"
 #include "data/RecordSource.h"
 #include "main_window/MainFrm.h"
 #include "transfer/TransferCommands.h"
@@ -12,10 +15,19 @@ void MainFrm::onImport() {
         showError(this, tr("Save the comic being edited, or cancel it, before importing."));
         return;
     }
-    // The summary holds the comics added and the rows updated as they were, the whole
-    // import being one step for whoever takes it back.
-    if (importComicsFromFile(this, data.databaseName()))
-        requeryRecordSource(data, data.recordSource(), data.parameters());
+    const std::optional<ImportSummary> summary = importComicsFromFile(this, data.databaseName());
+    if (!summary)
+        return;
+    // The whole import is one step to take back: every comic added and every one updated.
+    if (!summary->addedIds.isEmpty() || !summary->updatedRows.isEmpty()) {
+        try {
+            history_->record(History::importStep(data.database(), QLatin1String(ComicsTable),
+                                                 summary->addedIds, summary->updatedRows));
+        } catch (const DbError& error) {
+            reportFailure(tr("The comics were imported, but the import cannot be undone."), error);
+        }
+    }
+    requeryRecordSource(data, data.recordSource(), data.parameters());
 }
 
 void MainFrm::onExport() {

@@ -327,6 +327,13 @@ void TestRecordSource::writeStopped_data() {
                                              << "history.uncommitted" << false;
     QTest::newRow("undo, after the commit") << "undo"
                                             << "history.committed" << true;
+    // An import of many comics, the sort indexes made anew: all of them or none.
+    QTest::newRow("import, before the transaction") << "import"
+                                                    << "import.before" << false;
+    QTest::newRow("import, before the commit") << "import"
+                                               << "import.uncommitted" << false;
+    QTest::newRow("import, after the commit") << "import"
+                                              << "import.committed" << true;
     // A backup never touches the collection, and its name holds a whole copy or nothing.
     QTest::newRow("backup, copied, unchecked") << "backup"
                                                << "backup.copied" << false;
@@ -347,6 +354,17 @@ void TestRecordSource::writeStopped() {
         Database db = dir.open();
         addGeneratedComics(db, 400);
         db.exec("UPDATE COMICS SET Note = printf('%.20000c', 'n') WHERE ID % 3 = 0");
+    }
+    if (write == QLatin1String("import")) {
+        QFile csv(dir.file(QStringLiteral("import.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Title,Issue,Notes\n");
+        for (int i = 0; i < 3000; ++i)
+            csv.write(QStringLiteral("Imported %1,%2,\"%3\"\n")
+                          .arg(i)
+                          .arg(i % 50 + 1)
+                          .arg(QString(200, QLatin1Char('n')))
+                          .toUtf8());
     }
     const QStringList original = contents(dir.database());
     if (write == QLatin1String("backup")) {

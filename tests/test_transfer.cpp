@@ -60,6 +60,7 @@ private slots:
     void importsDecimalCommasAndWindows1252();
     void refusesAFileWithNoTitle();
     void handlesDuplicates();
+    void importUndoneAsOneStep();
     void cancelOrFailureLeavesTheFileAsItWas_data();
     void cancelOrFailureLeavesTheFileAsItWas();
     void largeImportKeepsTheSchema();
@@ -339,6 +340,36 @@ void TestTransfer::refusesAFileWithNoTitle() {
     QVERIFY(fileBytes(dir.database()) != before);
 }
 
+// Every comic an import added goes, and every one it updated is as it was, in one undo.
+void TestTransfer::importUndoneAsOneStep() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const QString path = csvFixture("collection.csv");
+    ImportSettings settings = defaultImportSettings(path);
+    importComics(db, path, settings);
+    db.exec("UPDATE COMICS SET Condition = 'Poor' WHERE ID % 2 = 0; DELETE FROM COMICS WHERE "
+            "ID = 1");
+    const QStringList before = test::snapshot(db, "COMICS");
+
+    settings.duplicates = DuplicateChoice::Update;
+    const ImportSummary summary = importComics(db, path, settings);
+    QCOMPARE(summary.added, 1);
+    QVERIFY(summary.updated > 0);
+    const QStringList after = test::snapshot(db, "COMICS");
+    History history;
+    history.record(History::importStep(db, "COMICS", summary.addedIds, summary.updatedRows));
+    QCOMPARE(history.undo(db), History::Outcome::Done);
+    QCOMPARE(test::snapshot(db, "COMICS"), before);
+    QCOMPARE(history.redo(db), History::Outcome::Done);
+    QCOMPARE(test::snapshot(db, "COMICS"), after);
+
+    // One comic changed by another program since: the whole undo is refused.
+    db.exec("UPDATE COMICS SET Copies = 9 WHERE ID = 2");
+    const QStringList changed = test::snapshot(db, "COMICS");
+    QCOMPARE(history.undo(db), History::Outcome::Conflict);
+    QCOMPARE(test::snapshot(db, "COMICS"), changed);
+}
+
 void TestTransfer::handlesDuplicates() {
     ProgramDir dir(false);
     Database db = dir.open();
@@ -358,7 +389,7 @@ void TestTransfer::handlesDuplicates() {
     QCOMPARE(comic(db, "Watchmen", "Condition"), "CGC 9.8");
     QCOMPARE(comic(db, "X-Men", "Condition"), "Poor"); // an empty cell changes nothing
     QCOMPARE(updated.updatedRows.size(), 8);
-    const ImportSummary::Previous& first = updated.updatedRows.first();
+    const History::Previous& first = updated.updatedRows.first();
     QCOMPARE(first.values.at(first.columns.indexOf("Condition")).toString(), "Poor");
 
     settings.duplicates = DuplicateChoice::Add;

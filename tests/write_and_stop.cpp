@@ -1,12 +1,15 @@
 // Makes one write on a collection, as the windows do:
-// write_and_stop <collection> <update|insert|delete|undo|backup>, where undo takes back the
-// deletion of a comic and backup copies the collection to "<collection>.backup". With
-// PULPORA_STOP_AT set, the process dies at that point of the write, as a power cut or a
-// crash would stop it.
+// write_and_stop <collection> <update|insert|delete|undo|backup|import>, where undo takes
+// back the deletion of a comic, backup copies the collection to "<collection>.backup" and
+// import brings in "import.csv" beside it. With PULPORA_STOP_AT set, the process dies at that
+// point of the write, as a power cut or a crash would stop it.
 #include "data/Backup.h"
+#include "data/ComicImport.h"
 #include "data/History.h"
 #include "data/RecordSource.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
             rs.setHistory(&history);
             rs.Delete();
             history.undo(Database(rs.databaseName()));
+        } else if (write == QLatin1String("import")) {
+            const QString csv = QFileInfo(rs.databaseName()).dir().filePath("import.csv");
+            importComics(Database(rs.databaseName()), csv, defaultImportSettings(csv));
         } else if (write == QLatin1String("backup")) {
             backUpCollection(rs.databaseName(), rs.databaseName() + QLatin1String(".backup"));
         } else {
