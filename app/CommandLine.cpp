@@ -7,6 +7,7 @@
 #include "data/Schema.h"
 #include "data/SortOrders.h"
 #include "data/Sqlite.h"
+#include "widgets/CoverImage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,7 +57,8 @@ int importFile(const QString& csv, const QString& collection, QTextStream& err) 
     refuseOlderFormat(collection);
     upgradeCollection(collection);
     Database db(collection);
-    const ImportSettings settings = defaultImportSettings(csv);
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.readCover = readCoverFile;
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
         const qint64 percent = total > 0 ? done * 100 / total : 100;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -251,10 +252,16 @@ QList<ColumnTarget> automaticMapping(const QStringList& headers) {
     };
     // "Series" names the comic's title unless another column does, then its story.
     QList<qsizetype> series;
+    static const QStringList coverNames{"cover", "coverimage", "coverfile",
+                                        "image", "picture",    "scan"};
+    bool coverTaken = false;
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (normalized(headers[i]) == QLatin1String("series"))
             series << i;
-        else
+        else if (!coverTaken && coverNames.contains(normalized(headers[i]))) {
+            mapping[i] = {ColumnTarget::CoverFile, {}};
+            coverTaken = true;
+        } else
             take(i, commonColumnFor(headers[i]));
     }
     for (const qsizetype i : series)
@@ -320,6 +327,10 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             continue;
         if (target.kind == ColumnTarget::NoteLine) {
             noteLines << header + QLatin1String(": ") + cell;
+            continue;
+        }
+        if (target.kind == ColumnTarget::CoverFile) {
+            out.coverFile = cell.trimmed();
             continue;
         }
         const QString& column = target.column;
@@ -563,6 +574,24 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     DeferredIndexes indexes(db, total >= 10000 && total * 4 >= comicsBefore, checksDuplicates);
     Statement insert = db.prepare(insertSql().toStdString());
     const QStringList& columns = allColumns();
+    const QDir folder = QFileInfo(path).absoluteDir();
+    // The cover a row names, read and stored in the same transaction; one that cannot be
+    // read is noted with why, and the comic comes in without it.
+    const auto takeCover = [&](const ConvertedRow& converted, qint64 id, qint64 row) {
+        if (converted.coverFile.isEmpty())
+            return;
+        QString why = Tr::tr("covers are not read by this import");
+        const std::optional<Cover> cover =
+            settings.readCover ? settings.readCover(folder.filePath(converted.coverFile), why)
+                               : std::nullopt;
+        if (!cover) {
+            summary.notes.append({row, QLatin1String(CoverColumnHeader), converted.coverFile,
+                                  Tr::tr("no cover was set: %1").arg(why)});
+            return;
+        }
+        setCover(db, id, *cover);
+        ++summary.coversSet;
+    };
     QVariantList values(columns.size());
     qint64 done = 0;
     while (reader.next(record)) {
@@ -617,6 +646,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             update.step();
             summary.updatedRows << previous;
             ++summary.updated;
+            takeCover(converted, existing, row);
             continue;
         }
         values.fill(QVariant());
@@ -640,6 +670,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         }
         summary.addedIds << db.lastInsertId();
         ++summary.added;
+        takeCover(converted, summary.addedIds.last(), row);
     }
     const auto carryOn = [&] { return !progress || progress(total, total); };
     cache.restore();
@@ -698,6 +729,8 @@ QString summaryText(const ImportSummary& summary) {
     if (summary.datesCompleted > 0)
         lines << Tr::tr("Dates of a month or a year alone, stored as its first day: %1")
                      .arg(summary.datesCompleted);
+    if (summary.coversSet > 0)
+        lines << Tr::tr("Covers set: %1").arg(summary.coversSet);
     lines << Tr::tr("Notes on rows and cells: %1").arg(summary.notes.size());
     return lines.join(QLatin1Char('\n'));
 }

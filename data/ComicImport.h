@@ -3,6 +3,7 @@
 #include "data/History.h"
 
 #include "data/Columns.h"
+#include "data/Covers.h"
 #include "data/Csv.h"
 
 #include <QList>
@@ -11,15 +12,17 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace pulpora {
 
 class Database;
 
 // Where a column of the file goes: a column of the collection, a "Header: value" line of
-// the Note (the choice for a column no common name matched), or nowhere.
+// the Note (the choice for a column no common name matched), the comic's cover (a path to
+// an image file, relative to the file's folder), or nowhere.
 struct ColumnTarget {
-    enum Kind { Column, NoteLine, Ignore };
+    enum Kind { Column, NoteLine, Ignore, CoverFile };
     Kind kind = NoteLine;
     QString column; // for Column: its name in COMICS (ID included)
 
@@ -58,12 +61,18 @@ struct ConvertedRow {
     QString title() const;
     QVariant issue() const;
     QString keptIssue; // the issue text when it went to the Note
+    QString coverFile; // the cell of the cover's column, as the file holds it
 };
+
+// Reads an image file as a comic's cover; nothing, with why, when it is not one. Images are
+// the windows' business, so whoever imports hands the reader in.
+using CoverReader = std::function<std::optional<Cover>(const QString& path, QString& why)>;
 
 struct ImportSettings {
     CsvFormat format;
     QList<ColumnTarget> mapping; // one per column of the file
     DuplicateChoice duplicates = DuplicateChoice::Skip;
+    CoverReader readCover; // without one, a cover column is noted, not read
 };
 
 // Turns one record of the file into what it will store, noting each cell that cannot be
@@ -80,6 +89,7 @@ struct ImportSummary {
     qint64 skipped = 0;
     qint64 issuesKept = 0;
     qint64 datesCompleted = 0;
+    qint64 coversSet = 0;
     bool cancelled = false;
     QList<ImportNote> notes;
     QList<qint64> addedIds;

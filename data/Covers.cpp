@@ -75,4 +75,11 @@ bool hasCover(const Database& db, qint64 id) {
     return db.scalar("SELECT count(*) FROM Covers WHERE ID = ?", {id}).toInt() > 0;
 }
 
+bool hasCovers(const Database& db) {
+    return db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                     {QLatin1String(CoversTable)})
+                   .toInt() > 0 &&
+           db.scalar("SELECT EXISTS (SELECT 1 FROM Covers)").toInt() > 0;
+}
+
 } // namespace pulpora

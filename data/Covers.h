@@ -39,5 +39,11 @@ std::optional<Cover> coverOf(const Database& db, qint64 id);
 // The thumbnail alone, which is what browsing reads; empty when the comic has no cover.
 QByteArray coverThumbnail(const Database& db, qint64 id);
 bool hasCover(const Database& db, qint64 id);
+// Whether any comic has a cover (none in a collection of a version without covers).
+bool hasCovers(const Database& db);
+
+// The column of a CSV file that holds each comic's cover as a path to its image file,
+// relative to the file's own folder.
+inline constexpr const char* CoverColumnHeader = "Cover";
 
 } // namespace pulpora

@@ -1,11 +1,15 @@
 #include "data/CsvExport.h"
 
+#include "data/Covers.h"
+
 #include "data/Columns.h"
 #include "data/Formats.h"
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <sqlite3.h>
@@ -135,13 +139,22 @@ void appendHeader(CsvWriter& writer, const QStringList& names) {
     writer.endRecord();
 }
 
-void appendRow(CsvWriter& writer, const Statement& select, const QList<bool>& amount) {
+void appendCells(CsvWriter& writer, const Statement& select, const QList<bool>& amount) {
     for (int i = 0; i < amount.size(); ++i) {
         if (i > 0)
             writer.block() += ',';
         appendValue(writer.block(), select.handle(), i, amount[i]);
     }
+}
+
+void appendRow(CsvWriter& writer, const Statement& select, const QList<bool>& amount) {
+    appendCells(writer, select, amount);
     writer.endRecord();
+}
+
+// The folder the covers of an export go to, beside it: "Comics covers" for "Comics.csv".
+QString coverFolderFor(const QString& csv) {
+    return QFileInfo(csv).completeBaseName() + Tr::tr(" covers");
 }
 
 QString sourceSql(const QString& source) {
@@ -165,6 +178,14 @@ QStringList exportColumns() {
 qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
                     const QString& path, const ExportProgress& progress) {
     const QStringList columns = exportColumns();
+    // Covers go to a folder beside the file, each named by its comic's ID, with its path
+    // in a last column; a collection without covers gets neither.
+    const bool covers = hasCovers(db);
+    const QString folder = coverFolderFor(path);
+    const QDir beside = QFileInfo(path).absoluteDir();
+    if (covers && !beside.mkpath(folder))
+        throw CsvError(Tr::tr("The folder %1 for the covers could not be made.")
+                           .arg(QDir::toNativeSeparators(beside.filePath(folder))));
     QStringList quoted;
     QList<bool> amount;
     for (const QString& c : columns) {
@@ -176,10 +197,30 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                                       .toStdString());
     select.bindAll(params);
     CsvWriter writer(path);
-    appendHeader(writer, columns);
+    appendHeader(writer,
+                 covers ? columns + QStringList{QLatin1String(CoverColumnHeader)} : columns);
     qint64 written = 0;
     while (select.step()) {
-        appendRow(writer, select, amount);
+        if (covers) {
+            appendCells(writer, select, amount);
+            writer.block() += ',';
+            const qint64 id = select.int64(0);
+            if (const std::optional<Cover> cover = coverOf(db, id)) {
+                const QString name =
+                    folder + QStringLiteral("/%1.%2").arg(id).arg(coverSuffix(cover->type));
+                QFile file(beside.filePath(name));
+                if (!file.open(QIODevice::WriteOnly) ||
+                    file.write(cover->image) != cover->image.size())
+                    throw CsvError(
+                        Tr::tr("The cover %1 could not be written (%2).")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                const QByteArray cell = name.toUtf8();
+                appendText(writer.block(), cell.constData(), cell.size());
+            }
+            writer.endRecord();
+        } else {
+            appendRow(writer, select, amount);
+        }
         if (++written % 1000 == 0 && progress && !progress(written))
             return -1;
     }

@@ -1,7 +1,9 @@
 // Covers: kept in the collection file beside their comics, checked before they are taken,
 // and carried through compaction and repair byte for byte.
 #include "data/Backup.h"
+#include "data/ComicImport.h"
 #include "data/Covers.h"
+#include "data/CsvExport.h"
 #include "data/History.h"
 #include "data/Maintenance.h"
 #include "data/RecordSource.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -29,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -132,6 +137,7 @@ private slots:
     void keptByCompaction();
     void keptByRepair();
     void keptByBackup();
+    void exportedAndImportedByPath();
     void coverWindowFollowsMoves();
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
@@ -348,6 +354,40 @@ void TestCovers::keptByBackup() {
     const QString copy = dir.file(QStringLiteral("backup.mdb"));
     QVERIFY(backUpCollection(dir.database(), copy));
     QCOMPARE(covers(copy), covers(dir.database()));
+}
+
+// Exported beside the CSV with their paths in a column, covers come back with an import
+// into an empty collection byte for byte; a path to no image is noted, the comic kept.
+void TestCovers::exportedAndImportedByPath() {
+    test::ProgramDir dir;
+    for (qint64 id : {1, 4, 9})
+        setCover(dir.open(), id, someCover(static_cast<int>(id)));
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("Comics.csv"));
+    exportComics(dir.open(), QStringLiteral("ByComic"), {}, csv);
+    QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("Comics covers/4.jpg"))));
+
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().trimmed().endsWith(",Cover"));
+    file.close();
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("999,Nowhere Man,,,,,,,,,,,,,,,,,,,,Comics covers/missing.png\n");
+    file.close();
+
+    const QString other = out.filePath(QStringLiteral("Other.mdb"));
+    createCollection(other, false);
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.readCover = readCoverFile;
+    const ImportSummary summary = importComics(Database(other), csv, settings);
+    QCOMPARE(summary.coversSet, 3);
+    QCOMPARE(summary.notes.size(), 1);
+    QVERIFY2(summary.notes.first().note.contains("missing.png"),
+             qPrintable(summary.notes.first().note));
+    QCOMPARE(covers(other), covers(dir.database()));
+    QCOMPARE(
+        Database(other).scalar("SELECT count(*) FROM COMICS WHERE Comic = 'Nowhere Man'").toInt(),
+        1);
 }
 
 void TestCovers::keptByRepair() {

@@ -2,6 +2,7 @@
 
 #include "data/Formats.h"
 #include "data/Sqlite.h"
+#include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
@@ -23,12 +24,14 @@ namespace {
 
 const QString NoteChoice = QStringLiteral("(note)");
 const QString IgnoreChoice = QStringLiteral("(ignore)");
+const QString CoverChoice = QStringLiteral("(cover)");
 
 // The choices of a mapping box: each column of the collection by its heading, the Note's
 // "Header: value" line, or nothing; the item's data is the column's name or a choice.
 void addTargets(QComboBox* box) {
     box->addItem(ImportFrm::tr("(keep in the Note)"), NoteChoice);
     box->addItem(ImportFrm::tr("(ignore)"), IgnoreChoice);
+    box->addItem(ImportFrm::tr("(cover image file)"), CoverChoice);
     for (const ColumnInfo& c : comicColumns())
         box->addItem(QLatin1String(c.heading), QLatin1String(c.name));
     const ColumnInfo* purchase = findComicColumn(u"Purchase Price");
@@ -41,6 +44,8 @@ QString choiceOf(const ColumnTarget& target) {
         return target.column;
     case ColumnTarget::Ignore:
         return IgnoreChoice;
+    case ColumnTarget::CoverFile:
+        return CoverChoice;
     case ColumnTarget::NoteLine:
         break;
     }
@@ -216,6 +221,8 @@ ColumnTarget ImportFrm::targetOf(int fileColumn) const {
         return {};
     if (choice == IgnoreChoice)
         return {ColumnTarget::Ignore, {}};
+    if (choice == CoverChoice)
+        return {ColumnTarget::CoverFile, {}};
     return ColumnTarget::to(choice);
 }
 
@@ -225,6 +232,7 @@ ImportSettings ImportFrm::settings() const {
     for (int i = 0; i < headers_.size(); ++i)
         settings.mapping << targetOf(i);
     settings.duplicates = static_cast<DuplicateChoice>(cboDuplicates_->currentData().toInt());
+    settings.readCover = readCoverFile;
     return settings;
 }
 

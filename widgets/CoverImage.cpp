@@ -139,4 +139,13 @@ QImage decodeCover(const QByteArray& bytes, const QSize& box) {
     return reader.read();
 }
 
+std::optional<Cover> readCoverFile(const QString& path, QString& why) {
+    try {
+        return coverFromFile(path);
+    } catch (const CoverError& refused) {
+        why = refused.message();
+        return std::nullopt;
+    }
+}
+
 } // namespace pulpora

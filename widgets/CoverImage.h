@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace pulpora {
@@ -28,6 +29,8 @@ private:
 // WebP image by its content (whatever the file is named), that decodes, of at most
 // MaxCoverBytes and MaxCoverPixels. Throws CoverError.
 Cover coverFromFile(const QString& path);
+// The same as an import reads a cover column with: nothing, and why, for a refused file.
+std::optional<Cover> readCoverFile(const QString& path, QString& why);
 // The same for bytes from elsewhere; `origin` names them in a refusal ("the dropped file").
 Cover coverFromBytes(const QByteArray& bytes, const QString& origin);
 // An image without a file of its own (the clipboard's), kept as PNG so it loses nothing.
