@@ -186,6 +186,14 @@ HistoryStep History::importStep(const Database& db, const QString& table,
                                 const QList<qint64>& added, const QList<Previous>& changed) {
     HistoryStep step{HistoryStep::Action::Import, table, 0, columnsOf(db, table), {}, {}, {}};
     step.linked.reserve(static_cast<size_t>(added.size() + changed.size()));
+    // The covers the import gave its new comics come first: taken back before their comics
+    // (whose deletion would take them along), and brought back before them too.
+    for (qint64 id : added)
+        for (HistoryStep& cover : deletedWith(db, table, id)) {
+            cover.action = HistoryStep::Action::Add;
+            std::swap(cover.before, cover.after);
+            step.linked.push_back(std::move(cover));
+        }
     for (qint64 id : added)
         step.linked.push_back({HistoryStep::Action::Add,
                                table,

@@ -17,6 +17,8 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace pulpora {
 
 namespace {
@@ -38,8 +40,13 @@ QString stepCaption(const HistoryStep& step) {
     case HistoryStep::Action::Delete:
         action = MainFrm::tr("Delete");
         break;
-    case HistoryStep::Action::Import:
-        return MainFrm::tr("Import of %n comic(s)", nullptr, static_cast<int>(step.linked.size()));
+    case HistoryStep::Action::Import: {
+        // Its covers are linked too; the comics are what it is known by.
+        const auto comics =
+            std::count_if(step.linked.begin(), step.linked.end(),
+                          [&](const HistoryStep& row) { return row.table == step.table; });
+        return MainFrm::tr("Import of %n comic(s)", nullptr, static_cast<int>(comics));
+    }
     }
     const QString name = step.name();
     return name.isEmpty() ? action : QStringLiteral("%1 \"%2\"").arg(action, name);

@@ -388,6 +388,16 @@ void TestCovers::exportedAndImportedByPath() {
     QCOMPARE(
         Database(other).scalar("SELECT count(*) FROM COMICS WHERE Comic = 'Nowhere Man'").toInt(),
         1);
+
+    // The import is one step: its comics go with their covers, and come back with them.
+    const Database db(other);
+    History history;
+    history.record(History::importStep(db, QLatin1String(ComicsTable), summary.addedIds, {}));
+    QCOMPARE(history.undo(db), History::Outcome::Done);
+    QVERIFY(covers(other).isEmpty());
+    QCOMPARE(db.scalar("SELECT count(*) FROM COMICS").toInt(), 0);
+    QCOMPARE(history.redo(db), History::Outcome::Done);
+    QCOMPARE(covers(other), covers(dir.database()));
 }
 
 void TestCovers::keptByRepair() {
