@@ -3,10 +3,14 @@
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "tests/ComicGenerator.h"
+#include "widgets/Ui.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <benchmark/benchmark.h>
 
 namespace pulpora::bench {
 
@@ -60,6 +64,17 @@ QString copyOfCollection(int count, const QString& name) {
 
 QString beside(const QString& path, const char* name) {
     return QFileInfo(path).dir().filePath(QLatin1String(name));
+}
+
+int runWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 double residentMegabytes() {

@@ -14,6 +14,10 @@ QString copyOfCollection(int count, const QString& name);
 // A file of that name in the folder of `path`.
 QString beside(const QString& path, const char* name);
 
+// Runs the benchmarks of a program that opens windows: headless unless a display is asked
+// for, with the fonts the program itself substitutes. Returns main()'s exit status.
+int runWindowBenchmarks(int argc, char** argv);
+
 // Resident and peak resident memory of this process, in megabytes.
 double residentMegabytes();
 double peakResidentMegabytes();

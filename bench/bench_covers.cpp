@@ -165,10 +165,5 @@ BENCHMARK(BM_RawThumbnailRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndSetCover)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pulpora::bench::runWindowBenchmarks(argc, argv);
 }

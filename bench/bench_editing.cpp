@@ -7,7 +7,6 @@
 #include "main_window/MainFrm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -226,10 +225,5 @@ BENCHMARK(BM_QuickFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_RawFindInDateOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pulpora::bench::runWindowBenchmarks(argc, argv);
 }

@@ -156,13 +156,7 @@ BENCHMARK(StatisticsRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Headless, and with the list's remembered size kept out of the user's settings.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The list's remembered size kept out of the user's settings.
     qputenv("XDG_CONFIG_HOME", QByteArray(PULPORA_BENCH_DATA "/config"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pulpora::bench::runWindowBenchmarks(argc, argv);
 }

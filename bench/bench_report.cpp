@@ -2,11 +2,9 @@
 // memory on 1,000,000, which stays flat because pages are drawn as the rows are read.
 #include "bench/Collection.h"
 #include "side_windows/ReportEngine.h"
-#include "widgets/Ui.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -40,12 +38,5 @@ BENCHMARK(reportToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(reportToPdf)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pulpora::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pulpora::bench::runWindowBenchmarks(argc, argv);
 }

@@ -8,7 +8,6 @@
 #include "data/SearchField.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
-#include "widgets/Ui.h"
 
 #include <QApplication>
 #include <QFile>
@@ -98,11 +97,5 @@ BENCHMARK(searchWithEngineLike)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(openResultsGrid)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pulpora::bench::runWindowBenchmarks(argc, argv);
 }

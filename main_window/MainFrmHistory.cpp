@@ -45,7 +45,8 @@ QString stepCaption(const HistoryStep& step) {
         const auto comics =
             std::count_if(step.linked.begin(), step.linked.end(),
                           [&](const HistoryStep& row) { return row.table == step.table; });
-        return MainFrm::tr("Import of %n comic(s)", nullptr, static_cast<int>(comics));
+        return comics == 1 ? MainFrm::tr("Import of 1 comic")
+                           : MainFrm::tr("Import of %1 comics").arg(comics);
     }
     }
     const QString name = step.name();

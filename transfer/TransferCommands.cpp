@@ -18,6 +18,12 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Transfer)
 };
 
+// Where an export went: "12 comics written to "Comics.csv"."
+void sayWritten(QWidget* parent, const QString& title, const QString& path, const QString& what) {
+    showMessage(parent, QMessageBox::Information, title,
+                Tr::tr("%1 written to \"%2\".").arg(what, QDir::toNativeSeparators(path)));
+}
+
 QString chooseCsv(QWidget* parent, FileRequest::Kind kind, const QString& title,
                   const QString& suggested = {}) {
     return chooseFile(parent, {kind, title, suggested, csvFileFilter()});
@@ -62,12 +68,8 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
         });
         if (written < 0)
             return false;
-        showMessage(parent, QMessageBox::Information, Tr::tr("Export Comics"),
-                    written == 1
-                        ? Tr::tr("1 comic written to \"%1\".").arg(QDir::toNativeSeparators(path))
-                        : Tr::tr("%1 comics written to \"%2\".")
-                              .arg(written)
-                              .arg(QDir::toNativeSeparators(path)));
+        sayWritten(parent, Tr::tr("Export Comics"), path,
+                   written == 1 ? Tr::tr("1 comic") : Tr::tr("%1 comics").arg(written));
         return true;
     } catch (const CsvError& e) {
         showError(parent, e.message());
@@ -106,12 +108,8 @@ bool exportAliasesToFile(QWidget* parent, const Database& db) {
         return false;
     try {
         const qint64 written = exportAliases(db, path);
-        showMessage(parent, QMessageBox::Information, Tr::tr("Export Aliases"),
-                    written == 1
-                        ? Tr::tr("1 alias written to \"%1\".").arg(QDir::toNativeSeparators(path))
-                        : Tr::tr("%1 aliases written to \"%2\".")
-                              .arg(written)
-                              .arg(QDir::toNativeSeparators(path)));
+        sayWritten(parent, Tr::tr("Export Aliases"), path,
+                   written == 1 ? Tr::tr("1 alias") : Tr::tr("%1 aliases").arg(written));
         return true;
     } catch (const CsvError& e) {
         showError(parent, e.message());
