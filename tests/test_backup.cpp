@@ -2,8 +2,8 @@
 // log, a failure that leaves no partial file, cancelling, and the File menu's command.
 #include "data/Backup.h"
 #include "main_window/MainFrm.h"
-#include "tests/ComicGenerator.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/MainFrmFixture.h"
 #include "widgets/FileChooser.h"
 

@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
