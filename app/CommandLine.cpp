@@ -89,7 +89,10 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
     upgradeCollection(collection);
     Database db(collection, Database::Mode::ReadOnly);
     const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);
-    err << Tr::tr("Exported %1 comics to %2.").arg(written).arg(QDir::toNativeSeparators(csv))
+    err << (written == 1 ? Tr::tr("Exported 1 comic to %1.").arg(QDir::toNativeSeparators(csv))
+                         : Tr::tr("Exported %1 comics to %2.")
+                               .arg(written)
+                               .arg(QDir::toNativeSeparators(csv)))
         << "\n";
     return 0;
 }
