@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -35,10 +34,6 @@ int pagesPerStep(qint64 pages) {
     return static_cast<int>(std::clamp<qint64>(pages / 100, 64, 16384));
 }
 
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-}
-
 // A free name beside the target, which the copy carries until it is checked.
 QString workName(const QString& target) {
     for (int n = 1;; ++n) {
@@ -59,40 +54,24 @@ BackupError explain(const DbError& error, const QString& source, const QString& 
     QString what;
     if (fromCollection && !error.isBusy())
         what = Tr::tr("The collection file %1 could not be read, so no backup was written.")
-                   .arg(quoted(source));
+                   .arg(quotedPath(source));
     else if (error.isFull())
-        what =
-            Tr::tr("There is not enough room on the disk for the backup %1.").arg(quoted(target));
+        what = Tr::tr("There is not enough room on the disk for the backup %1.")
+                   .arg(quotedPath(target));
     else if (error.isReadOnly() || error.isCantOpen())
         what = Tr::tr("The backup %1 cannot be written there: the folder is read-only or does not "
                       "exist. Choose another place.")
-                   .arg(quoted(target));
+                   .arg(quotedPath(target));
     else if (error.isBusy())
         what = Tr::tr("The collection file %1 is locked by another program. Close that program "
                       "and try again.")
-                   .arg(quoted(source));
+                   .arg(quotedPath(source));
     else
-        what = Tr::tr("The backup %1 could not be written.").arg(quoted(target));
+        what = Tr::tr("The backup %1 could not be written.").arg(quotedPath(target));
     return BackupError(what + QStringLiteral("\n\n(%1)").arg(error.message()));
 }
 
 // The number of rows of every table, which the copy must match.
-QList<qint64> rowCounts(const Database& db) {
-    QStringList tables;
-    Statement names = db.prepare(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-        "ORDER BY name");
-    while (names.step())
-        tables << names.value(0).toString();
-    QList<qint64> counts;
-    for (const QString& table : tables)
-        counts << db.scalar(QStringLiteral("SELECT count(*) FROM %1")
-                                .arg(quoteIdentifier(table))
-                                .toStdString())
-                      .toLongLong();
-    return counts;
-}
-
 class BackupHandle {
 public:
     BackupHandle(const Database& to, const Database& from)
@@ -176,7 +155,7 @@ bool backUpCollection(const QString& source, const QString& target,
         // One read transaction for the copy and its row counts: both see the same moment of
         // the collection, whatever other programs write meanwhile.
         from.exec("BEGIN");
-        const QList<qint64> counts = rowCounts(from);
+        const QList<QPair<QString, qint64>> counts = rowCounts(from);
         const int pages = pagesPerStep(from.scalar("PRAGMA page_count").toLongLong());
         bool copied = false;
         {
@@ -199,14 +178,14 @@ bool backUpCollection(const QString& source, const QString& target,
                     removeWork(work);
                     throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
                                              "holds, so it was not kept. Try again.\n\n(%3)")
-                                          .arg(quoted(target), quoted(source), check));
+                                          .arg(quotedPath(target), quotedPath(source), check));
                 }
                 if (!flushError.isEmpty()) {
                     to.close();
                     removeWork(work);
                     throw BackupError(
                         Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
-                            .arg(quoted(target), flushError));
+                            .arg(quotedPath(target), flushError));
                 }
             }
         }
@@ -227,7 +206,7 @@ bool backUpCollection(const QString& source, const QString& target,
     if (failed) {
         removeWork(work);
         throw BackupError(Tr::tr("The backup could not be given the name %1.\n\n(%2)")
-                              .arg(quoted(target), QString::fromStdString(failed.message())));
+                              .arg(quotedPath(target), QString::fromStdString(failed.message())));
     }
     return true;
 }

@@ -76,9 +76,7 @@ bool hasCover(const Database& db, qint64 id) {
 }
 
 bool hasCovers(const Database& db) {
-    return db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?",
-                     {QLatin1String(CoversTable)})
-                   .toInt() > 0 &&
+    return hasSchemaObject(db, "table", QLatin1String(CoversTable)) &&
            db.scalar("SELECT EXISTS (SELECT 1 FROM Covers)").toInt() > 0;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,12 +49,8 @@ void reached(MaintenanceStage stage) {
         stageHook()(stage);
 }
 
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-}
-
 QString notChanged(const QString& path) {
-    return Tr::tr("The collection %1 was not changed.").arg(quoted(path));
+    return Tr::tr("The collection %1 was not changed.").arg(quotedPath(path));
 }
 
 MaintenanceError failure(Reason reason, const QString& path, const QString& what,
@@ -68,7 +63,7 @@ MaintenanceError failure(Reason reason, const QString& path, const QString& what
 
 // An engine failure, in words for the user.
 MaintenanceError explain(const DbError& error, const QString& path, Operation operation) {
-    const QString file = quoted(path);
+    const QString file = quotedPath(path);
     const QString verb =
         operation == Operation::Compact ? QStringLiteral("compacted") : QStringLiteral("repaired");
     if (error.isReadOnly())
@@ -117,9 +112,9 @@ void claimWorkFile(const QString& work, const QString& path) {
                       Tr::tr("A file %1 is already there and could not be moved aside. "
                              "It may hold a copy of the collection, so it was left alone: "
                              "move or delete it, then try again.")
-                          .arg(quoted(work)));
+                          .arg(quotedPath(work)));
     throw failure(Reason::Failed, path,
-                  Tr::tr("The work file %1 could not be created.").arg(quoted(work)),
+                  Tr::tr("The work file %1 could not be created.").arg(quotedPath(work)),
                   file.errorString());
 }
 
@@ -144,12 +139,6 @@ QStringList tableNames(const Database& db) {
     while (stmt.step())
         names << stmt.value(0).toString();
     return names;
-}
-
-qint64 rowCount(const Database& db, const QString& table) {
-    return db
-        .scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)).toStdString())
-        .toLongLong();
 }
 
 bool sameValue(sqlite3_value* a, sqlite3_value* b) {
@@ -249,7 +238,7 @@ QString clearLeftover(const QString& work, const Database& collection, qint64 co
         note = Tr::tr("A work file %1 was left by a compaction or repair that did not finish. "
                       "It is not the same as the collection and may hold something you need, "
                       "so it was kept as %2.")
-                   .arg(quoted(work), quoted(kept));
+                   .arg(quotedPath(work), quotedPath(kept));
     }
     if (QFile::remove(work))
         QFile::remove(journalOf(work));
@@ -312,7 +301,7 @@ void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& exp
         return failure(Reason::CopyMismatch, path,
                        Tr::tr("The new copy of %1 failed its integrity check, so it was "
                               "discarded.")
-                           .arg(quoted(path)),
+                           .arg(quotedPath(path)),
                        finding);
     };
     try {
@@ -329,7 +318,7 @@ void checkCopy(const QString& copyPath, const QList<QPair<QString, qint64>>& exp
                 throw failure(Reason::CopyMismatch, path,
                               Tr::tr("The new copy of %1 held %2 rows of %3 instead of %4, so "
                                      "it was discarded.")
-                                  .arg(quoted(path))
+                                  .arg(quotedPath(path))
                                   .arg(copied)
                                   .arg(table)
                                   .arg(rows));
@@ -634,13 +623,13 @@ QString account(const QString& path, const RepairReport& report,
     QString text = Tr::tr("The collection file %1 was damaged. It was rebuilt from every "
                           "row that could still be read, with its indexes made anew: %2 "
                           "were kept.")
-                       .arg(quoted(path), list);
+                       .arg(quotedPath(path), list);
     if (report.lost.isEmpty()) {
         text += Tr::tr(" Nothing was lost.");
     } else {
         for (const LostRows& lost : report.lost)
             text += QLatin1Char(' ') + describeLost(lost);
-        text += Tr::tr(" The damaged file was kept as %1.").arg(quoted(report.keptOriginal));
+        text += Tr::tr(" The damaged file was kept as %1.").arg(quotedPath(report.keptOriginal));
     }
     if (!report.leftover.isEmpty())
         text += QStringLiteral("\n\n") + report.leftover;
@@ -709,8 +698,8 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
         report.problems = integrityProblems(source);
         report.wasSound = report.problems.isEmpty();
         if (report.wasSound) {
-            report.account =
-                Tr::tr("The collection file %1 is sound; nothing needed repair.").arg(quoted(path));
+            report.account = Tr::tr("The collection file %1 is sound; nothing needed repair.")
+                                 .arg(quotedPath(path));
             return report;
         }
         const PageFile file(path);
@@ -733,7 +722,7 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
                     throw failure(Reason::Failed, path,
                                   Tr::tr("The damaged file could not be kept as %1, so "
                                          "the repair was not put in its place.")
-                                      .arg(quoted(report.keptOriginal)));
+                                      .arg(quotedPath(report.keptOriginal)));
             }
             replaceWith(work, path);
         } catch (...) {

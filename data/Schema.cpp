@@ -6,7 +6,6 @@
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,30 +26,6 @@ QString resourceText(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(-1, Tr::tr("The built-in resource %1 is missing.").arg(name));
     return QString::fromUtf8(file.readAll());
-}
-
-QString native(const QString& path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-}
-
-QList<QPair<QString, qint64>> rowCounts(const Database& db) {
-    QList<QPair<QString, qint64>> counts;
-    Statement tables = db.prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND "
-                                  "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
-    while (tables.step()) {
-        const QString table = tables.value(0).toString();
-        counts << qMakePair(table, db.scalar(QStringLiteral("SELECT count(*) FROM %1")
-                                                 .arg(quoteIdentifier(table))
-                                                 .toStdString())
-                                       .toLongLong());
-    }
-    return counts;
-}
-
-bool hasObject(const Database& db, const char* type, const QString& name) {
-    return db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = ? AND name = ?",
-                     {QLatin1String(type), name})
-               .toInt() > 0;
 }
 
 // What a step must leave: every row where it was, and the view and index of every order
@@ -75,8 +50,8 @@ void checkStep(const Database& db, const SchemaStep& step,
         if (order.schemaVersion > step.version)
             continue;
         const QString source = QString::fromLatin1(order.source);
-        if (!hasObject(db, "view", source) ||
-            !hasObject(db, "index", QStringLiteral("COMICS ") + source))
+        if (!hasSchemaObject(db, "view", source) ||
+            !hasSchemaObject(db, "index", QStringLiteral("COMICS ") + source))
             throw SchemaError(Tr::tr("Step %1 of the upgrade did not make the order %2.")
                                   .arg(step.version)
                                   .arg(source));
@@ -109,7 +84,7 @@ QString keepCopy(const QString& path, int version) {
         QFile::remove(part);
         throw SchemaError(Tr::tr("The collection file %1 could not be kept as %2 before its "
                                  "upgrade, so it was not changed.")
-                              .arg(native(path), native(kept)));
+                              .arg(quotedPath(path), quotedPath(kept)));
     }
     return kept;
 }
@@ -149,12 +124,12 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
                                  "(its collection version is %2; this version of Pulpora reads "
                                  "collections up to version %3). It was not changed: open it "
                                  "with the newer version.")
-                              .arg(native(path))
+                              .arg(quotedPath(path))
                               .arg(upgrade.from)
                               .arg(upgrade.to));
     // Another program's database is not made into a collection; opening it says what it is.
     if (upgrade.from == upgrade.to ||
-        (upgrade.from == 0 && !hasObject(db, "table", QLatin1String(ComicsTable))))
+        (upgrade.from == 0 && !hasSchemaObject(db, "table", QLatin1String(ComicsTable))))
         return upgrade;
     // The write lock is taken first, so that the kept copy is the file as upgraded.
     db.exec("BEGIN IMMEDIATE");
@@ -178,7 +153,7 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
                                 : QString::fromLocal8Bit(failure.what());
         throw SchemaError(Tr::tr("The collection file %1 could not be upgraded from version %2 "
                                  "to version %3, so it was not changed.\n\n(%4)")
-                              .arg(native(path))
+                              .arg(quotedPath(path))
                               .arg(upgrade.from)
                               .arg(upgrade.to)
                               .arg(why));

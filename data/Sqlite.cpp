@@ -3,6 +3,7 @@
 #include "data/Dialect.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <sqlite3.h>
@@ -279,6 +280,34 @@ QString quoteIdentifier(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString quotedPath(const QString& path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+bool hasSchemaObject(const Database& db, const char* type, const QString& name) {
+    return db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = ? AND name = ?",
+                     {QLatin1String(type), name})
+               .toInt() > 0;
+}
+
+qint64 rowCount(const Database& db, const QString& table) {
+    return db
+        .scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)).toStdString())
+        .toLongLong();
+}
+
+QList<QPair<QString, qint64>> rowCounts(const Database& db) {
+    QStringList tables;
+    Statement names = db.prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND "
+                                 "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+    while (names.step())
+        tables << names.value(0).toString();
+    QList<QPair<QString, qint64>> counts;
+    for (const QString& table : tables)
+        counts << qMakePair(table, rowCount(db, table));
+    return counts;
 }
 
 } // namespace pulpora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -115,5 +117,13 @@ private:
 };
 
 QString quoteIdentifier(const QString& name);
+// A path as a message names it: in quotes, with the platform's separators.
+QString quotedPath(const QString& path);
+
+// Whether the schema holds a table, view or index (`type`) of that name.
+bool hasSchemaObject(const Database& db, const char* type, const QString& name);
+qint64 rowCount(const Database& db, const QString& table);
+// Every table of the collection's own (the engine's are left out), by name, with its rows.
+QList<QPair<QString, qint64>> rowCounts(const Database& db);
 
 } // namespace pulpora
