@@ -89,6 +89,14 @@ QString collectionWithCovers() {
     return path;
 }
 
+// The next comic, or the first after the last.
+void moveOn(RecordSource& records) {
+    if (records.AbsolutePosition() + 1 >= records.RecordCount())
+        records.MoveFirst();
+    else
+        records.MoveNext();
+}
+
 // One move in the Cover window, to the moment the thumbnail is on the screen; each run
 // moves through every comic.
 void BM_CoverWindowMoveThumbnail(benchmark::State& state) {
@@ -99,10 +107,7 @@ void BM_CoverWindowMoveThumbnail(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        if (records.AbsolutePosition() + 1 >= records.RecordCount())
-            records.MoveFirst();
-        else
-            records.MoveNext(); // the window shows the thumbnail before this returns
+        moveOn(records); // the window shows the thumbnail before this returns
         if (window.view()->shownId() != records.idAt(records.AbsolutePosition()))
             state.SkipWithError("the window did not follow");
     }
@@ -121,10 +126,7 @@ void BM_CoverWindowMoveFullImage(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        if (records.AbsolutePosition() + 1 >= records.RecordCount())
-            records.MoveFirst();
-        else
-            records.MoveNext();
+        moveOn(records);
         while (!window.view()->showsFullImage())
             QApplication::processEvents();
     }
