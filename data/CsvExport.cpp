@@ -14,8 +14,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-
 #include <algorithm>
 #include <charconv>
 
@@ -88,14 +86,7 @@ template <typename T> void appendNumber(QByteArray& out, T value) {
 
 // An amount as a plain decimal with up to four places: 1234.5, 0.0001, -3.25.
 void appendAmount(QByteArray& out, double value) {
-    // Stored amounts have four places at most, so the scaled double is whole but for the
-    // last bit; the exact decimal reading is for anything else.
-    const double scaled = value * AmountScale;
-    const double whole = std::nearbyint(scaled);
-    const std::optional<qint64> exact =
-        std::abs(scaled - whole) < 1e-6 && std::abs(whole) < 1e15
-            ? std::optional<qint64>(static_cast<qint64>(whole))
-            : amountUnits(QVariant(value));
+    const std::optional<qint64> exact = amountUnits(QVariant(value));
     if (!exact) { // beyond the amounts the program keeps: the number as the engine has it
         appendNumber(out, value);
         return;

@@ -228,6 +228,14 @@ std::optional<int> monthFromName(const QString& name) {
 } // namespace
 
 std::optional<qint64> amountUnits(const QVariant& value) {
+    // An amount of four places at most, as the file keeps them, scales to a double within
+    // rounding of a whole number: that number is its exact units, with no decimal reading.
+    if (value.typeId() == QMetaType::Double) {
+        const double scaled = value.toDouble() * AmountScale;
+        const double whole = std::nearbyint(scaled);
+        if (std::abs(scaled - whole) < 1e-6 && std::abs(whole) < 1e15)
+            return static_cast<qint64>(whole);
+    }
     const std::optional<Decimal> d = decimalOf(value);
     return d ? unitsOf(*d) : std::nullopt;
 }
