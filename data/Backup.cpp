@@ -137,9 +137,6 @@ QString flushToDisk(const QString& path) {
 
 } // namespace
 
-BackupError::BackupError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
 QString defaultBackupName() {
     return QStringLiteral("Comic Collection %1.mdb")
         .arg(QDate::currentDate().toString(Qt::ISODate));

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace pulpora {
 
 // Why a backup was not written. No file is left under the chosen name, nor a partial one
 // beside it, and the collection is as it was.
-class BackupError : public std::runtime_error {
+class BackupError : public Failure {
 public:
-    explicit BackupError(const QString& message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
+    using Failure::Failure;
 };
 
 // Told how many pages of `total` are copied; returns false to stop the backup.

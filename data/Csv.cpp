@@ -43,9 +43,6 @@ void openForReading(QFile& file, const QString& path) {
 
 } // namespace
 
-CsvError::CsvError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
 CsvFormat detectCsvFormat(const QString& path) {
     CsvFormat format;
     {

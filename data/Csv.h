@@ -1,22 +1,18 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace pulpora {
 
 // A file that cannot be read or written, with a message naming it.
-class CsvError : public std::runtime_error {
+class CsvError : public Failure {
 public:
-    explicit CsvError(const QString& message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
+    using Failure::Failure;
 };
 
 enum class CsvEncoding { Utf8, Windows1252 };

@@ -35,8 +35,7 @@ struct Tr {
 };
 } // namespace
 
-JetImportError::JetImportError(const QString& message, Kind kind)
-    : std::runtime_error(message.toStdString()), message_(message), kind_(kind) {}
+JetImportError::JetImportError(const QString& message, Kind kind) : Failure(message), kind_(kind) {}
 
 namespace {
 

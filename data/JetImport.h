@@ -1,23 +1,21 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace pulpora {
 
 // Why a collection in an older format could not be converted, in words that name the file.
-class JetImportError : public std::runtime_error {
+class JetImportError : public Failure {
 public:
     // NotACollection: the file is an Access database, but holds no collection to convert.
     enum class Kind { Failed, NotACollection };
     explicit JetImportError(const QString& message, Kind kind = Kind::Failed);
-    QString message() const { return message_; }
     Kind kind() const { return kind_; }
 
 private:
-    QString message_;
     Kind kind_;
 };
 

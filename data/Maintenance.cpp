@@ -639,7 +639,7 @@ QString account(const QString& path, const RepairReport& report,
 } // namespace
 
 MaintenanceError::MaintenanceError(Reason reason, const QString& message)
-    : std::runtime_error(message.toStdString()), reason_(reason), message_(message) {}
+    : Failure(message), reason_(reason) {}
 
 void setMaintenanceHookForTesting(std::function<void(MaintenanceStage)> hook) {
     stageHook() = std::move(hook);

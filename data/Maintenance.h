@@ -1,12 +1,13 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <limits>
-#include <stdexcept>
 
 namespace pulpora {
 
@@ -15,7 +16,7 @@ inline constexpr const char* WorkFileName = "TEMP.MDB";
 
 // Why a compaction or repair stopped. Whatever the reason, the collection file is as it
 // was, and no work file of ours is left behind.
-class MaintenanceError : public std::runtime_error {
+class MaintenanceError : public Failure {
 public:
     enum class Reason {
         WorkFileInTheWay, // a file of that name is there and could not be moved aside
@@ -28,15 +29,13 @@ public:
         Failed,
     };
 
+    // `message` says what happened and that the collection was not changed, naming the files.
     MaintenanceError(Reason reason, const QString& message);
 
     Reason reason() const { return reason_; }
-    // What happened and that the collection was not changed, naming the files.
-    QString message() const { return message_; }
 
 private:
     Reason reason_;
-    QString message_;
 };
 
 // Writes a compacted copy of the database `source` to `destination`, which must not

@@ -91,9 +91,6 @@ QString keepCopy(const QString& path, int version) {
 
 } // namespace
 
-SchemaError::SchemaError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
 const QList<SchemaStep>& schemaSteps() {
     static const QList<SchemaStep> steps{
         {1, resourceText(QStringLiteral(":/sql/schema/001-collection.sql")), false},
@@ -146,11 +143,8 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
             db.exec("ROLLBACK");
         if (!upgrade.keptCopy.isEmpty())
             QFile::remove(upgrade.keptCopy); // the file itself is as it was
-        const QString why = dynamic_cast<const SchemaError*>(&failure) != nullptr
-                                ? static_cast<const SchemaError&>(failure).message()
-                            : dynamic_cast<const DbError*>(&failure) != nullptr
-                                ? static_cast<const DbError&>(failure).message()
-                                : QString::fromLocal8Bit(failure.what());
+        // A step's check and the engine both word their failures in what().
+        const QString why = QString::fromUtf8(failure.what());
         throw SchemaError(Tr::tr("The collection file %1 could not be upgraded from version %2 "
                                  "to version %3, so it was not changed.\n\n(%4)")
                               .arg(quotedPath(path))

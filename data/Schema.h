@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace pulpora {
 
@@ -24,13 +25,9 @@ int schemaVersion();
 
 // A collection that this program cannot bring to its version: one from a newer program,
 // or one whose upgrade failed (the file is then as it was).
-class SchemaError : public std::runtime_error {
+class SchemaError : public Failure {
 public:
-    explicit SchemaError(const QString& message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
+    using Failure::Failure;
 };
 
 QString sampleSql();

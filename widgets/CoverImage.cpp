@@ -68,9 +68,6 @@ QString quoted(const QString& path) {
 
 } // namespace
 
-CoverError::CoverError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
 Cover coverFromFile(const QString& path) {
     const QString origin = quoted(path);
     QFile file(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Failure.h"
+
 #include "data/Covers.h"
 
 #include <QByteArray>
@@ -8,7 +10,6 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace pulpora {
 
@@ -16,13 +17,9 @@ namespace pulpora {
 inline constexpr qint64 MaxCoverPixels = 60'000'000;
 
 // An image refused as a cover, with words for the user that name where it came from.
-class CoverError : public std::runtime_error {
+class CoverError : public Failure {
 public:
-    explicit CoverError(const QString& message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
+    using Failure::Failure;
 };
 
 // Checks an image file and makes the cover the collection keeps of it: a JPEG, PNG or
