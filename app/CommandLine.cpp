@@ -180,9 +180,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return parser.isSet(options.import)
                    ? importFile(parser.value(options.import), collection, err)
                    : exportFile(parser.value(options.exportTo), collection, err);
-    } catch (const CsvError& e) {
-        return fail(e.message());
-    } catch (const SchemaError& e) {
+    } catch (const Failure& e) { // the file, the upgrade or the import, in its own words
         return fail(e.message());
     } catch (const DbError& e) {
         return fail(describe(collection, e));
