@@ -4,11 +4,12 @@
 
 #include "data/Locations.h"
 #include "widgets/FileChooser.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 
 namespace pulpora {
@@ -41,8 +42,7 @@ void MainFrm::openCollection(const QString& path) {
     const Reopener reopen = reopen_; // this window is gone once it has closed
     const QString previous = collectionPath();
     // For a while no window of the program is open; the program must not end meanwhile.
-    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const ProgramKeptRunning running;
     if (close()) {
         setCollectionPath(path);
         if (reopen() == nullptr) { // it said why; the collection that was open comes back
@@ -51,7 +51,6 @@ void MainFrm::openCollection(const QString& path) {
                 QCoreApplication::quit();
         }
     }
-    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
 } // namespace pulpora

@@ -69,8 +69,7 @@ void UpkeepWindow::showModal() {
 void UpkeepWindow::onOk() {
     const QString collection = collectionPath();
     // For a while no window of the program is open; the program must not end meanwhile.
-    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const ProgramKeptRunning running;
     if (mainWindow_) {
         mainWindow_->close();
         delete mainWindow_; // at once, so that the collection file is released now
@@ -95,7 +94,6 @@ void UpkeepWindow::onOk() {
         showMessage(reloaded, QMessageBox::Warning, title_, failure);
     else if (!account.isEmpty())
         showMessage(reloaded, QMessageBox::Information, title_, account);
-    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
     if (reloaded == nullptr)
         QCoreApplication::quit(); // the collection cannot be opened, as at start-up
 }
