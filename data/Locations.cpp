@@ -19,10 +19,6 @@ QString& chosenPath() {
     return path;
 }
 
-QSettings settings() {
-    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
-}
-
 QString absolute(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -65,8 +61,13 @@ QString programDataFile(const QString& name) {
     return beside;
 }
 
+QSettings programSettings() {
+    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+}
+
 QStringList recentCollections() {
-    QStringList recent = settings().value(QStringLiteral("recentCollections")).toStringList();
+    QStringList recent =
+        programSettings().value(QStringLiteral("recentCollections")).toStringList();
     // One moved or deleted since is no choice to offer.
     recent.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
     return recent;
@@ -77,7 +78,7 @@ void rememberCollection(const QString& path) {
     const QString entry = absolute(path);
     recent.removeAll(entry);
     recent.prepend(entry);
-    settings().setValue(QStringLiteral("recentCollections"), recent.mid(0, RecentCount));
+    programSettings().setValue(QStringLiteral("recentCollections"), recent.mid(0, RecentCount));
 }
 
 } // namespace pulpora

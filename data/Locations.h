@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 namespace pulpora {
 
 // The collection the program works on: the one named at start-up or opened since, else
@@ -24,6 +26,10 @@ QString workFileBeside(const QString& collection);
 // or in the folder an installation puts them in. Where it is in neither, the path beside
 // the program, so that a message names where it belongs.
 QString programDataFile(const QString& name);
+
+// Where the program keeps what it remembers between runs, whatever the program's name in
+// a test: the recent collections, window sizes and columns.
+QSettings programSettings();
 
 // The collections opened lately that are still there, newest first, as remembered between
 // runs.

@@ -2,6 +2,7 @@
 // its other changes on Save, and shown in the Cover window as the collection is browsed.
 #include "main_window/MainFrm.h"
 
+#include "data/Locations.h"
 #include "data/RecordSource.h"
 #include "side_windows/CoverFrm.h"
 #include "widgets/CoverImage.h"
@@ -25,10 +26,6 @@ namespace {
 
 const QString FolderKey = QStringLiteral("Covers/lastFolder");
 
-QSettings settings() {
-    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
-}
-
 QString notChanged() {
     return MainFrm::tr("\n\nThe comic's cover was not changed.");
 }
@@ -39,13 +36,13 @@ void MainFrm::onSetCover() {
     if (records().editMode() == RecordSource::EditMode::None)
         return;
     FileRequest request{FileRequest::Open, tr("Set Cover"),
-                        settings().value(FolderKey, QDir::homePath()).toString(),
+                        programSettings().value(FolderKey, QDir::homePath()).toString(),
                         tr("Images (*.jpg *.jpeg *.png *.webp);;All files (*)")};
     request.imagePreview = true;
     const QString path = chooseFile(this, request);
     if (path.isEmpty())
         return;
-    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    programSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
     try {
         setPendingCover(coverFromFile(path));
     } catch (const CoverError& error) {

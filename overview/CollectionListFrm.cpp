@@ -2,6 +2,7 @@
 
 #include "data/CollectionListModel.h"
 #include "data/Columns.h"
+#include "data/Locations.h"
 #include "data/RecordSource.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
@@ -171,7 +172,7 @@ CollectionListFrm::~CollectionListFrm() {
 }
 
 void CollectionListFrm::restoreSettings() {
-    const QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    const QSettings s = programSettings();
     restoreGeometry(s.value(GeometryKey).toByteArray());
     QHeaderView* header = grdComics_->horizontalHeader();
     const QByteArray columns = s.value(ColumnsKey).toByteArray();
@@ -183,7 +184,7 @@ void CollectionListFrm::restoreSettings() {
 }
 
 void CollectionListFrm::saveSettings() const {
-    QSettings s(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
+    QSettings s = programSettings();
     s.setValue(GeometryKey, saveGeometry());
     s.setValue(ColumnsKey, grdComics_->horizontalHeader()->saveState());
 }

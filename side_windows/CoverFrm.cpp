@@ -1,5 +1,6 @@
 #include "side_windows/CoverFrm.h"
 
+#include "data/Locations.h"
 #include "data/RecordSource.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
@@ -10,10 +11,6 @@
 namespace pulpora {
 
 namespace {
-
-QSettings settings() {
-    return QSettings(QStringLiteral("Pulpora"), QStringLiteral("Pulpora"));
-}
 
 const QString SizeKey = QStringLiteral("CoverFrm/size");
 
@@ -28,12 +25,12 @@ CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
     view_ = new CoverView(records, this);
     layout->addWidget(view_);
     connect(view_, &CoverView::shown, this, &CoverFrm::updateTitle);
-    resize(settings().value(SizeKey, QSize(360, 520)).toSize());
+    resize(programSettings().value(SizeKey, QSize(360, 520)).toSize());
 }
 
 // The size is kept however the window goes: closed, or with the main window.
 CoverFrm::~CoverFrm() {
-    settings().setValue(SizeKey, size());
+    programSettings().setValue(SizeKey, size());
 }
 
 void CoverFrm::updateTitle() {
@@ -44,7 +41,7 @@ void CoverFrm::updateTitle() {
 }
 
 void CoverFrm::hideEvent(QHideEvent* event) {
-    settings().setValue(SizeKey, size());
+    programSettings().setValue(SizeKey, size());
     QWidget::hideEvent(event);
 }
 
