@@ -39,12 +39,16 @@ QString describe(const QString& collection, const DbError& error) {
     return Tr::tr("the collection %1 could not be used (%2).").arg(file, error.message());
 }
 
-// A collection in the older format is converted only by the window, which asks first.
-void refuseOlderFormat(const QString& collection) {
+// Brings the collection to this version, as the window does; one in the older format is
+// converted only by the window, which asks first.
+void prepareCollection(const QString& collection, QTextStream& err) {
     if (accessFormat(collection) != AccessFormat::None)
         throw CsvError(Tr::tr("the collection %1 is in the older format; open it in Pulpora "
                               "once to convert it.")
                            .arg(QDir::toNativeSeparators(collection)));
+    const Upgrade upgrade = upgradeCollection(collection);
+    if (!upgrade.remade.isEmpty())
+        err << remadeObjectsMessage(collection, upgrade.remade) << "\n";
 }
 
 int importFile(const QString& csv, const QString& collection, QTextStream& err) {
@@ -54,8 +58,7 @@ int importFile(const QString& csv, const QString& collection, QTextStream& err) 
         QDir().mkpath(QFileInfo(collection).absolutePath());
         createCollection(collection, false);
     }
-    refuseOlderFormat(collection);
-    upgradeCollection(collection);
+    prepareCollection(collection, err);
     Database db(collection);
     ImportSettings settings = defaultImportSettings(csv);
     settings.readCover = readCoverFile;
@@ -85,8 +88,7 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
     if (!QFileInfo::exists(collection))
         throw CsvError(
             Tr::tr("there is no collection at %1.").arg(QDir::toNativeSeparators(collection)));
-    refuseOlderFormat(collection);
-    upgradeCollection(collection);
+    prepareCollection(collection, err);
     Database db(collection, Database::Mode::ReadOnly);
     const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);
     err << (written == 1 ? Tr::tr("Exported 1 comic to %1.").arg(QDir::toNativeSeparators(csv))

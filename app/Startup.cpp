@@ -181,6 +181,9 @@ MainFrm* openMainFrm(const QString& path) {
                 Tr::tr("The collection \"%1\" was brought up to this version of Pulpora. "
                        "The file as it was is kept beside it as \"%2\".")
                     .arg(QDir::toNativeSeparators(path), QFileInfo(upgrade.keptCopy).fileName()));
+        if (!upgrade.remade.isEmpty())
+            showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"),
+                        remadeObjectsMessage(path, upgrade.remade));
     } catch (const SchemaError& failure) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
         return nullptr;

@@ -159,7 +159,11 @@ bool backUpCollection(const QString& source, const QString& target,
             Database to(work, Database::Mode::Create);
             // No journal and no flush while the copy is made: until it is renamed it is no
             // one's file, and it is flushed once at the end.
+            // A defensive connection refuses to go without a journal; the empty copy holds
+            // no schema yet, so it is set aside for this one pragma.
+            sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
             to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+            sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
             copied = copyPages(to, from, pages, progress);
             if (copied) {
                 faultPoint("backup.copied");

@@ -2,6 +2,7 @@
 
 #include "data/FaultPoint.h"
 #include "data/Formats.h"
+#include "data/SortOrders.h"
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
@@ -462,36 +463,32 @@ private:
     Statement find_;
 };
 
-// For a large import, the indexes of COMICS that no duplicate check reads are
-// dropped, and made again from their own statements once the rows are in: building an
-// index from sorted rows is many times faster than adding a million rows to it one by one.
+// For a large import, the indexes of the sort orders that no duplicate check reads are
+// dropped, and made again from the program's own definitions once the rows are in:
+// building an index from sorted rows is many times faster than adding a million rows to it
+// one by one. An index of the file's own stays as it is, for nothing the file holds is run.
 // Both happen inside the import's transaction, so a cancel puts them back as they were.
 class DeferredIndexes {
 public:
     DeferredIndexes(const Database& db, bool defer, bool keepTitleIndex) : db_(db) {
         if (!defer)
             return;
-        Statement list = db.prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
-                                    "AND tbl_name = 'COMICS' AND sql IS NOT NULL");
-        while (list.step()) {
-            const QString name = list.value(0).toString();
-            Statement first =
-                db.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE seqno = 0")
-                               .toStdString());
-            first.bind(1, name);
-            if (keepTitleIndex && first.step() &&
-                first.value(0).toString() == QLatin1String("Comic"))
+        for (const SortOrder& order : sortOrders()) {
+            if (keepTitleIndex && orderColumns(order).constFirst() == QLatin1String("Comic"))
                 continue;
-            indexes_ << std::pair{name, list.value(1).toString()};
+            if (!hasSchemaObject(db, "index", sortIndexName(order)))
+                continue;
+            db.exec(QStringLiteral("DROP INDEX %1")
+                        .arg(quoteIdentifier(sortIndexName(order)))
+                        .toStdString());
+            orders_ << &order;
         }
-        for (const auto& [name, sql] : indexes_)
-            db.exec(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(name)).toStdString());
     }
 
     // Makes each index again, reporting after each one; false when cancelled.
     bool rebuild(const std::function<bool()>& carryOn) {
-        for (const auto& [name, sql] : indexes_) {
-            db_.exec(sql.toStdString());
+        for (const SortOrder* order : orders_) {
+            db_.exec(sortOrderIndexSql(*order).toStdString());
             if (!carryOn())
                 return false;
         }
@@ -500,7 +497,7 @@ public:
 
 private:
     const Database& db_;
-    QList<std::pair<QString, QString>> indexes_;
+    QList<const SortOrder*> orders_;
 };
 
 // A larger page cache for the import's connection while the rows go in. The indexes are

@@ -255,7 +255,8 @@ std::optional<bool> likeMatch(QStringView pattern, QStringView value) {
 
 void registerDialect(sqlite3* db) {
     for (int args : {2, 3})
-        sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        sqlite3_create_function(db, "like", args,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                 likeFunction, nullptr, nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/KeptFiles.h"
 #include "data/PageScan.h"
+#include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "data/WriteAccess.h"
 
@@ -378,7 +379,7 @@ void carryCounters(const Database& source, const Database& target) {
 // What a repair rebuilds: the objects of the schema, read through the engine, and for
 // each table its rows, read from the pages of the file.
 struct Plan {
-    QList<QPair<QString, QString>> objects; // type and SQL, tables first
+    QList<SchemaObject> objects;
     QList<TableShape> tables;
     QList<bool> withoutRowid; // such a table's rows are copied through the engine
     QList<int> indexRoots;
@@ -394,12 +395,7 @@ struct Plan {
 
 Plan planRepair(const Database& source, const PageFile& file) {
     Plan plan;
-    Statement schema =
-        source.prepare("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND "
-                       "substr(name, 1, 7) <> 'sqlite_' "
-                       "ORDER BY type <> 'table', type = 'trigger', rowid");
-    while (schema.step())
-        plan.objects << qMakePair(schema.value(0).toString(), schema.value(2).toString());
+    plan.objects = storedSchemaObjects(source);
     Statement trees =
         source.prepare("SELECT s.type, s.name, s.rootpage, coalesce(l.wr, 0) FROM sqlite_schema s "
                        "LEFT JOIN pragma_table_list l ON l.schema = 'main' AND l.name = s.name "
@@ -551,35 +547,74 @@ qint64 copyThroughEngine(const Database& source, const Database& target, const Q
     return copied;
 }
 
-// Builds in `target` the collection `source` describes, from the rows the plan found.
+// Makes an object of the file's own from its definition where that is one statement of its
+// kind that the engine accepts; false, having made nothing, otherwise.
+bool tryToMake(const Database& target, const SchemaObject& object) {
+    try {
+        createStoredObject(target, object);
+        return true;
+    } catch (const SchemaError&) {
+    } catch (const DbError& error) {
+        if (error.isFull() || error.isReadOnly())
+            throw;
+    }
+    return false;
+}
+
+// Builds in `target` the collection `source` describes, from the rows the plan found. The
+// program's views, indexes and triggers are made from its own definitions; the file's
+// own objects only from a definition that is one statement of its kind, and the rest are
+// left out and named in `leftOut`.
 qint64 rebuild(const Database& source, const PageFile& file, const Plan& plan,
-               const Database& target, QList<LostRows>& lost, QList<QPair<QString, qint64>>& rows) {
+               const Database& target, RepairReport& report, QList<QPair<QString, qint64>>& rows) {
+    const int version = source.scalar("PRAGMA user_version").toInt();
     target.exec(QStringLiteral("PRAGMA page_size = %1; PRAGMA user_version = %2;")
                     .arg(source.scalar("PRAGMA page_size").toLongLong())
-                    .arg(source.scalar("PRAGMA user_version").toLongLong())
+                    .arg(version)
                     .toStdString());
+    const QList<SchemaObject> own = programSchemaObjects(schemaSteps(), version);
+    const QList<SchemaObject> latest = programSchemaObjects(schemaSteps(), schemaVersion());
     // The engine makes its own tables (the ID counters are carried over below, statistics
     // are not needed); the indexes are built after the rows, from the rows.
     Transaction transaction(target);
+    QStringList made;
+    for (const SchemaObject& object : plan.objects) {
+        if (object.type != QLatin1String("table"))
+            continue;
+        const SchemaObject* ours = findSchemaObject(latest, object.name);
+        if (tryToMake(target, object) ||
+            (ours != nullptr && ours->type == object.type && tryToMake(target, *ours)))
+            made << object.name;
+        else
+            report.leftOut << object.name;
+    }
     qint64 copied = 0;
-    for (const auto& [type, sql] : plan.objects)
-        if (type == QLatin1String("table"))
-            target.exec(sql.toStdString());
     for (qsizetype t = 0; t < plan.tables.size(); ++t) {
         const TableShape& table = plan.tables[t];
-        if (!table.user)
+        if (!table.user || !made.contains(table.name))
             continue;
         const qint64 n = plan.withoutRowid[t] ? copyThroughEngine(source, target, table.name)
                                               : insertRows(file, target, table, plan.salvage[t]);
         for (const auto& [first, last] : plan.salvage[t].lost)
-            lost << LostRows{table.name, first, last};
+            report.lost << LostRows{table.name, first, last};
         rows << qMakePair(table.name, n);
         copied += n;
     }
     carryCounters(source, target);
-    for (const auto& [type, sql] : plan.objects)
-        if (type != QLatin1String("table"))
-            target.exec(sql.toStdString());
+    QList<SchemaObject> others;
+    for (const SchemaObject& object : own)
+        if (object.type != QLatin1String("table"))
+            others << object;
+    for (const SchemaObject& object : plan.objects)
+        if (object.type != QLatin1String("table") && findSchemaObject(own, object.name) == nullptr)
+            others << object;
+    // A trigger may be made on a view.
+    std::stable_partition(others.begin(), others.end(), [](const SchemaObject& object) {
+        return object.type != QLatin1String("trigger");
+    });
+    for (const SchemaObject& object : others)
+        if (!tryToMake(target, object))
+            report.leftOut << object.name;
     transaction.commit();
     return copied;
 }
@@ -624,13 +659,20 @@ QString account(const QString& path, const RepairReport& report,
                           "row that could still be read, with its indexes made anew: %2 "
                           "were kept.")
                        .arg(quotedPath(path), list);
-    if (report.lost.isEmpty()) {
-        text += Tr::tr(" Nothing was lost.");
-    } else {
-        for (const LostRows& lost : report.lost)
-            text += QLatin1Char(' ') + describeLost(lost);
-        text += Tr::tr(" The damaged file was kept as %1.").arg(quotedPath(report.keptOriginal));
+    for (const LostRows& lost : report.lost)
+        text += QLatin1Char(' ') + describeLost(lost);
+    if (!report.leftOut.isEmpty()) {
+        QStringList names;
+        for (const QString& name : report.leftOut)
+            names << QStringLiteral("\"%1\"").arg(name);
+        text += Tr::tr(" Left out, for their definitions are not Pulpora's own and could not be "
+                       "made safely: %1.")
+                    .arg(names.join(QStringLiteral(", ")));
     }
+    if (report.keptOriginal.isEmpty())
+        text += Tr::tr(" Nothing was lost.");
+    else
+        text += Tr::tr(" The damaged file was kept as %1.").arg(quotedPath(report.keptOriginal));
     if (!report.leftover.isEmpty())
         text += QStringLiteral("\n\n") + report.leftover;
     return text;
@@ -709,12 +751,12 @@ RepairReport repairDatabase(const QString& path, const QString& work) {
         QList<QPair<QString, qint64>> rows;
         {
             Database target(work, Database::Mode::Create);
-            report.rowsKept = rebuild(source, file, plan, target, report.lost, rows);
+            report.rowsKept = rebuild(source, file, plan, target, report, rows);
         }
         checkCopy(work, rows, path);
         bool madeKept = false;
         try {
-            if (!report.lost.isEmpty()) {
+            if (!report.lost.isEmpty() || !report.leftOut.isEmpty()) {
                 report.keptOriginal = keptNameBeside(
                     path, QStringLiteral("damaged ") + QDate::currentDate().toString(Qt::ISODate));
                 madeKept = keepUnderSecondName(path, report.keptOriginal).isEmpty();

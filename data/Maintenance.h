@@ -64,7 +64,8 @@ struct RepairReport {
     QStringList problems; // what the integrity check found
     qint64 rowsKept = 0;  // rows copied into the rebuilt file
     QList<LostRows> lost; // empty when every row was read
-    QString keptOriginal; // the damaged file, kept beside the collection when rows were lost
+    QStringList leftOut;  // objects of the file's own that could not be made safely, by name
+    QString keptOriginal; // the damaged file, kept beside the collection when anything was lost
     QString leftover;     // where an earlier work file was kept, for the user; or nothing
     QString account;      // what was done and what was lost, for the user
 };

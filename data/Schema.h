@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,15 +40,41 @@ void applySchema(const Database& db);
 struct Upgrade {
     int from = 0;
     int to = 0;
-    QString keptCopy; // where the file was kept as it was, or empty
+    QString keptCopy;   // where the file was kept as it was, or empty
+    QStringList remade; // the program's views, indexes and triggers made again, by name
 };
+
+// A view, index, trigger or table as the file's schema keeps it.
+struct SchemaObject {
+    QString type; // "table", "index", "view" or "trigger"
+    QString name;
+    QString table; // the table it belongs to
+    QString sql;   // its definition as the engine keeps it
+};
+
+// The file's own objects, in the order they were made; the engine's internal ones left out.
+QList<SchemaObject> storedSchemaObjects(const Database& db);
+const SchemaObject* findSchemaObject(const QList<SchemaObject>& objects, const QString& name);
+
+// The objects the program's steps make, up to `version`, as the engine keeps them.
+QList<SchemaObject> programSchemaObjects(const QList<SchemaStep>& steps, int version);
+
+// Makes `object` in `target` from its definition, once it is sure to be exactly one
+// statement that makes an object of its type; anything else is refused with SchemaError
+// and nothing of it is run.
+void createStoredObject(const Database& target, const SchemaObject& object);
 
 // Brings the collection at `path` to the version of `steps`, all in one transaction with a
 // check after each step, so that a failure leaves the file as it was. Before a step that
-// alters existing tables, a copy of the file is kept beside it. A file at that version is
-// left untouched. Throws SchemaError for a newer or failed upgrade, DbError when the file
-// cannot be opened.
+// alters existing tables, a copy of the file is kept beside it. The program's own views,
+// indexes and triggers that the file holds otherwise than the program makes them, and
+// triggers of the file's own on the program's tables, are dropped and made anew (named in
+// `remade`). A file at that version, holding them as made, is left untouched. Throws SchemaError
+// for a newer or failed upgrade, DbError when the file cannot be opened.
 Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps = schemaSteps());
+
+// What the collector is told of the objects an upgrade made again.
+QString remadeObjectsMessage(const QString& path, const QStringList& remade);
 
 // Writes a new collection (with the sample comics when asked) to a file beside
 // `path` and renames it into place, so a half-made file never carries the name.

@@ -126,15 +126,28 @@ QString quickSortCaption(const SortOrder& order) {
                : QString();
 }
 
-QString sortOrderSql(const SortOrder& order) {
+namespace {
+QString quotedColumns(const SortOrder& order) {
     QStringList quoted;
     for (const QString& column : orderColumns(order))
         quoted << quoteIdentifier(column);
-    const QString columns = quoted.join(QStringLiteral(", "));
-    const QString source = QString::fromLatin1(order.source);
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON COMICS (%2);\n"
-                          "CREATE VIEW IF NOT EXISTS %3 AS SELECT * FROM COMICS ORDER BY %2;\n")
-        .arg(quoteIdentifier(QStringLiteral("COMICS ") + source), columns, quoteIdentifier(source));
+    return quoted.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString sortIndexName(const SortOrder& order) {
+    return QStringLiteral("COMICS ") + QString::fromLatin1(order.source);
+}
+
+QString sortOrderIndexSql(const SortOrder& order) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON COMICS (%2);\n")
+        .arg(quoteIdentifier(sortIndexName(order)), quotedColumns(order));
+}
+
+QString sortOrderSql(const SortOrder& order) {
+    return sortOrderIndexSql(order) +
+           QStringLiteral("CREATE VIEW IF NOT EXISTS %1 AS SELECT * FROM COMICS ORDER BY %2;\n")
+               .arg(quoteIdentifier(QString::fromLatin1(order.source)), quotedColumns(order));
 }
 
 } // namespace pulpora

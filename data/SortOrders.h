@@ -34,7 +34,9 @@ const SortOrder* quickSortOrder(int slot);
 QStringList orderColumns(const SortOrder& order);
 QString sortCaption(const SortOrder& order);      // translated
 QString quickSortCaption(const SortOrder& order); // translated
-// The statements that make the order's index and view, where they are missing.
+QString sortIndexName(const SortOrder& order);    // "COMICS ByComic"
+// The statements that make the order's index, and its index and view, where missing.
+QString sortOrderIndexSql(const SortOrder& order);
 QString sortOrderSql(const SortOrder& order);
 
 } // namespace pulpora

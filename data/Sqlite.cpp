@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace pulpora {
 
 namespace {
@@ -47,9 +49,8 @@ bool DbError::isCantOpen() const {
     return primaryCode() == SQLITE_CANTOPEN;
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    const int rc =
-        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+Statement::Statement(sqlite3* db, std::string_view sql, const char** tail) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, tail);
     if (rc != SQLITE_OK)
         fail(rc);
 }
@@ -207,6 +208,12 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
         throw DbError(code, message, path);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A collection file is data: the SQL it keeps in its schema may not reach the engine's
+    // internals, call functions that are not harmless, or hand the engine a pointer.
+    for (const auto& [option, value] :
+         {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+          std::pair{SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0}})
+        sqlite3_db_config(db_, option, value, nullptr);
     // Another program's short transaction should not fail a save at once.
     sqlite3_busy_timeout(db_, 1000);
     registerDialect(db_);

@@ -41,7 +41,9 @@ private:
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql);
+    // `tail`, where given, is pointed past the first statement of `sql`, which alone is
+    // compiled.
+    Statement(sqlite3* db, std::string_view sql, const char** tail = nullptr);
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -89,7 +91,9 @@ public:
     const QString& path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
-    Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+    Statement prepare(std::string_view sql, const char** tail = nullptr) const {
+        return Statement(db_, sql, tail);
+    }
     void exec(std::string_view sql) const; // one or more statements, no results
     // Runs a query with parameters and returns the first column of its first row.
     QVariant scalar(std::string_view sql, const QVariantList& params = {}) const;

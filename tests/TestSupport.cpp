@@ -5,6 +5,7 @@
 #include "data/Locations.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
+#include "tests/CollectionFiles.h"
 
 #include <QFile>
 
@@ -101,6 +102,19 @@ QStringList rows(const Database& db, const QString& sql) {
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+QString writeNotedCsv(const QTemporaryDir& dir, int rows) {
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QByteArray text = "Title,Issue,Grade,Notes\r\n";
+    for (int i = 1; i <= rows; ++i)
+        text += QStringLiteral("Comic %1,%2,NM,\"a note long enough to fill pages of the file "
+                               "quickly %1\"\r\n")
+                    .arg(i)
+                    .arg(i % 500)
+                    .toUtf8();
+    writeFile(path, text);
+    return path;
 }
 
 } // namespace pulpora::test

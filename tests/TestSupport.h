@@ -78,6 +78,9 @@ private:
     bool active_ = false;
 };
 
+// A CSV file of `rows` comics in `dir`, each with a note long enough to fill pages quickly.
+QString writeNotedCsv(const QTemporaryDir& dir, int rows);
+
 // Runs `sql` and returns every row, columns joined by "|", rows in the query's order.
 QStringList rows(const Database& db, const QString& sql);
 

@@ -31,19 +31,6 @@ QString comic(const Database& db, const QString& title, const QString& columns) 
     return found.size() == 1 ? found.first() : QStringLiteral("<%1 rows>").arg(found.size());
 }
 
-QString writeBigCsv(const QTemporaryDir& dir, int rows) {
-    const QString path = dir.filePath(QStringLiteral("big.csv"));
-    QByteArray text = "Title,Issue,Grade,Notes\r\n";
-    for (int i = 1; i <= rows; ++i)
-        text += QStringLiteral("Comic %1,%2,NM,\"a note long enough to fill pages of the file "
-                               "quickly %1\"\r\n")
-                    .arg(i)
-                    .arg(i % 500)
-                    .toUtf8();
-    writeFile(path, text);
-    return path;
-}
-
 } // namespace
 
 class TestTransfer : public QObject {
@@ -427,7 +414,7 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
     QFETCH(QString, how);
     ProgramDir dir(true);
     QTemporaryDir files;
-    const QString path = writeBigCsv(files, 12000); // large: its indexes are made at the end
+    const QString path = writeNotedCsv(files, 12000); // large: its indexes are made at the end
     const QByteArray before = fileBytes(dir.database());
     const qint64 size = QFileInfo(dir.database()).size();
     std::optional<FullDisk> full;
@@ -463,7 +450,7 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
 void TestTransfer::largeImportKeepsTheSchema() {
     ProgramDir dir(true);
     QTemporaryDir files;
-    const QString path = writeBigCsv(files, 12000);
+    const QString path = writeNotedCsv(files, 12000);
     Database db = dir.open();
     const QString schema =
         QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
