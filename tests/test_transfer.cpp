@@ -95,6 +95,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineImportsAndExports();
+    void commandLineForcesTheEncoding_data();
+    void commandLineForcesTheEncoding();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -677,6 +679,17 @@ void TestTransfer::commandLine_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // on standard error, or on standard output for help
     QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--import <FILE.csv>";
+    QTest::newRow("help names the encodings")
+        << QStringList{"--help"} << false << 0 << "--encoding <NAME>";
+    QTest::newRow("an encoding it does not know")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--encoding",   "latin-1",
+                       "--collection", "@"}
+        << false << 1
+        << "pulpora: --encoding takes utf-8 or windows-1252, not \"latin-1\" (see --help).\n";
+    QTest::newRow("an encoding for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--encoding", "utf-8", "--collection", "@"}
+        << false << 1 << "pulpora: --encoding goes with --import FILE.csv (see --help).\n";
     QTest::newRow("file missing") << QStringList{"--import", "/no/such.csv", "--collection", "@"}
                                   << false << 1
                                   << "pulpora: the file /no/such.csv does not exist.\n";
@@ -743,6 +756,52 @@ void TestTransfer::commandLineImportsAndExports() {
              0);
     QVERIFY2(err.contains(QLatin1String("Skipped, already in the collection: 59")),
              qPrintable(err));
+}
+
+void TestTransfer::commandLineForcesTheEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("encoding"); // the option, or nothing
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("said");
+    const QByteArray mostlyUtf8(
+        "Title,Issue\r\nAst\xC3\xA9rix,1\r\n\xC3\x89t\xC3\xA9,2\r\nCaf\xE9,3\r\n");
+    const QByteArray windows1252("Title\r\nCaf\xE9\r\n");
+    const QString none = QStringLiteral("Notes on rows and cells: 0");
+    QTest::newRow("found UTF-8")
+        << mostlyUtf8 << QStringList() << QStringLiteral("Astérix|Été|Caf\uFFFD")
+        << QStringLiteral("Row 4, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
+                          "with \uFFFD\n");
+    QTest::newRow("forced Windows-1252") << mostlyUtf8 << QStringList{"--encoding", "WINDOWS-1252"}
+                                         << QStringLiteral("AstÃ©rix|Ã‰tÃ©|Café") << none;
+    QTest::newRow("found Windows-1252")
+        << windows1252 << QStringList() << QStringLiteral("Café") << none;
+    QTest::newRow("forced UTF-8")
+        << windows1252 << QStringList{"--encoding", "Utf-8"} << QStringLiteral("Caf\uFFFD")
+        << QStringLiteral("Row 2, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
+                          "with \uFFFD\n");
+}
+
+void TestTransfer::commandLineForcesTheEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, encoding);
+    QFETCH(QString, titles);
+    QFETCH(QString, said);
+    ProgramDir dir(false);
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, bytes);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(
+        runCommandLine(QStringList{"pulpora", "--import", path, "--collection", dir.database()} +
+                           encoding,
+                       outStream, errStream),
+        0);
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QCOMPARE(rows(dir.open(), "SELECT Comic FROM COMICS ORDER BY ID").join(QLatin1Char('|')),
+             titles);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
