@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cstring>
+#include <optional>
 
 namespace pulpora {
 
@@ -51,7 +52,8 @@ void prepareCollection(const QString& collection, QTextStream& err) {
         err << remadeObjectsMessage(collection, upgrade.remade) << "\n";
 }
 
-int importFile(const QString& csv, const QString& collection, QTextStream& err) {
+int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QString& collection,
+               QTextStream& err) {
     if (!QFileInfo::exists(csv))
         throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
     if (!QFileInfo::exists(collection)) {
@@ -60,7 +62,7 @@ int importFile(const QString& csv, const QString& collection, QTextStream& err) 
     }
     prepareCollection(collection, err);
     Database db(collection);
-    ImportSettings settings = defaultImportSettings(csv);
+    ImportSettings settings = defaultImportSettings(csv, encoding);
     settings.readCover = readCoverFile;
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
@@ -115,6 +117,11 @@ struct Options {
         Tr::tr("Writes every comic of the collection, in title order, to a CSV file. No "
                "window opens."),
         Tr::tr("FILE.csv")};
+    QCommandLineOption encoding{
+        QStringLiteral("encoding"),
+        Tr::tr("How the characters of the --import file are written, utf-8 or windows-1252, "
+               "in place of the one the file is found to use."),
+        Tr::tr("NAME")};
     QCommandLineOption collection{
         QStringLiteral("collection"),
         Tr::tr("The collection to use in place of the one beside the program or in your "
@@ -126,7 +133,7 @@ struct Options {
             Tr::tr("Pulpora catalogues a comic-book collection. With no options it opens its "
                    "window on the collection beside the program, else on the one in your "
                    "data folder."));
-        parser.addOptions({help, version, import, exportTo, collection});
+        parser.addOptions({help, version, import, exportTo, encoding, collection});
         parser.addPositionalArgument(QStringLiteral("PATH"),
                                      Tr::tr("The collection to open, as with --collection."),
                                      QStringLiteral("[PATH]"));
@@ -176,11 +183,24 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     if (parser.isSet(options.import) == parser.isSet(options.exportTo))
         return fail(Tr::tr("give one of --import FILE.csv or --export FILE.csv (see --help)."));
+    std::optional<CsvEncoding> encoding;
+    if (parser.isSet(options.encoding)) {
+        const QString name = parser.value(options.encoding);
+        if (name.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0)
+            encoding = CsvEncoding::Utf8;
+        else if (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
+            encoding = CsvEncoding::Windows1252;
+        else
+            return fail(Tr::tr("--encoding takes utf-8 or windows-1252, not \"%1\" (see --help).")
+                            .arg(name));
+        if (!parser.isSet(options.import))
+            return fail(Tr::tr("--encoding goes with --import FILE.csv (see --help)."));
+    }
     const QString collection =
         options.named().isEmpty() ? defaultCollectionPath() : options.named();
     try {
         return parser.isSet(options.import)
-                   ? importFile(parser.value(options.import), collection, err)
+                   ? importFile(parser.value(options.import), encoding, collection, err)
                    : exportFile(parser.value(options.exportTo), collection, err);
     } catch (const Failure& e) { // the file, the upgrade or the import, in its own words
         return fail(e.message());

@@ -232,6 +232,23 @@ Parsed importNumber(const QString& text, bool decimalComma) {
     return parsed;
 }
 
+QString headerOf(const QStringList& headers, qsizetype column) {
+    return column < headers.size() ? headers[column] : Tr::tr("Column %1").arg(column + 1);
+}
+
+// A note for each cell of the record just read that held bytes that are not UTF-8.
+QList<ImportNote> replacementNotes(const CsvReader& reader, const QStringList& headers,
+                                   const QStringList& record) {
+    QList<ImportNote> notes;
+    for (const CsvReplacement& r : reader.replacements())
+        notes.append(
+            {reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
+             r.bytes == 1
+                 ? Tr::tr("a byte that is not UTF-8 was replaced with �")
+                 : Tr::tr("%1 bytes that are not UTF-8 were replaced with �").arg(r.bytes)});
+    return notes;
+}
+
 } // namespace
 
 QString commonColumnFor(const QString& header) {
@@ -321,7 +338,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         const QString& cell = record[i];
         if (cell.trimmed().isEmpty())
             continue;
-        const QString header = i < headers.size() ? headers[i] : Tr::tr("Column %1").arg(i + 1);
+        const QString header = headerOf(headers, i);
         const ColumnTarget target =
             i < settings.mapping.size() ? settings.mapping[i] : ColumnTarget{};
         if (target.kind == ColumnTarget::Ignore)
@@ -415,9 +432,10 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     return out;
 }
 
-ImportSettings defaultImportSettings(const QString& path) {
+ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncoding> encoding) {
     ImportSettings settings;
     settings.format = detectCsvFormat(path);
+    settings.format.encoding = encoding.value_or(settings.format.encoding);
     const QList<QStringList> first = readCsvRecords(path, settings.format, 1);
     const QStringList record = first.isEmpty() ? QStringList() : first.first();
     settings.format.hasHeader = looksLikeHeader(record);
@@ -556,9 +574,10 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     CsvReader reader(path, settings.format);
     QStringList record;
     QStringList headers;
-    if (settings.format.hasHeader && reader.next(record))
+    if (settings.format.hasHeader && reader.next(record)) {
         headers = columnHeaders(record, true);
-    else
+        summary.notes += replacementNotes(reader, headers, record);
+    } else
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
     ImportCache cache(db);
@@ -604,6 +623,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.rows;
         const qint64 row = reader.recordsRead();
         ConvertedRow converted = convertRow(headers, record, settings, row);
+        converted.notes = replacementNotes(reader, headers, record) + converted.notes;
         if (converted.title().isEmpty())
             converted.notes.append({row, {}, {}, Tr::tr("no title")});
         const qint64 existing =

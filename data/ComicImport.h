@@ -105,9 +105,11 @@ using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
 ImportSummary importComics(const Database& db, const QString& path, const ImportSettings& settings,
                            const ImportProgress& progress = {});
 
-// The settings a file gets with nothing chosen: its detected format, its header when the
-// first record names a column, the automatic mapping and duplicates skipped.
-ImportSettings defaultImportSettings(const QString& path);
+// The settings a file gets with nothing chosen: its detected format (its encoding unless one
+// is given), its header when the first record names a column, the automatic mapping and
+// duplicates skipped.
+ImportSettings defaultImportSettings(const QString& path,
+                                     std::optional<CsvEncoding> encoding = std::nullopt);
 
 // The summary's notes as a CSV file (Row, Column, Value, Note).
 void saveImportNotes(const ImportSummary& summary, const QString& path);

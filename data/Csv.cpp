@@ -32,6 +32,14 @@ QString fromWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// The text of UTF-8 bytes and how many of them are not UTF-8: Qt reads each such byte as one
+// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement.
+QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
+    QString text = QString::fromUtf8(bytes);
+    replaced = text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
+    return text;
+}
+
 void openForReading(QFile& file, const QString& path) {
     file.setFileName(path);
     if (!QFileInfo::exists(path))
@@ -48,20 +56,28 @@ CsvFormat detectCsvFormat(const QString& path) {
     {
         QFile file;
         openForReading(file, path);
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        bool first = true;
+        format.bom = file.peek(3) == "\xEF\xBB\xBF";
+        qint64 characters = 0; // of two or more bytes
+        qint64 replaced = 0;
+        QByteArray bytes;
         while (!file.atEnd()) {
-            const QByteArray block = file.read(BlockBytes);
-            if (first)
-                format.bom = block.startsWith("\xEF\xBB\xBF");
-            first = false;
-            const QString text = utf8.decode(block);
-            if (utf8.hasError())
-                break;
+            bytes += file.read(BlockBytes);
+            // No UTF-8 character holds an ASCII byte, so none is cut short before one.
+            qsizetype whole = bytes.size();
+            while (!file.atEnd() && whole > 0 &&
+                   static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
+                --whole;
+            qsizetype invalid = 0;
+            const QString text = fromUtf8(QByteArrayView(bytes).first(whole), invalid);
+            characters +=
+                std::count_if(text.begin(), text.end(),
+                              [](QChar c) { return c.unicode() >= 0x80 && !c.isLowSurrogate(); }) -
+                invalid;
+            replaced += invalid;
+            bytes.remove(0, whole);
         }
-        // A sequence cut off by the end of the file is not valid either.
-        const QString rest = utf8.decode(QByteArray());
-        format.encoding = utf8.hasError() ? CsvEncoding::Windows1252 : CsvEncoding::Utf8;
+        format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
+                                                                      : CsvEncoding::Windows1252;
     }
     // The separator that splits the first records into the same number of fields, the most.
     int best = -1;
@@ -90,25 +106,38 @@ CsvReader::CsvReader(const QString& path, const CsvFormat& format) : format_(for
 bool CsvReader::fill() {
     if (atEnd_)
         return false;
-    const QByteArray block = file_.read(BlockBytes);
-    if (block.isEmpty()) {
-        atEnd_ = true;
-        buffer_ = format_.encoding == CsvEncoding::Utf8 ? utf8_.decode(QByteArray()) : QString();
-    } else {
-        buffer_ =
-            format_.encoding == CsvEncoding::Utf8 ? utf8_.decode(block) : fromWindows1252(block);
-    }
+    buffer_ = file_.read(BlockBytes);
     pos_ = 0;
-    return !buffer_.isEmpty() || !atEnd_;
+    atEnd_ = buffer_.isEmpty();
+    if (!started_ && format_.encoding == CsvEncoding::Utf8 && buffer_.startsWith("\xEF\xBB\xBF"))
+        pos_ = 3; // the mark is no part of the first field
+    started_ = true;
+    return !atEnd_;
+}
+
+// Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
+// the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
+// holds, so none is cut short.
+void CsvReader::endField(QByteArray& field, QStringList& fields) {
+    if (format_.encoding == CsvEncoding::Windows1252) {
+        fields.append(fromWindows1252(field));
+    } else {
+        qsizetype replaced = 0;
+        fields.append(fromUtf8(field, replaced));
+        if (replaced > 0)
+            replacements_.append({fields.size() - 1, replaced});
+    }
+    field.clear();
 }
 
 bool CsvReader::next(QStringList& fields) {
     fields.clear();
-    QString field;
+    replacements_.clear();
+    QByteArray field;
     bool quoted = false;     // inside a quoted part of the field
     bool anything = false;   // the record has a character, so it is no blank line
     bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
-    const QChar sep = format_.separator;
+    const char sep = format_.separator.toLatin1();
     for (;;) {
         if (pos_ >= buffer_.size()) {
             if (!fill())
@@ -116,42 +145,41 @@ bool CsvReader::next(QStringList& fields) {
             if (pos_ >= buffer_.size())
                 continue;
         }
-        const QChar c = buffer_.at(pos_++);
+        const char c = buffer_.at(pos_++);
         if (afterQuote) {
             afterQuote = false;
-            if (c == QLatin1Char('"')) {
+            if (c == '"') {
                 field += c;
                 continue;
             }
             quoted = false;
         }
         if (quoted) {
-            if (c == QLatin1Char('"'))
+            if (c == '"')
                 afterQuote = true;
             else
                 field += c;
             continue;
         }
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r')) {
+        if (c == '\r' || c == '\n') {
+            if (c == '\r') {
                 // Peek past the line feed of a CRLF so the next record starts on its line.
                 if (pos_ >= buffer_.size())
                     fill();
-                if (pos_ < buffer_.size() && buffer_.at(pos_) == QLatin1Char('\n'))
+                if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n')
                     ++pos_;
             }
             if (!anything) {
                 continue;
             }
-            fields.append(field);
+            endField(field, fields);
             ++records_;
             return true;
         }
         anything = true;
         if (c == sep) {
-            fields.append(field);
-            field.clear();
-        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            endField(field, fields);
+        } else if (c == '"' && field.isEmpty()) {
             quoted = true;
         } else {
             field += c;
@@ -159,7 +187,7 @@ bool CsvReader::next(QStringList& fields) {
     }
     if (!anything)
         return false;
-    fields.append(field);
+    endField(field, fields);
     ++records_;
     return true;
 }

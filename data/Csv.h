@@ -3,8 +3,8 @@
 #include "data/Failure.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace pulpora {
@@ -27,9 +27,18 @@ struct CsvFormat {
 };
 
 // Reads the start of the file for its separator (comma, semicolon or tab) and the whole
-// file for its encoding: UTF-8 when every byte sequence is valid UTF-8, else Windows-1252.
+// file for its encoding: UTF-8 when every byte is, or when its characters of two or more
+// bytes are at least three times as many as the bytes that are not UTF-8 (a few stray
+// bytes in a UTF-8 file); else Windows-1252, whose accented letters are seldom valid UTF-8.
 // Whether the first record names the columns is the import's guess (looksLikeHeader).
 CsvFormat detectCsvFormat(const QString& path);
+
+// A field of the last record read as UTF-8 that held bytes that are not UTF-8, each of them
+// read as U+FFFD.
+struct CsvReplacement {
+    qsizetype field = 0;
+    qsizetype bytes = 0;
+};
 
 // One record after another, with quoted fields holding separators, doubled quotes and
 // line breaks. The file is read in blocks, so a file of any size takes little memory.
@@ -41,17 +50,21 @@ public:
     bool next(QStringList& fields);
     // Records read so far, which is the last one's row as a spreadsheet numbers it.
     qint64 recordsRead() const { return records_; }
+    // The last record's fields that held bytes that are not UTF-8; empty for Windows-1252.
+    const QList<CsvReplacement>& replacements() const { return replacements_; }
 
 private:
     bool fill();
+    void endField(QByteArray& field, QStringList& fields);
 
     QFile file_;
     CsvFormat format_;
-    QString buffer_;
+    QByteArray buffer_;
     qsizetype pos_ = 0;
     bool atEnd_ = false;
-    QStringDecoder utf8_{QStringDecoder::Utf8};
+    bool started_ = false;
     qint64 records_ = 0;
+    QList<CsvReplacement> replacements_;
 };
 
 // Counts the records of a file without decoding it, for a progress bar.

@@ -31,6 +31,25 @@ QString comic(const Database& db, const QString& title, const QString& columns) 
     return found.size() == 1 ? found.first() : QStringLiteral("<%1 rows>").arg(found.size());
 }
 
+// A spreadsheet's UTF-8 file: a header, 1,000 rows with Astérix and a Japanese title among
+// them, and `last` as row 1002.
+QByteArray thousandRowsAnd(const QByteArray& last) {
+    QByteArray text = "Title,Issue\r\nAst\xC3\xA9rix le Gaulois,1\r\n"
+                      "\xE3\x83\x89\xE3\x83\xA9\xE3\x82\xB4\xE3\x83\xB3\xE3\x83\x9C\xE3\x83"
+                      "\xBC\xE3\x83\xAB,2\r\n";
+    for (int i = 3; i <= 1000; ++i)
+        text += QStringLiteral("Comic %1,%1\r\n").arg(i).toUtf8();
+    return text + last + "\r\n";
+}
+
+// Each note as "row|column|value|note".
+QStringList noteLines(const ImportSummary& summary) {
+    QStringList lines;
+    for (const ImportNote& n : summary.notes)
+        lines << QStringLiteral("%1|%2|%3|%4").arg(n.row).arg(n.column, n.value, n.note);
+    return lines;
+}
+
 } // namespace
 
 class TestTransfer : public QObject {
@@ -38,6 +57,8 @@ class TestTransfer : public QObject {
 private slots:
     void detectsTheFormat_data();
     void detectsTheFormat();
+    void detectsTheEncoding_data();
+    void detectsTheEncoding();
     void readsQuotedFields();
     void mapsCommonHeaders_data();
     void mapsCommonHeaders();
@@ -45,6 +66,9 @@ private slots:
     void convertsCells();
     void importsASpreadsheet();
     void importsDecimalCommasAndWindows1252();
+    void keepsUtf8AroundOneBadByte();
+    void notesEachCellWithBytesThatAreNotUtf8_data();
+    void notesEachCellWithBytesThatAreNotUtf8();
     void refusesAFileWithNoTitle();
     void handlesDuplicates();
     void importUndoneAsOneStep();
@@ -58,6 +82,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineImportsAndExports();
+    void commandLineForcesTheEncoding_data();
+    void commandLineForcesTheEncoding();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -92,6 +118,31 @@ void TestTransfer::detectsTheFormat() {
     QCOMPARE(settings.format.hasHeader, header);
     const QStringList first = readCsvRecords(csvFixture(file.toUtf8()), settings.format, 1).first();
     QCOMPARE(columnHeaders(first, header).mid(0, 3).join(QLatin1Char('|')), headers);
+}
+
+void TestTransfer::detectsTheEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("windows1252");
+    QTest::newRow("UTF-8 throughout") << thousandRowsAnd("Sandman,7") << false;
+    QTest::newRow("UTF-8 but for one 0xFF") << thousandRowsAnd("Sand\xFFman,7") << false;
+    QTest::newRow("Windows-1252 accents")
+        << QByteArray("Title,Issue\r\nAst\xE9rix le Gaulois,1\r\nL'\xC9t\xE9 indien,2\r\n") << true;
+    QTest::newRow("Windows-1252 with a pair that is valid UTF-8")
+        << QByteArray("Title\r\n\xC3\xA9t\xE9 \xE0 Paris\r\nCaf\xE9\r\n") << true;
+    QTest::newRow("ASCII but for one 0xFF") << QByteArray("Title\r\nSand\xFFman\r\n") << true;
+    QTest::newRow("UTF-8 cut short at the end")
+        << QByteArray("Title\r\nAst\xC3\xA9rix\r\n\xC3\x89t\xC3\xA9 \xC3\xA0 Paris\r\n"
+                      "Caf\xC3\xA9 cr\xC3\xA8me\r\nDragon \xE3\x81")
+        << false;
+}
+
+void TestTransfer::detectsTheEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, windows1252);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    QCOMPARE(detectCsvFormat(path).encoding == CsvEncoding::Windows1252, windows1252);
 }
 
 void TestTransfer::readsQuotedFields() {
@@ -303,6 +354,69 @@ void TestTransfer::importsDecimalCommasAndWindows1252() {
                             "Remarque: Édition originale"));
     QCOMPARE(comic(db, "Tintin au Congo", "Date,[Cover Price],[Current Value]"),
              "1946-01-01|12|850");
+}
+
+// The file stays UTF-8: the bad byte alone is replaced, and noted where it was.
+void TestTransfer::keepsUtf8AroundOneBadByte() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, thousandRowsAnd("Sandman \xFF Special,7"));
+    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    QCOMPARE(summary.added, 1001);
+    QCOMPARE(
+        rows(db, "SELECT Comic, Issue FROM COMICS WHERE Issue IN (1, 2, 7) ORDER BY Issue"),
+        (QStringList{QStringLiteral("Astérix le Gaulois|1"), QStringLiteral("ドラゴンボール|2"),
+                     QStringLiteral("Comic 7|7"), QStringLiteral("Sandman \uFFFD Special|7")}));
+    QCOMPARE(noteLines(summary),
+             QStringList{QStringLiteral(
+                 "1002|Title|Sandman \uFFFD Special|a byte that is not UTF-8 was replaced with "
+                 "\uFFFD")});
+    QVERIFY(summaryText(summary).contains(QLatin1String("Notes on rows and cells: 1")));
+}
+
+void TestTransfer::notesEachCellWithBytesThatAreNotUtf8_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("titles"); // "|"-joined, in the file's order
+    QTest::addColumn<QStringList>("notes");
+    const QString one = QStringLiteral("a byte that is not UTF-8 was replaced with \uFFFD");
+    QTest::newRow("a U+FFFD the file holds is no replacement")
+        << QByteArray("Title\r\nWh\xEF\xBF\xBDt If\r\n") << QStringLiteral("Wh\uFFFDt If")
+        << QStringList();
+    QTest::newRow("two in one cell, one in a column kept in the Note")
+        << QByteArray("Title,Box\r\nX\xFFY\xFE,Long \xE9\r\n") << QStringLiteral("X\uFFFDY\uFFFD")
+        << QStringList{QStringLiteral("2|Title|X\uFFFDY\uFFFD|2 bytes that are not UTF-8 were "
+                                      "replaced with \uFFFD"),
+                       QStringLiteral("2|Box|Long \uFFFD|") + one};
+    QTest::newRow("a character cut short by the end of the file")
+        << QByteArray("Title\r\nDragon \xE3\x81") << QStringLiteral("Dragon \uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|2 bytes that are not UTF-8 "
+                                      "were replaced with \uFFFD")};
+    QTest::newRow("after a row of two lines")
+        << QByteArray("Title,Notes\r\nA,\"two\r\nlines\"\r\n\"C\xFF\",y\r\n")
+        << QStringLiteral("A|C\uFFFD") << QStringList{QStringLiteral("3|Title|C\uFFFD|") + one};
+    QTest::newRow("in the header")
+        << QByteArray("Title,B\xFFx\r\nAst\xC3\xA9rix,1\r\n") << QStringLiteral("Astérix")
+        << QStringList{QStringLiteral("1|B\uFFFDx|B\uFFFDx|") + one};
+    QTest::newRow("beyond the last header")
+        << QByteArray("Title\r\nA,\xFF\r\n") << QStringLiteral("A")
+        << QStringList{QStringLiteral("2|Column 2|\uFFFD|") + one};
+}
+
+void TestTransfer::notesEachCellWithBytesThatAreNotUtf8() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, titles);
+    QFETCH(QStringList, notes);
+    ProgramDir dir(false);
+    Database db = dir.open();
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, bytes);
+    const ImportSummary summary =
+        importComics(db, path, defaultImportSettings(path, CsvEncoding::Utf8));
+    QCOMPARE(rows(db, "SELECT Comic FROM COMICS ORDER BY ID").join(QLatin1Char('|')), titles);
+    QCOMPARE(noteLines(summary), notes);
 }
 
 void TestTransfer::refusesAFileWithNoTitle() {
@@ -552,6 +666,17 @@ void TestTransfer::commandLine_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // on standard error, or on standard output for help
     QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--import <FILE.csv>";
+    QTest::newRow("help names the encodings")
+        << QStringList{"--help"} << false << 0 << "--encoding <NAME>";
+    QTest::newRow("an encoding it does not know")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--encoding",   "latin-1",
+                       "--collection", "@"}
+        << false << 1
+        << "pulpora: --encoding takes utf-8 or windows-1252, not \"latin-1\" (see --help).\n";
+    QTest::newRow("an encoding for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--encoding", "utf-8", "--collection", "@"}
+        << false << 1 << "pulpora: --encoding goes with --import FILE.csv (see --help).\n";
     QTest::newRow("file missing") << QStringList{"--import", "/no/such.csv", "--collection", "@"}
                                   << false << 1
                                   << "pulpora: the file /no/such.csv does not exist.\n";
@@ -618,6 +743,52 @@ void TestTransfer::commandLineImportsAndExports() {
              0);
     QVERIFY2(err.contains(QLatin1String("Skipped, already in the collection: 59")),
              qPrintable(err));
+}
+
+void TestTransfer::commandLineForcesTheEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("encoding"); // the option, or nothing
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("said");
+    const QByteArray mostlyUtf8(
+        "Title,Issue\r\nAst\xC3\xA9rix,1\r\n\xC3\x89t\xC3\xA9,2\r\nCaf\xE9,3\r\n");
+    const QByteArray windows1252("Title\r\nCaf\xE9\r\n");
+    const QString none = QStringLiteral("Notes on rows and cells: 0");
+    QTest::newRow("found UTF-8")
+        << mostlyUtf8 << QStringList() << QStringLiteral("Astérix|Été|Caf\uFFFD")
+        << QStringLiteral("Row 4, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
+                          "with \uFFFD\n");
+    QTest::newRow("forced Windows-1252") << mostlyUtf8 << QStringList{"--encoding", "WINDOWS-1252"}
+                                         << QStringLiteral("AstÃ©rix|Ã‰tÃ©|Café") << none;
+    QTest::newRow("found Windows-1252")
+        << windows1252 << QStringList() << QStringLiteral("Café") << none;
+    QTest::newRow("forced UTF-8")
+        << windows1252 << QStringList{"--encoding", "Utf-8"} << QStringLiteral("Caf\uFFFD")
+        << QStringLiteral("Row 2, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
+                          "with \uFFFD\n");
+}
+
+void TestTransfer::commandLineForcesTheEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, encoding);
+    QFETCH(QString, titles);
+    QFETCH(QString, said);
+    ProgramDir dir(false);
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, bytes);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(
+        runCommandLine(QStringList{"pulpora", "--import", path, "--collection", dir.database()} +
+                           encoding,
+                       outStream, errStream),
+        0);
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QCOMPARE(rows(dir.open(), "SELECT Comic FROM COMICS ORDER BY ID").join(QLatin1Char('|')),
+             titles);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
