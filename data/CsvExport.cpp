@@ -3,14 +3,15 @@
 #include "data/Covers.h"
 
 #include "data/Columns.h"
+#include "data/FaultPoint.h"
 #include "data/Formats.h"
+#include "data/PartFiles.h"
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -33,9 +34,9 @@ struct Tr {
 // named one only when all of it is there.
 class CsvWriter {
 public:
-    explicit CsvWriter(const QString& path) : file_(path) {
-        if (!file_.open(QIODevice::WriteOnly))
-            cannotWrite(path, file_.errorString());
+    explicit CsvWriter(const QString& path) : path_(path), part_(path) {
+        if (!part_.open())
+            cannotWrite(path, part_.errorString());
         block_.reserve(BlockBytes + 4096);
     }
     QByteArray& block() { return block_; }
@@ -46,18 +47,20 @@ public:
     }
     void commit() {
         flush();
-        if (!file_.commit())
-            cannotWrite(file_.fileName(), file_.errorString());
+        faultPoint("export.written");
+        if (const QString why = part_.commit(); !why.isEmpty())
+            cannotWrite(path_, why);
     }
 
 private:
     static constexpr qsizetype BlockBytes = 1 << 16;
     void flush() {
-        if (file_.write(block_) != block_.size())
-            cannotWrite(file_.fileName(), file_.errorString());
+        if (part_.file().write(block_) != block_.size())
+            cannotWrite(path_, part_.file().errorString());
         block_.clear();
     }
-    QSaveFile file_;
+    QString path_;
+    PartFile part_;
     QByteArray block_;
 };
 

@@ -2,8 +2,10 @@
 
 #include "data/CollectionCheck.h"
 #include "data/Columns.h"
+#include "data/FaultPoint.h"
 #include "data/Formats.h"
 #include "data/KeptFiles.h"
+#include "data/PartFiles.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 // glib's headers hold C++ templates and must come before mdbtools opens its extern "C".
 #include <glib.h>
@@ -20,7 +21,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,10 +41,6 @@ namespace {
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-std::filesystem::path fsPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 [[noreturn]] void damaged(const QString& path, const QString& what) {
@@ -422,14 +418,17 @@ JetConversion writeCollection(const QString& path, const QString& target) {
 }
 
 // Gives the original its kept name as a second link, so it stays on disk under one name
-// or the other at every instant.
-void keepOriginal(const QString& path, const QString& keptPath) {
+// or the other at every instant. False when a conversion stopped before its end had kept it.
+bool keepOriginal(const QString& path, const QString& keptPath) {
+    if (keepsSameFile(path, keptPath))
+        return false;
     if (QFileInfo::exists(keptPath))
         throw JetImportError(
             Tr::tr("The file \"%1\" is in the way of keeping the original.").arg(native(keptPath)));
     if (const QString why = keepUnderSecondName(path, keptPath); !why.isEmpty())
         throw JetImportError(
             Tr::tr("The original could not be kept as \"%1\" (%2).").arg(native(keptPath), why));
+    return true;
 }
 
 } // namespace
@@ -448,8 +447,8 @@ AccessFormat accessFormat(const QString& path) {
 }
 
 QString keptOriginalName(const QString& path, AccessFormat format) {
-    return keptNameBeside(path, format == AccessFormat::Ace ? Tr::tr("Access 2007 format")
-                                                            : Tr::tr("Jet format"));
+    return keptNameAgain(path, format == AccessFormat::Ace ? Tr::tr("Access 2007 format")
+                                                           : Tr::tr("Jet format"));
 }
 
 void checkJetCollection(const QString& path) {
@@ -457,12 +456,11 @@ void checkJetCollection(const QString& path) {
 }
 
 JetConversion convertJetCollection(const QString& path, const QString& keptPath) {
-    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    PartFile part(path);
     if (!part.open())
         throw JetImportError(Tr::tr("The converted collection cannot be written in the "
                                     "folder \"%1\" (%2).")
                                  .arg(native(QFileInfo(path).absolutePath()), part.errorString()));
-    part.close();
     JetConversion result;
     try {
         result = writeCollection(path, part.fileName());
@@ -471,18 +469,16 @@ JetConversion convertJetCollection(const QString& path, const QString& keptPath)
                                     "converted collection (%2).")
                                  .arg(native(path), error.message()));
     }
-    QFile::setPermissions(part.fileName(), QFileInfo(path).permissions());
-
-    keepOriginal(path, keptPath);
-    std::error_code error;
-    std::filesystem::rename(fsPath(part.fileName()), fsPath(path), error);
-    if (error) {
-        QFile::remove(keptPath);
+    faultPoint("convert.written");
+    const bool madeKept = keepOriginal(path, keptPath);
+    faultPoint("convert.kept");
+    if (const QString why = part.commit(); !why.isEmpty()) {
+        if (madeKept)
+            QFile::remove(keptPath);
         throw JetImportError(Tr::tr("The converted collection could not take the name "
                                     "\"%1\" (%2).")
-                                 .arg(native(path), QString::fromStdString(error.message())));
+                                 .arg(native(path), why));
     }
-    part.setAutoRemove(false);
     return result;
 }
 

@@ -2,12 +2,14 @@
 
 #include "data/Columns.h"
 #include "data/DamageCheck.h"
+#include "data/FaultPoint.h"
 #include "data/Locations.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "tests/CollectionFiles.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -115,6 +117,22 @@ QString writeNotedCsv(const QTemporaryDir& dir, int rows) {
                     .toUtf8();
     writeFile(path, text);
     return path;
+}
+
+bool writeInChild(const QString& path, const QString& write, const QString& point) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!point.isEmpty())
+        env.insert(QLatin1String(StopAtVariable), point);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(PULPORA_WRITE_AND_STOP), {path, write});
+    if (!child.waitForFinished(60000))
+        return false;
+    if (point.isEmpty())
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (point.endsWith(QLatin1String(":exit")))
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 3;
+    return child.exitStatus() == QProcess::CrashExit;
 }
 
 } // namespace pulpora::test

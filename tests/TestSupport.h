@@ -84,4 +84,8 @@ QString writeNotedCsv(const QTemporaryDir& dir, int rows);
 // Runs `sql` and returns every row, columns joined by "|", rows in the query's order.
 QStringList rows(const Database& db, const QString& sql);
 
+// Runs one write (see write_and_stop) on `path` in a process of its own, stopped at
+// `point` when one is named; false when the process did not end as asked.
+bool writeInChild(const QString& path, const QString& write, const QString& point);
+
 } // namespace pulpora::test

@@ -82,6 +82,20 @@ QByteArray claimedPng(quint32 width, quint32 height) {
     return png.replace(12, chunk.size(), chunk);
 }
 
+QImage plain(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+// A JPEG with a metadata segment holding an end marker, as an embedded thumbnail has.
+QByteArray withEndMarkerInMetadata(const QByteArray& jpeg) {
+    const QByteArray segment("\xFF\xE1\x00\x0A"
+                             "Exif\x00\x00\xFF\xD9",
+                             12);
+    return QByteArray(jpeg).insert(2, segment);
+}
+
 Cover someCover(int seed) {
     return coverFromBytes(encoded(picture(300, 450, seed), "JPEG"), QStringLiteral("test"));
 }
@@ -262,6 +276,17 @@ void TestCovers::accepted_data() {
                           << QSize(107, 160);
     QTest::newRow("small image kept at its size")
         << encoded(picture(50, 70), "PNG") << "image/png" << QSize(50, 70) << QSize(50, 70);
+    // Over the 128 MB Qt decodes by default, within the 60 million pixels a cover may have.
+    QTest::newRow("6000 × 6000 JPEG") << encoded(plain(6000, 6000), "JPEG") << "image/jpeg"
+                                      << QSize(6000, 6000) << QSize(160, 160);
+    QTest::newRow("6000 × 6000 PNG")
+        << encoded(plain(6000, 6000), "PNG") << "image/png" << QSize(6000, 6000) << QSize(160, 160);
+    QTest::newRow("JPEG with bytes after its end")
+        << encoded(picture(300, 450), "JPEG") + QByteArray(100, '\x55') << "image/jpeg"
+        << QSize(300, 450) << QSize(107, 160);
+    QTest::newRow("JPEG with an end marker in its metadata")
+        << withEndMarkerInMetadata(encoded(picture(300, 450), "JPEG")) << "image/jpeg"
+        << QSize(300, 450) << QSize(107, 160);
 }
 
 void TestCovers::accepted() {
@@ -289,6 +314,7 @@ void TestCovers::refused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
     const QByteArray png = encoded(picture(300, 300), "PNG");
+    const QByteArray jpeg = encoded(picture(300, 450), "JPEG");
     QTest::newRow("text file named .jpg")
         << "notes.jpg" << QByteArray("Batman #1, near mint\n") << "is not a JPEG, PNG or WebP";
     QTest::newRow("BMP") << "scan.bmp" << encoded(picture(20, 20), "BMP")
@@ -296,6 +322,14 @@ void TestCovers::refused_data() {
     QTest::newRow("empty file") << "empty.png" << QByteArray() << "is not a JPEG, PNG or WebP";
     QTest::newRow("truncated PNG")
         << "cut.png" << png.left(png.size() / 2) << "is a PNG image that cannot be decoded";
+    // Qt decodes these, greying what is missing, and only its log says so.
+    QTest::newRow("JPEG cut in half")
+        << "cut.jpg" << jpeg.left(jpeg.size() / 2) << "is a JPEG image that is cut short";
+    QTest::newRow("JPEG without its end marker")
+        << "cut.jpg" << jpeg.chopped(2) << "is a JPEG image that is cut short";
+    QTest::newRow("JPEG cut short, an end marker in its metadata")
+        << "cut.jpg" << withEndMarkerInMetadata(jpeg).chopped(jpeg.size() / 3)
+        << "is a JPEG image that is cut short";
     QTest::newRow("PNG header only")
         << "header.png" << png.left(8) << "is a PNG image that cannot be decoded";
     QTest::newRow("too many pixels") << "vast.png" << claimedPng(10000, 8000)

@@ -153,6 +153,8 @@ private slots:
     void cancelChangesNothing();
     void refused_data();
     void refused();
+    void clearsWhatAStoppedConversionLeft_data();
+    void clearsWhatAStoppedConversionLeft();
     void notesWhatStayedBehind();
     void describesColumnsLeftBehind();
 };
@@ -332,6 +334,51 @@ void TestJetImport::refused() {
     QCOMPARE(log.lastText(), says.arg(QDir::toNativeSeparators(dir.database())));
     QCOMPARE(filesIn(dir), before); // no half-made file, no kept copy
     QCOMPARE(test::fileBytes(dir.database()), content);
+}
+
+void TestJetImport::clearsWhatAStoppedConversionLeft_data() {
+    QTest::addColumn<QString>("stopAt"); // empty: the files are made as a stopped run left them
+    QTest::newRow("stopped once written") << "convert.written";
+    QTest::newRow("stopped once the original had its second name") << "convert.kept";
+    QTest::newRow("original copied where the file system has no links") << "";
+}
+
+// The next conversion removes the half-made file and its journal, keeps the original once
+// under the name it was given, and leaves alone the collector's files of like names.
+void TestJetImport::clearsWhatAStoppedConversionLeft() {
+    QFETCH(QString, stopAt);
+    test::ProgramDir dir;
+    const QByteArray original = test::fileBytes(legacyFixture());
+    writeFile(dir.database(), original);
+    const QString kept = dir.file(QStringLiteral("Comic Collection (Jet format).mdb"));
+    if (stopAt.isEmpty()) {
+        writeFile(kept, original);
+        writeFile(dir.file(QStringLiteral("Comic Collection.mdb.pulpora-Ab12Cd")), "half");
+        writeFile(dir.file(QStringLiteral("Comic Collection.mdb.pulpora-Ab12Cd-journal")), "j");
+    } else {
+        QVERIFY(test::writeInChild(dir.database(), QStringLiteral("convert"), stopAt));
+    }
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pulpora-*")}, QDir::Files).size(),
+             stopAt.isEmpty() ? 2 : 1);
+    QCOMPARE(test::fileBytes(dir.database()), original);
+    const QStringList collectors{QStringLiteral("Comic Collection.mdb.backup"),
+                                 QStringLiteral("Comic Collection.mdb.pulpora-notes"),
+                                 QStringLiteral("Comic Collection.mdb.pulpora-Ab12Cd.txt")};
+    for (const QString& name : collectors)
+        writeFile(dir.file(name), "the collector's own");
+
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QVERIFY2(log.messages().first().text.contains(QLatin1String(
+                 "kept unchanged beside it as \"Comic Collection (Jet format).mdb\"")),
+             qPrintable(log.messages().first().text));
+    QStringList expected = collectors;
+    expected << QLatin1String(DatabaseFileName) << QFileInfo(kept).fileName();
+    expected.sort();
+    QCOMPARE(filesIn(dir), expected);
+    QCOMPARE(test::fileBytes(kept), original);
+    QVERIFY(test::fileBytes(dir.database()).startsWith("SQLite format 3"));
 }
 
 void TestJetImport::notesWhatStayedBehind() {

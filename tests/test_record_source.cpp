@@ -1,6 +1,5 @@
 // The dynaset: rows in the source's order, moves, edits, additions, deletions, finds,
 // and writes the file refuses.
-#include "data/FaultPoint.h"
 #include "data/RecordModel.h"
 #include "data/RecordSource.h"
 #include "tests/CollectionFiles.h"
@@ -8,7 +7,6 @@
 #include "tests/TestSupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,23 +32,6 @@ QStringList contents(const QString& path) {
            test::rows(db, "SELECT name, seq FROM sqlite_sequence ORDER BY name");
 }
 
-// Runs one write of the record source in a process of its own, stopped at `point` when
-// one is named; false when the process did not end as asked.
-bool writeInChild(const QString& path, const QString& write, const QString& point) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!point.isEmpty())
-        env.insert(QLatin1String(StopAtVariable), point);
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(PULPORA_WRITE_AND_STOP), {path, write});
-    if (!child.waitForFinished(60000))
-        return false;
-    if (point.isEmpty())
-        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (point.endsWith(QLatin1String(":exit")))
-        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 3;
-    return child.exitStatus() == QProcess::CrashExit;
-}
 } // namespace
 
 class TestRecordSource : public QObject {
@@ -369,7 +350,7 @@ void TestRecordSource::writeStopped() {
     const QStringList original = contents(dir.database());
     if (write == QLatin1String("backup")) {
         const QString backup = dir.database() + QStringLiteral(".backup");
-        QVERIFY(writeInChild(dir.database(), write, point));
+        QVERIFY(test::writeInChild(dir.database(), write, point));
         QCOMPARE(contents(dir.database()), original);
         QCOMPARE(QFileInfo::exists(backup), written);
         if (written) {
@@ -383,18 +364,18 @@ void TestRecordSource::writeStopped() {
     // for an undo is where the deletion it takes back left the collection.
     const QString whole = dir.file(QStringLiteral("whole.mdb"));
     QVERIFY(QFile::copy(dir.database(), whole));
-    QVERIFY(writeInChild(whole, write, {}));
+    QVERIFY(test::writeInChild(whole, write, {}));
     const QStringList after = contents(whole);
     QStringList before = original;
     if (write == QLatin1String("undo")) {
         const QString deleted = dir.file(QStringLiteral("deleted.mdb"));
         QVERIFY(QFile::copy(dir.database(), deleted));
-        QVERIFY(writeInChild(deleted, QStringLiteral("delete"), {}));
+        QVERIFY(test::writeInChild(deleted, QStringLiteral("delete"), {}));
         before = contents(deleted);
     }
     QVERIFY(after != before);
 
-    QVERIFY(writeInChild(dir.database(), write, point));
+    QVERIFY(test::writeInChild(dir.database(), write, point));
     Database db(dir.database());
     QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     db.close();

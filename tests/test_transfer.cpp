@@ -2,13 +2,16 @@
 #include "data/ComicImport.h"
 #include "data/Csv.h"
 #include "data/CsvExport.h"
+#include "data/PartFiles.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +81,7 @@ private slots:
     void savesTheNotes();
     void roundTripsTheSampleCollection();
     void exportAppearsWholeOrNotAtAll();
+    void exportClearsWhatAStoppedOneLeft();
     void roundTripsTheAliases();
     void commandLine_data();
     void commandLine();
@@ -641,6 +645,47 @@ void TestTransfer::exportAppearsWholeOrNotAtAll() {
     }
     QCOMPARE(exportComics(db, "ByDate", {}, path), 3000);
     QCOMPARE(readCsvRecords(path, CsvFormat{}, 5000).size(), 3001);
+}
+
+// An export stopped before its file took its name leaves a part beside it; the next export
+// into that folder removes what stopped runs left there, but neither the collector's files
+// of like names nor the part of an export still being written.
+void TestTransfer::exportClearsWhatAStoppedOneLeft() {
+    ProgramDir dir(false);
+    {
+        Database db = dir.open();
+        addGeneratedComics(db, 50);
+    }
+    const QDir folder(dir.path());
+    QVERIFY(
+        writeInChild(dir.database(), QStringLiteral("export"), QStringLiteral("export.written")));
+    const QStringList csvFiles{QStringLiteral("*.csv*")};
+    const QStringList left = folder.entryList(csvFiles, QDir::Files);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^export\\.csv\\.pulpora-[A-Za-z0-9]{6}$"))
+                 .match(left.first())
+                 .hasMatch(),
+             qPrintable(left.first()));
+    QVERIFY(fileBytes(folder.filePath(left.first())).startsWith("ID,"));
+
+    writeFile(folder.filePath("old.csv.pulpora-Zz99Yy"), "left by another export");
+    writeFile(folder.filePath("old.csv.pulpora-Zz99Yy-journal"), "and its journal");
+    writeFile(folder.filePath("gone.csv.pulpora-Qq11Ww-journal"), "a journal without its file");
+    const QStringList collectors{"export.csv.backup", "export.csv.Ab12Cd",
+                                 "export.csv.pulpora-notes", "export.csv.pulpora-Ab12Cd.txt",
+                                 "export.csv.pulpora-Ab1"};
+    for (const QString& name : collectors)
+        writeFile(folder.filePath(name), "the collector's own");
+    PartFile running(folder.filePath("running.csv"));
+    QVERIFY(running.open());
+
+    QCOMPARE(exportComics(dir.open(), "ByComic", {}, folder.filePath("export.csv")), 50);
+    QStringList expected = collectors;
+    expected << "export.csv" << QFileInfo(running.fileName()).fileName();
+    expected.sort();
+    QCOMPARE(folder.entryList(csvFiles, QDir::Files, QDir::Name), expected);
+    for (const QString& name : collectors)
+        QCOMPARE(fileBytes(folder.filePath(name)), "the collector's own");
 }
 
 void TestTransfer::roundTripsTheAliases() {

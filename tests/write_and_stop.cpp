@@ -1,11 +1,15 @@
 // Makes one write on a collection, as the windows do:
-// write_and_stop <collection> <update|insert|delete|undo|backup|import>, where undo takes
-// back the deletion of a comic, backup copies the collection to "<collection>.backup" and
-// import brings in "import.csv" beside it. With PULPORA_STOP_AT set, the process dies at that
-// point of the write, as a power cut or a crash would stop it.
+// write_and_stop <collection> <update|insert|delete|undo|backup|import|export|convert>,
+// where undo takes back the deletion of a comic, backup copies the collection to
+// "<collection>.backup", import brings in "import.csv" beside it, export writes
+// "export.csv" beside it and convert converts a collection in an older format. With
+// PULPORA_STOP_AT set, the process dies at that point of the write, as a power cut or a
+// crash would stop it.
 #include "data/Backup.h"
 #include "data/ComicImport.h"
+#include "data/CsvExport.h"
 #include "data/History.h"
+#include "data/JetImport.h"
 #include "data/RecordSource.h"
 
 #include <QDir>
@@ -22,6 +26,11 @@ int main(int argc, char** argv) {
     const QString write = QString::fromLocal8Bit(argv[2]);
     const QString note(30000, QLatin1Char('w')); // spans overflow pages
     try {
+        if (write == QLatin1String("convert")) {
+            const QString path = QString::fromLocal8Bit(argv[1]);
+            convertJetCollection(path, keptOriginalName(path, accessFormat(path)));
+            return 0;
+        }
         RecordSource rs;
         rs.setDatabaseName(QString::fromLocal8Bit(argv[1]));
         requeryRecordSource(rs, QStringLiteral("ByComic"));
@@ -47,6 +56,9 @@ int main(int argc, char** argv) {
         } else if (write == QLatin1String("import")) {
             const QString csv = QFileInfo(rs.databaseName()).dir().filePath("import.csv");
             importComics(Database(rs.databaseName()), csv, defaultImportSettings(csv));
+        } else if (write == QLatin1String("export")) {
+            const QString csv = QFileInfo(rs.databaseName()).dir().filePath("export.csv");
+            exportComics(Database(rs.databaseName()), QStringLiteral("ByComic"), {}, csv);
         } else if (write == QLatin1String("backup")) {
             backUpCollection(rs.databaseName(), rs.databaseName() + QLatin1String(".backup"));
         } else {

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QLocale>
 
+#include <string_view>
+
 namespace pulpora {
 
 namespace {
@@ -62,6 +64,60 @@ QByteArray thumbnailOf(const QImage& image) {
     return bytes;
 }
 
+// Qt's decoders tell a JPEG that stops early only to the log, filling the rest grey, so
+// its segments are walked to its end marker. Segment payloads are skipped by their
+// length: a thumbnail in the metadata has an end marker of its own.
+bool reachesEndMarker(const QByteArray& jpeg) {
+    const auto at = [&](qsizetype i) { return static_cast<uchar>(jpeg[i]); };
+    qsizetype i = 2; // past the start marker
+    while (i + 1 < jpeg.size()) {
+        const uchar marker = at(i + 1);
+        if (at(i) != 0xFF || marker == 0xFF) { // scan data, or fill before a marker
+            ++i;
+        } else if (marker == 0xD9) {
+            return true;
+        } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2; // a byte of scan data, or a marker without a length
+        } else if (i + 3 < jpeg.size()) {
+            i += 2 + ((at(i + 2) << 8) | at(i + 3));
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Qt refuses to decode an image of over 128 MB, which a cover within MaxCoverPixels can
+// be. The limit is the whole program's, so it is raised once, to what the largest cover
+// takes at four bytes a pixel; a larger claimed size is refused before decoding.
+void allowLargestCover() {
+    [[maybe_unused]] static const bool raised = [] {
+        constexpr int needed = static_cast<int>((MaxCoverPixels * 4 + (1 << 20) - 1) >> 20);
+        if (QImageReader::allocationLimit() < needed)
+            QImageReader::setAllocationLimit(needed);
+        return true;
+    }();
+}
+
+// An image reader over bytes in memory, turning the picture as its metadata says.
+class BytesReader {
+public:
+    explicit BytesReader(const QByteArray& bytes, const QByteArray& format = {}) {
+        allowLargestCover();
+        buffer_.setData(bytes);
+        buffer_.open(QIODevice::ReadOnly);
+        reader_.setDevice(&buffer_);
+        reader_.setFormat(format);
+        reader_.setAutoTransform(true);
+    }
+    QImageReader& operator*() { return reader_; }
+    QImageReader* operator->() { return &reader_; }
+
+private:
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
 QString quoted(const QString& path) {
     return Tr::tr("The file \"%1\"").arg(QDir::toNativeSeparators(path));
 }
@@ -87,14 +143,10 @@ Cover coverFromBytes(const QByteArray& bytes, const QString& origin) {
         throw CoverError(Tr::tr("%1 is a %2 image, which this system cannot read: install "
                                 "Qt's image format plugins (qt6-image-formats-plugins).")
                              .arg(origin, QLatin1String(kind->name)));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, kind->format);
-    reader.setAutoTransform(true);
+    BytesReader reader(bytes, kind->format);
     // A few bytes can claim a picture too large to hold in memory; it is refused by its
     // size before it is decoded.
-    const QSize claimed = reader.size();
+    const QSize claimed = reader->size();
     if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxCoverPixels)
         throw CoverError(Tr::tr("%1 is %2 × %3 pixels; a cover may have at most %4 million "
                                 "pixels. Scale it down first.")
@@ -102,11 +154,16 @@ Cover coverFromBytes(const QByteArray& bytes, const QString& origin) {
                              .arg(claimed.width())
                              .arg(claimed.height())
                              .arg(MaxCoverPixels / 1000000));
-    const QImage image = reader.read();
+    const QImage image = reader->read();
     if (image.isNull())
         throw CoverError(Tr::tr("%1 is a %2 image that cannot be decoded: it may be damaged or "
                                 "cut short.\n\n(%3)")
-                             .arg(origin, QLatin1String(kind->name), reader.errorString()));
+                             .arg(origin, QLatin1String(kind->name), reader->errorString()));
+    if (kind->format == std::string_view("jpeg") && !reachesEndMarker(bytes))
+        throw CoverError(Tr::tr("%1 is a JPEG image that is cut short: its end is missing, so "
+                                "part of the picture would be grey. Copy or save it again from "
+                                "where it came from.")
+                             .arg(origin));
     return Cover{bytes, QLatin1String(kind->mime), image.width(), image.height(),
                  thumbnailOf(image)};
 }
@@ -124,16 +181,12 @@ Cover coverFromImage(const QImage& image, const QString& origin) {
 }
 
 QImage decodeCover(const QByteArray& bytes, const QSize& box) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    BytesReader reader(bytes);
+    const QSize size = reader->size();
     if (box.isValid() && size.isValid() &&
         (size.width() > box.width() || size.height() > box.height()))
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-    return reader.read();
+        reader->setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader->read();
 }
 
 std::optional<Cover> readCoverFile(const QString& path, QString& why) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace pulpora {
+
+// A file written beside `target` under a name of its own, "<target>.pulpora-XXXXXX", that
+// takes the target's name only once it is whole; until then it is removed with this
+// object. Opening one first removes what stopped runs left in the same folder.
+class PartFile {
+public:
+    explicit PartFile(const QString& target) : target_(target) {}
+    ~PartFile();
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    // Makes the file, empty, with the target's permissions where it exists.
+    bool open();
+    QString errorString() const { return error_; }
+    QString fileName() const { return name_; }
+    QFile& file() { return file_; }
+    // Writes it to the disk and gives it the target's name, in place of any file there.
+    // Returns why it could not, or an empty string.
+    QString commit();
+
+private:
+    QString target_;
+    QString name_;
+    QString error_;
+    QFile file_;
+    bool committed_ = false;
+};
+
+// Removes the part files beside `target`, and their journals, that no running program is
+// writing: what a run stopped by a crash or a power cut left.
+void removeLeftoverParts(const QString& target);
+
+} // namespace pulpora
