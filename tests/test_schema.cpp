@@ -68,6 +68,7 @@ private slots:
     void versionZeroUpgradesInPlace();
     void versionZeroOpensInTheWindow();
     void newerVersionRefused();
+    void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
     void failedUpgradeChangesNothing();
     void tableChangingStepKeepsCopy();
@@ -109,6 +110,29 @@ void TestSchema::versionZeroOpensInTheWindow() {
     QVERIFY(log.messages().isEmpty());
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Batman"));
     QCOMPARE(version(dir.database()), schemaVersion());
+}
+
+void TestSchema::objectsOfTheFileOwnAreMadeAgain() {
+    test::ProgramDir dir;
+    dir.open().exec("DROP VIEW ByComic; CREATE VIEW ByComic AS SELECT * FROM COMICS WHERE 0;"
+                    "DROP TRIGGER \"COMICS delete cover\";"
+                    "CREATE TRIGGER \"COMICS delete cover\" AFTER DELETE ON COMICS "
+                    "BEGIN DELETE FROM Aliases; END");
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QCOMPARE(log.messages().size(), 1);
+    QCOMPARE(log.messages().first().icon, QMessageBox::Warning);
+    for (const char* words : {"\"ByComic\"", "\"COMICS delete cover\"", "No comic was changed"})
+        QVERIFY2(log.lastText().contains(QLatin1String(words)), qPrintable(log.lastText()));
+    // The first comic by title, which the view of the file's own hid.
+    QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(),
+             QStringLiteral("Absolute Batman"));
+    // Once made again, the file opens without a word.
+    window.reset();
+    test::MessageLog again;
+    window.reset(loadMainFrm());
+    QVERIFY(again.messages().isEmpty());
 }
 
 void TestSchema::newerVersionRefused() {
