@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace pulpora {
 
 namespace {
@@ -170,9 +172,9 @@ bool makeFirstCollection(const QString& path) {
     }
 }
 
-// Brings the collection to this version of the program, then opens the main window on it.
-// A collection that cannot be upgraded is named in a message, and no window opens.
-MainFrm* openMainFrm(const QString& path) {
+// Brings the collection to this version of the program, saying what was done to it; false
+// when it cannot be upgraded, having said why. Throws DbError when it cannot be opened.
+bool upgradeForOpening(const QString& path) {
     try {
         const Upgrade upgrade = upgradeCollection(path);
         if (!upgrade.keptCopy.isEmpty())
@@ -184,51 +186,63 @@ MainFrm* openMainFrm(const QString& path) {
         if (!upgrade.remade.isEmpty())
             showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"),
                         remadeObjectsMessage(path, upgrade.remade));
+        return true;
     } catch (const SchemaError& failure) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
-        return nullptr;
+        return false;
     }
-    auto* window = new MainFrm([]() -> QWidget* { return loadMainFrm(); });
-    window->show();
-    window->startCollectionCheck();
-    return window;
 }
 
-} // namespace
-
-MainFrm* loadMainFrm() {
-    const QString path = collectionPath();
-    if (const AccessFormat format = accessFormat(path); format != AccessFormat::None) {
-        if (!convertOlderCollection(path, format))
-            return nullptr;
-    } else if (const QString why = whyNotACollection(path); !why.isEmpty()) {
-        refuseFile(why);
-        return nullptr;
-    }
+// Runs `open` on the collection at `path`; a damaged file is offered for repair once, and
+// opened again when it was repaired. False when it cannot be opened, having said why.
+bool withRepairOffered(const QString& path, const std::function<bool()>& open) {
     try {
-        MainFrm* window = openMainFrm(path);
-        if (window != nullptr)
-            rememberCollection(path);
-        return window;
+        return open();
     } catch (const DbError& error) {
         if (!error.isCorrupt()) {
             showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                         describeOpenFailure(path, error));
-            return nullptr;
+            return false;
         }
         if (!repairDamagedCollection(path, error))
-            return nullptr;
+            return false;
     }
     try {
-        MainFrm* window = openMainFrm(path);
-        if (window != nullptr)
-            rememberCollection(path);
-        return window;
+        return open();
     } catch (const DbError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                     describeOpenFailure(path, error));
-        return nullptr;
+        return false;
     }
+}
+
+} // namespace
+
+bool prepareCollection(const QString& path) {
+    if (const AccessFormat format = accessFormat(path); format != AccessFormat::None) {
+        if (!convertOlderCollection(path, format))
+            return false;
+    } else if (const QString why = whyNotACollection(path); !why.isEmpty()) {
+        refuseFile(why);
+        return false;
+    }
+    return withRepairOffered(path, [&] { return upgradeForOpening(path); });
+}
+
+MainFrm* loadMainFrm() {
+    const QString path = collectionPath();
+    if (!prepareCollection(path))
+        return nullptr;
+    MainFrm* window = nullptr;
+    if (!withRepairOffered(path, [&] {
+            window = new MainFrm(prepareCollection);
+            return true;
+        }))
+        return nullptr;
+    window->show();
+    window->startCollectionCheck();
+    rememberCollection(path);
+    return window;
 }
 
 MainFrm* startProgram(const QString& named) {

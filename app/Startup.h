@@ -17,6 +17,11 @@ QString describeOpenFailure(const QString& path, const DbError& error);
 // collector knows to look in the kept original; empty when nothing was left behind.
 QString describeConversion(const JetConversion& conversion, const QString& keptPath);
 
+// Makes the collection file at `path` ready to be opened: converted from the older format
+// when the collector agrees, brought up to this version, or repaired when it is damaged and
+// the collector agrees. False when it cannot be opened, having said why.
+bool prepareCollection(const QString& path);
+
 // Loads and shows the main window on the collection the program works on. A collection in
 // the older format is converted first when the collector agrees. When the collection cannot
 // be opened, says so and returns nullptr, having created or changed no file.

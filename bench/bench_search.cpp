@@ -2,7 +2,9 @@
 // engine's built-in one on the same query, and the results grid opened on about a
 // hundred thousand matches.
 #include "bench/Collection.h"
+#include "data/Collection.h"
 #include "data/Columns.h"
+#include "data/Locations.h"
 #include "data/ProgramDirectory.h"
 #include "data/RecordSource.h"
 #include "data/SearchField.h"
@@ -70,10 +72,12 @@ void openResultsGrid(benchmark::State& state) {
     QFile::link(bench::collectionFile(Comics), program.filePath(QLatin1String(DatabaseFileName)));
     setProgramDirectoryForTesting(program.path());
     const SearchQuery query = searchQuery("Condition", QStringLiteral("Mint"));
+    Collection collection;
+    collection.open(collectionPath());
     int matches = 0;
     double resident = 0;
     for (auto _ : state) {
-        ResultsFrm results(query);
+        ResultsFrm results(collection, query);
         results.show();
         QApplication::processEvents();
         auto* grid = results.findChild<QTableView*>(QStringLiteral("DBGrid1"));

@@ -42,6 +42,14 @@ CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* pare
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
     connect(&rows, &RecordSource::rowAppended, this, [this] { syncRows(); });
+    connect(&rows, &RecordSource::rowInserted, this, [this](int row) {
+        if (row < 0 || row > count_)
+            return syncRows();
+        beginInsertRows({}, row, row);
+        ++count_;
+        endInsertRows();
+        syncRows();
+    });
     connect(&rows, &RecordSource::rowRemoved, this, [this](int row) {
         if (row < 0 || row >= count_)
             return syncRows();

@@ -1,5 +1,6 @@
 #include "data/Covers.h"
 
+#include "data/History.h"
 #include "data/Sqlite.h"
 
 #include <sqlite3.h>
@@ -53,6 +54,21 @@ bool removeCover(const Database& db, qint64 id) {
     const bool removed = db.changes() > 0;
     write.commit();
     return removed;
+}
+
+HistoryStep changeCover(const Database& db, qint64 id, const std::optional<Cover>& cover) {
+    const QString table = QLatin1String(CoversTable);
+    const QStringList columns = History::columnsOf(db, table);
+    QVariantList before = History::readRow(db, table, columns, id);
+    if (cover)
+        setCover(db, id, *cover);
+    else
+        removeCover(db, id);
+    QVariantList after = History::readRow(db, table, columns, id);
+    const auto action = before.isEmpty()  ? HistoryStep::Action::Add
+                        : after.isEmpty() ? HistoryStep::Action::Delete
+                                          : HistoryStep::Action::Save;
+    return {action, table, id, columns, std::move(before), std::move(after), {}};
 }
 
 std::optional<Cover> coverOf(const Database& db, qint64 id) {

@@ -8,6 +8,7 @@
 namespace pulpora {
 
 class Database;
+struct HistoryStep;
 
 inline constexpr const char* CoversTable = "Covers";
 // The largest image a cover may be, in bytes.
@@ -34,6 +35,10 @@ QString coverSuffix(const QString& type);
 void setCover(const Database& db, qint64 id, const Cover& cover);
 // Takes the comic's cover away; false when it had none.
 bool removeCover(const Database& db, qint64 id);
+
+// Gives the comic its cover, or with none takes it off, and returns the step of the cover's
+// row, to join the comic's own.
+HistoryStep changeCover(const Database& db, qint64 id, const std::optional<Cover>& cover);
 
 std::optional<Cover> coverOf(const Database& db, qint64 id);
 // The thumbnail alone, which is what browsing reads; empty when the comic has no cover.

@@ -16,7 +16,9 @@ class Database;
 // full set of the table's column values (an empty list where the row did not exist).
 struct HistoryStep {
     // An import is one step of many rows: they are all linked, and it has no row of its own.
-    enum class Action { Save, Add, Delete, Import };
+    // A cover set, replaced or taken off alone is a step of its own: its row stays as it was
+    // and its cover is linked.
+    enum class Action { Save, Add, Delete, Import, Cover };
 
     Action action = Action::Save;
     QString table;

@@ -1,5 +1,6 @@
 #include "data/RecordSource.h"
 
+#include "data/Collection.h"
 #include "data/FaultPoint.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,28 @@ void RecordSource::setDatabaseName(const QString& path) {
     path_ = path;
 }
 
+void RecordSource::setCollection(Collection* collection) {
+    if (collection_ != nullptr)
+        disconnect(collection_, nullptr, this, nullptr);
+    close();
+    collection_ = collection;
+    if (collection_ == nullptr)
+        return;
+    path_ = collection_->path();
+    connect(collection_, &Collection::changed, this, &RecordSource::follow);
+    connect(collection_, &Collection::opened, this, [this] { path_ = collection_->path(); });
+    // Nothing may keep a statement on a connection that is about to close.
+    connect(collection_, &Collection::closed, this, &RecordSource::close);
+}
+
+bool RecordSource::isOpen() const {
+    return collection_ != nullptr ? collection_->isOpen() : db_.isOpen();
+}
+
+const Database& RecordSource::database() const {
+    return collection_ != nullptr ? collection_->database() : db_;
+}
+
 void RecordSource::setRecordSource(const QString& source, const QVariantList& params) {
     source_ = source;
     params_ = params;
@@ -71,14 +94,14 @@ void RecordSource::close() {
 
 void RecordSource::describe() {
     // A saved name selects its view or table; anything else is SQL text.
-    const QVariant saved =
-        db_.scalar("SELECT name FROM sqlite_master WHERE type IN ('view','table') AND name = ? "
-                   "COLLATE NOCASE",
-                   {source_});
+    const QVariant saved = database().scalar(
+        "SELECT name FROM sqlite_master WHERE type IN ('view','table') AND name = ? "
+        "COLLATE NOCASE",
+        {source_});
     sourceSql_ = saved.isValid()
                      ? QStringLiteral("SELECT * FROM ") + quoteIdentifier(saved.toString())
                      : withoutTrailingSemicolon(source_);
-    Statement shape = db_.prepare(sourceSql_.toStdString());
+    Statement shape = database().prepare(sourceSql_.toStdString());
     fields_.clear();
     baseTable_.clear();
     baseColumns_.clear();
@@ -107,14 +130,17 @@ void RecordSource::describe() {
     QStringList marks;
     for (int i = 0; i < BlockSize; ++i)
         marks << QStringLiteral("?");
-    fetch_ = db_.prepare(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID IN (%3)")
-                             .arg(columns.join(QLatin1String(", ")), quoteIdentifier(baseTable_),
-                                  marks.join(QLatin1Char(',')))
-                             .toStdString());
+    fetch_ = database().prepare(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID IN (%3)")
+                                    .arg(columns.join(QLatin1String(", ")),
+                                         quoteIdentifier(baseTable_), marks.join(QLatin1Char(',')))
+                                    .toStdString());
 }
 
 void RecordSource::Refresh() {
-    if (!db_.isOpen() || db_.path() != path_) {
+    if (collection_ != nullptr) {
+        if (!collection_->isOpen())
+            throw DbError(-1, Tr::tr("No collection is open."), path_);
+    } else if (!db_.isOpen() || db_.path() != path_) {
         close();
         db_ = Database(path_, Database::Mode::ReadWrite);
     }
@@ -124,7 +150,7 @@ void RecordSource::Refresh() {
     blockStart_ = -1;
     block_.clear();
     describe();
-    Statement keyset = db_.prepare(
+    Statement keyset = database().prepare(
         QStringLiteral("SELECT %1 FROM (%2)")
             .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_)
             .toStdString());
@@ -312,7 +338,7 @@ void RecordSource::Edit() {
 }
 
 void RecordSource::AddNew() {
-    if (!db_.isOpen())
+    if (!isOpen())
         noCurrent();
     buffer_.assign(fields_.size(), QVariant());
     changed_.assign(fields_.size(), false);
@@ -330,7 +356,7 @@ void RecordSource::CancelUpdate() {
     emit currentChanged();
 }
 
-void RecordSource::Update() {
+void RecordSource::Update(const AlsoWrite& alsoWrite) {
     if (mode_ == EditMode::None)
         return;
     QStringList columns;
@@ -341,49 +367,61 @@ void RecordSource::Update() {
             values << buffer_[f];
         }
     }
+    const Database& db = database();
     const QString table = quoteIdentifier(baseTable_);
     if (mode_ == EditMode::Edit) {
-        if (!columns.isEmpty()) {
-            const qint64 id = keys_[static_cast<size_t>(pos_)];
+        const qint64 id = keys_[static_cast<size_t>(pos_)];
+        QVariantList before;
+        QVariantList after;
+        std::vector<HistoryStep> linked;
+        if (!columns.isEmpty() || alsoWrite) {
             faultPoint("update.before");
-            Transaction tx(db_);
-            QVariantList before = baseRow(id);
-            Statement update = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
-                                               .arg(table, columns.join(QLatin1String(" = ?, ")))
-                                               .toStdString());
-            update.bindAll(values);
-            update.bind(static_cast<int>(values.size()) + 1, id);
-            update.step();
-            if (db_.changes() != 1)
-                throw DbError(-1, Tr::tr("The record was deleted by another window."), path_);
-            QVariantList after = baseRow(id);
+            Transaction tx(db);
+            before = baseRow(id);
+            if (!columns.isEmpty()) {
+                Statement update = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
+                                                  .arg(table, columns.join(QLatin1String(" = ?, ")))
+                                                  .toStdString());
+                update.bindAll(values);
+                update.bind(static_cast<int>(values.size()) + 1, id);
+                update.step();
+                if (db.changes() != 1)
+                    throw DbError(-1, Tr::tr("The record was deleted by another window."), path_);
+            }
+            if (alsoWrite)
+                linked = alsoWrite(db, id);
+            after = baseRow(id);
             faultPoint("update.uncommitted");
             tx.commit();
             faultPoint("update.committed");
             invalidateRow(pos_);
-            recordStep(HistoryStep::Action::Save, id, std::move(before), std::move(after));
         }
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
         emit rowChanged(pos_);
+        // A cover alone is a step of its own; an edit that wrote nothing is none.
+        if (!columns.isEmpty() || !linked.empty())
+            recordStep(columns.isEmpty() ? HistoryStep::Action::Cover : HistoryStep::Action::Save,
+                       id, std::move(before), std::move(after), std::move(linked));
     } else {
         faultPoint("insert.before");
-        Transaction tx(db_);
+        Transaction tx(db);
         QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                               .arg(table, columns.join(QLatin1String(", ")),
                                                    QStringList(columns.size(), QStringLiteral("?"))
                                                        .join(QLatin1String(", ")));
-        Statement insert = db_.prepare(sql.toStdString());
+        Statement insert = db.prepare(sql.toStdString());
         insert.bindAll(values);
         insert.step();
-        const qint64 id = db_.lastInsertId();
+        const qint64 id = db.lastInsertId();
+        std::vector<HistoryStep> linked =
+            alsoWrite ? alsoWrite(db, id) : std::vector<HistoryStep>{};
         QVariantList after = baseRow(id);
         faultPoint("insert.uncommitted");
         tx.commit();
         faultPoint("insert.committed");
-        recordStep(HistoryStep::Action::Add, id, {}, std::move(after));
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
@@ -391,6 +429,7 @@ void RecordSource::Update() {
         invalidateRow(RecordCount() - 1); // the cached block may end just before it
         emit rowAppended(RecordCount() - 1);
         setCurrent(RecordCount() - 1);
+        recordStep(HistoryStep::Action::Add, id, {}, std::move(after), std::move(linked));
     }
     emit editModeChanged();
 }
@@ -398,33 +437,37 @@ void RecordSource::Update() {
 void RecordSource::Delete() {
     if (!hasCurrent() || mode_ != EditMode::None)
         noCurrent();
+    const Database& db = database();
     const qint64 id = keys_[static_cast<size_t>(pos_)];
     faultPoint("delete.before");
-    Transaction tx(db_);
+    Transaction tx(db);
     QVariantList before = baseRow(id);
     std::vector<HistoryStep> linked;
-    if (history_ != nullptr)
-        linked = History::deletedWith(db_, baseTable_, id);
-    Statement remove = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
-                                       .arg(quoteIdentifier(baseTable_))
-                                       .toStdString());
+    if (collection_ != nullptr)
+        linked = History::deletedWith(db, baseTable_, id);
+    Statement remove = db.prepare(QStringLiteral("DELETE FROM %1 WHERE ID = ?")
+                                      .arg(quoteIdentifier(baseTable_))
+                                      .toStdString());
     remove.bind(1, id);
     remove.step();
     faultPoint("delete.uncommitted");
     tx.commit();
     faultPoint("delete.committed");
+    removeKey(pos_);
+    deleted_ = true;
+    emit currentChanged();
     recordStep(HistoryStep::Action::Delete, id, std::move(before), {}, std::move(linked));
-    const int row = pos_;
+}
+
+void RecordSource::removeKey(int row) {
     keys_.erase(keys_.begin() + row);
     blockStart_ = -1;
-    deleted_ = true;
     emit rowRemoved(row);
-    emit currentChanged();
 }
 
 bool RecordSource::FindFirst(const QString& condition, const QVariantList& params) {
     const auto run = [&](const QString& sql) {
-        Statement stmt = db_.prepare(sql.toStdString());
+        Statement stmt = database().prepare(sql.toStdString());
         stmt.bindAll(params_);
         stmt.bindAll(params, static_cast<int>(params_.size()) + 1);
         return stmt.step() ? stmt.value(0) : QVariant();
@@ -446,21 +489,21 @@ bool RecordSource::FindFirst(const QString& condition, const QVariantList& param
 }
 
 // The whole row of the base table, read in the write's own transaction, so the step holds
-// exactly what the file held; nothing is read when no history is kept.
+// exactly what the file held; nothing is read outside a collection, which keeps no history.
 QVariantList RecordSource::baseRow(qint64 id) {
-    if (history_ == nullptr)
+    if (collection_ == nullptr)
         return {};
     if (baseColumns_.isEmpty())
-        baseColumns_ = History::columnsOf(db_, baseTable_);
-    return History::readRow(db_, baseTable_, baseColumns_, id);
+        baseColumns_ = History::columnsOf(database(), baseTable_);
+    return History::readRow(database(), baseTable_, baseColumns_, id);
 }
 
 void RecordSource::recordStep(HistoryStep::Action action, qint64 id, QVariantList before,
                               QVariantList after, std::vector<HistoryStep> linked) {
-    if (history_ == nullptr || (before.isEmpty() && after.isEmpty()))
+    if (collection_ == nullptr || (before.isEmpty() && after.isEmpty()))
         return;
-    history_->record({action, baseTable_, id, baseColumns_, std::move(before), std::move(after),
-                      std::move(linked)});
+    collection_->recordWrite({action, baseTable_, id, baseColumns_, std::move(before),
+                              std::move(after), std::move(linked)});
 }
 
 // The place of the row `id` among the rows, by halving: the source itself, asked for the
@@ -468,9 +511,9 @@ void RecordSource::recordStep(HistoryStep::Action action, qint64 id, QVariantLis
 // ID, so a million rows cost about twenty of them instead of a requery.
 int RecordSource::orderedPlace(qint64 id) {
     const QString idName = quoteIdentifier(fields_[static_cast<size_t>(idField_)].name);
-    Statement pair = db_.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %1 IN (?, ?)")
-                                     .arg(idName, sourceSql_)
-                                     .toStdString());
+    Statement pair = database().prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %1 IN (?, ?)")
+                                            .arg(idName, sourceSql_)
+                                            .toStdString());
     const auto inOrder = [&](qint64 first, qint64 second) {
         pair.reset();
         pair.bindAll(params_);
@@ -500,20 +543,68 @@ int RecordSource::orderedPlace(qint64 id) {
 void RecordSource::placeRow(qint64 id) {
     retryFailedRead();
     const int old = rowOfId(id);
-    if (old >= 0) {
-        keys_.erase(keys_.begin() + old);
-        blockStart_ = -1;
-        emit rowRemoved(old);
-    }
+    if (old >= 0)
+        removeKey(old);
     const int row = orderedPlace(id);
     if (row >= 0) {
         keys_.insert(keys_.begin() + row, id);
         blockStart_ = -1;
         emit rowInserted(row);
         setCurrent(row);
-    } else if (old >= 0) {
-        setCurrent(RecordCount() == 0 ? -1 : std::min(old, RecordCount() - 1));
+    } else if (old >= 0 || deleted_) { // gone: the row that took its place is current
+        const int at = old >= 0 ? old : pos_;
+        setCurrent(RecordCount() == 0 ? -1 : std::min(at, RecordCount() - 1));
     }
+}
+
+void RecordSource::follow(const CollectionChange& change) {
+    if (!isOpen() || fields_.empty() || change.table.compare(baseTable_, Qt::CaseInsensitive) != 0)
+        return;
+    try {
+        followRows(change);
+    } catch (const DbError&) {
+        // The write itself was committed; rows that cannot be read now show empty and are
+        // read again at the next move or requery.
+        blockStart_ = -1;
+    }
+}
+
+void RecordSource::followRows(const CollectionChange& change) {
+    retryFailedRead();
+    const qint64 current = hasCurrent() ? keys_[static_cast<size_t>(pos_)] : -1;
+    if (change.many) {
+        if (mode_ != EditMode::None)
+            return; // the edit stays; the rows are read anew at its end
+        Refresh();
+        if (const int row = rowOfId(current); row >= 0)
+            setCurrent(row);
+        return;
+    }
+    for (qint64 id : change.removed)
+        if (const int row = rowOfId(id); row >= 0) {
+            removeKey(row);
+            if (id == current) { // its successor stands at its place, as after a deletion
+                deleted_ = true;
+                pos_ = row;
+                emit currentChanged();
+            } else if (row < pos_) {
+                --pos_;
+            }
+        }
+    for (qint64 id : change.added)
+        if (rowOfId(id) < 0)
+            if (const int row = orderedPlace(id); row >= 0) {
+                keys_.insert(keys_.begin() + row, id);
+                blockStart_ = -1;
+                if (row <= pos_ && pos_ >= 0)
+                    ++pos_;
+                emit rowInserted(row);
+            }
+    for (qint64 id : change.changed + change.covers)
+        if (const int row = rowOfId(id); row >= 0) {
+            invalidateRow(row);
+            emit rowChanged(row);
+        }
 }
 
 void requeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {

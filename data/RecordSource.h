@@ -10,9 +10,13 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 namespace pulpora {
+
+class Collection;
+struct CollectionChange;
 
 // A dynaset over one database file: a record source (a saved view's name or an SQL
 // text with bound parameters), the identifiers of its rows in the source's order, and a
@@ -27,8 +31,12 @@ public:
     explicit RecordSource(QObject* parent = nullptr);
     ~RecordSource() override;
 
-    // The file is opened at the next Refresh.
+    // The file is opened at the next Refresh, on a connection of the record source's own.
     void setDatabaseName(const QString& path);
+    // Reads and writes through the open collection instead: each write becomes a step of
+    // its history, and the rows follow every change the collection announces.
+    void setCollection(Collection* collection);
+    Collection* collection() const { return collection_; }
     QString databaseName() const { return path_; }
     void setRecordSource(const QString& source, const QVariantList& params = {});
     QString recordSource() const { return source_; }
@@ -40,8 +48,8 @@ public:
     void Refresh();
     // Releases the file; the next Refresh opens it again.
     void close();
-    bool isOpen() const { return db_.isOpen(); }
-    const Database& database() const { return db_; }
+    bool isOpen() const;
+    const Database& database() const;
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     QString fieldName(int field) const;
@@ -76,19 +84,25 @@ public:
     bool isModified() const;
     void Edit();
     void AddNew();
-    void Update();
+    // Writes the pending edit; `alsoWrite`, where given, writes more in the same
+    // transaction (the comic's cover) and returns those rows' steps, which join the edit's
+    // one. An edit that changed no field but wrote more is a step of its own.
+    using AlsoWrite = std::function<std::vector<HistoryStep>(const Database& db, qint64 id)>;
+    void Update(const AlsoWrite& alsoWrite = {});
     void CancelUpdate();
     void Delete();
     // Makes current the first row, in the source's order, that satisfies the condition
     // (SQL with its own bound parameters). False, and nothing moves, when none does.
     bool FindFirst(const QString& condition, const QVariantList& params = {});
 
-    // Every write of Update and Delete is recorded there, until it is set to null.
-    void setHistory(History* history) { history_ = history; }
     // After the row `id` was changed behind the rows (an undo): puts it where it now
     // belongs in the source's order, or takes it out when it is gone or no longer in the
     // source, and makes current the row at that place.
     void placeRow(qint64 id);
+    // Follows a change of the collection made here or elsewhere: rows gone leave, rows
+    // added join in the source's order, changed rows are read again where they stand, and
+    // many changed rows are read anew; the current comic stays current where it remains.
+    void follow(const CollectionChange& change);
 
 signals:
     void refreshed();
@@ -116,6 +130,8 @@ private:
     QVariantList baseRow(qint64 id);
     void recordStep(HistoryStep::Action action, qint64 id, QVariantList before, QVariantList after,
                     std::vector<HistoryStep> linked = {});
+    void removeKey(int row);
+    void followRows(const CollectionChange& change);
     int orderedPlace(qint64 id);
 
     QString path_;
@@ -130,7 +146,7 @@ private:
     int pos_ = -1;
     bool deleted_ = false; // the current row was deleted: none is current until a move
 
-    History* history_ = nullptr;
+    Collection* collection_ = nullptr;
     QStringList baseColumns_; // every column of the base table, for the history
 
     EditMode mode_ = EditMode::None;

@@ -104,8 +104,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, QLabel* caption, double 
 
 } // namespace
 
-MainFrm::MainFrm(Reopener reopen, QWidget* parent)
-    : QMainWindow(parent), reopen_(std::move(reopen)) {
+MainFrm::MainFrm(Preparer prepare, QWidget* parent)
+    : QMainWindow(parent), prepare_(std::move(prepare)) {
     setObjectName(QStringLiteral("MainFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pulpora"));
@@ -122,12 +122,11 @@ MainFrm::MainFrm(Reopener reopen, QWidget* parent)
 
     // Start-up.
     RecordSource& data = records();
-    data.setDatabaseName(collectionPath());
+    collection_.open(collectionPath());
+    data.setCollection(&collection_);
     requeryRecordSource(data, QLatin1String(sortOrders().front().source));
-    history_ = new History(this);
-    data.setHistory(history_);
-    connect(history_, &History::changed, this, &MainFrm::updateHistoryItems);
-    connect(history_, &History::recorded, this, &MainFrm::onStepRecorded);
+    connect(&collection_.history(), &History::changed, this, &MainFrm::updateHistoryItems);
+    connect(&collection_.history(), &History::recorded, this, &MainFrm::onStepRecorded);
     updateHistoryItems();
     bindControls();
     routeCancelKey();

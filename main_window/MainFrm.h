@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/Collection.h"
 #include "data/Covers.h"
+#include "data/RecordSource.h"
 #include "data/SortOrders.h"
 
 #include <QMainWindow>
@@ -28,6 +30,7 @@ class QTimer;
 namespace pulpora {
 
 class ComboBox;
+struct CollectionHold;
 class CoverFrm;
 class DataControl;
 class DbError;
@@ -41,23 +44,30 @@ struct HistoryStep;
 class MainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    // Opens the main window anew once compaction or repair has replaced the collection;
-    // null when it cannot be opened. Without one, the program ends after that work.
-    using Reopener = std::function<QWidget*()>;
+    // Makes the collection file at a path ready to be opened (converted, upgraded or
+    // repaired, asking the collector where it must); false when it cannot be opened, having
+    // said why. Without one, the window opens no other collection, and upkeep ends the
+    // program once its work is done.
+    using Preparer = std::function<bool(const QString& path)>;
 
     // Loads the window: opens the collection in "ByComic" order and fills its lists.
     // Throws DbError when the collection cannot be opened.
-    explicit MainFrm(Reopener reopen = {}, QWidget* parent = nullptr);
+    explicit MainFrm(Preparer prepare = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
     DataControl* data1() const { return data1_; }
     RecordSource& records() const;
-    // The changes made to the collection since the window opened, the grids' included.
-    History& history() const { return *history_; }
+    Collection& collection() { return collection_; }
+    // The changes made to the collection since it was opened, the grids' included.
+    History& history() { return collection_.history(); }
 
-    // Closes on this collection, asking first about a comic being edited, and opens the
-    // main window anew on the one at `path`; where that cannot be opened, on this one again.
+    // Asks first about a comic being edited, then puts the collection at `path` in place of
+    // this one under the same window; where that cannot be opened, this one comes back.
     void openCollection(const QString& path);
+    // Lets go of the collection file, for upkeep to work on it, and takes it up again:
+    // false when it cannot be opened again (having said why).
+    void releaseCollection();
+    bool reopenCollection();
 
     // Checks every page of the collection in the background, and offers to repair it when
     // it is damaged where opening it did not look.
@@ -137,7 +147,12 @@ private:
     bool historyEndsConfirmed(const QString& work);
     void setPendingCover(const std::optional<Cover>& cover);
     void clearPendingCover();
-    bool writePendingCover();
+    RecordSource::AlsoWrite pendingCoverWrite() const;
+    CollectionHold collectionHold();
+    // Opens the collection at `path` under this window, in the order it shows.
+    bool takeUpCollection(const QString& path);
+    // Asks about a comic being edited; false while it is still being edited.
+    bool confirmLeavingEdit();
 
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -195,8 +210,8 @@ private:
     bool coverChanged_ = false;
     std::optional<Cover> pendingCover_;
     QPointer<CoverFrm> coverFrm_;
-    Reopener reopen_;
-    History* history_ = nullptr;
+    Preparer prepare_;
+    Collection collection_;
     bool editing_ = false;
     QVariantList valuesAtEdit_; // the boxes as the edit began, to tell whether it changed
 

@@ -37,19 +37,42 @@ void MainFrm::fillRecentMenu() {
 }
 
 void MainFrm::openCollection(const QString& path) {
-    if (!reopen_)
+    if (!prepare_ || !confirmLeavingEdit())
         return;
-    const Reopener reopen = reopen_; // this window is gone once it has closed
-    const QString previous = collectionPath();
-    // For a while no window of the program is open; the program must not end meanwhile.
-    const ProgramKeptRunning running;
-    if (close()) {
+    const QString previous = collection_.path();
+    releaseCollection();
+    if (prepare_(path) && takeUpCollection(path)) {
+        rememberCollection(path);
+        return;
+    }
+    // It said why; the collection that was open comes back.
+    if (!takeUpCollection(previous))
+        QCoreApplication::quit();
+}
+
+void MainFrm::releaseCollection() {
+    records().CancelUpdate();
+    setEditing(false);
+    collection_.close();
+}
+
+bool MainFrm::reopenCollection() {
+    const QString path = collectionPath();
+    return prepare_ && prepare_(path) && takeUpCollection(path);
+}
+
+bool MainFrm::takeUpCollection(const QString& path) {
+    try {
         setCollectionPath(path);
-        if (reopen() == nullptr) { // it said why; the collection that was open comes back
-            setCollectionPath(previous);
-            if (reopen() == nullptr)
-                QCoreApplication::quit();
-        }
+        collection_.open(path);
+        requeryRecordSource(records(), records().recordSource(), records().parameters());
+        return true;
+    } catch (const DbError& error) {
+        collection_.close();
+        reportFailure(
+            tr("The collection \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
+            error);
+        return false;
     }
 }
 

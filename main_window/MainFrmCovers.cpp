@@ -2,6 +2,7 @@
 // its other changes on Save, and shown in the Cover window as the collection is browsed.
 #include "main_window/MainFrm.h"
 
+#include "data/History.h"
 #include "data/Locations.h"
 #include "data/RecordSource.h"
 #include "side_windows/CoverFrm.h"
@@ -122,33 +123,13 @@ void MainFrm::clearPendingCover() {
         coverFrm_->view()->clearPending();
 }
 
-// The comic is saved by now; its cover follows in a transaction of its own. Should that
-// fail, the comic is edited again with the cover still pending, so that Save tries again.
-bool MainFrm::writePendingCover() {
+// The cover goes in the comic's own transaction and step: saved, undone and redone with it.
+RecordSource::AlsoWrite MainFrm::pendingCoverWrite() const {
     if (!coverChanged_)
-        return true;
-    const qint64 id = records().idAt(records().AbsolutePosition());
-    try {
-        if (pendingCover_)
-            setCover(records().database(), id, *pendingCover_);
-        else
-            removeCover(records().database(), id);
-    } catch (const DbError& error) {
-        reportFailure(tr("The comic's other changes were saved, but its cover was not. It is "
-                         "still being edited: click Save to try again."),
-                      error);
-        try {
-            records().Edit();
-        } catch (const DbError&) {
-            setEditing(false); // the comic cannot be edited now; its cover stays as it was
-        }
-        return false;
-    }
-    if (coverFrm_ != nullptr)
-        coverFrm_->view()->clearPending();
-    coverChanged_ = false;
-    pendingCover_.reset();
-    return true;
+        return {};
+    return [cover = pendingCover_](const Database& db, qint64 id) {
+        return std::vector<HistoryStep>{changeCover(db, id, cover)};
+    };
 }
 
 } // namespace pulpora

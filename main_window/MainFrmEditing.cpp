@@ -105,15 +105,14 @@ void MainFrm::saveEdit() {
                 model.setData(model.index(row, field),
                               widget->property(mapper_->mappedPropertyName(widget)));
             }
-            records().Update();
+            records().Update(pendingCoverWrite());
         } catch (const DbError& error) {
             reportFailure(tr("The comic was not saved. It is still being edited: click Save to "
                              "try again."),
                           error);
             return;
         }
-        if (!writePendingCover())
-            return;
+        clearPendingCover();
     }
     setEditing(false);
 }
@@ -275,6 +274,14 @@ void MainFrm::reportFailure(const QString& what, const DbError& error) {
 
 // A pending comic is never lost by closing the window: the user saves, discards or stays.
 void MainFrm::closeEvent(QCloseEvent* event) {
+    if (!confirmLeavingEdit()) {
+        event->ignore(); // cancelled, or the save was refused
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainFrm::confirmLeavingEdit() {
     if (records().editMode() != RecordSource::EditMode::None) {
         const QString title = Comic_->text().trimmed();
         const QString question =
@@ -289,12 +296,8 @@ void MainFrm::closeEvent(QCloseEvent* event) {
             saveEdit();
         else if (answer == QMessageBox::Discard)
             records().CancelUpdate();
-        if (records().editMode() != RecordSource::EditMode::None) {
-            event->ignore(); // cancelled, or the save was refused
-            return;
-        }
     }
-    QMainWindow::closeEvent(event);
+    return records().editMode() == RecordSource::EditMode::None;
 }
 
 void MainFrm::onExit() {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -25,6 +26,12 @@ namespace {
 
 bool isComic(const HistoryStep& step) {
     return step.table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
+}
+
+// How many comics an import brought in or changed: its covers are linked too.
+qsizetype comicsOf(const HistoryStep& step) {
+    return std::count_if(step.linked.begin(), step.linked.end(),
+                         [&](const HistoryStep& row) { return row.table == step.table; });
 }
 
 // What the step did, as the menu and the status bar name it: Delete "Batman 1".
@@ -40,13 +47,13 @@ QString stepCaption(const HistoryStep& step) {
     case HistoryStep::Action::Delete:
         action = MainFrm::tr("Delete");
         break;
+    case HistoryStep::Action::Cover:
+        action = MainFrm::tr("Cover of");
+        break;
     case HistoryStep::Action::Import: {
-        // Its covers are linked too; the comics are what it is known by.
-        const auto comics =
-            std::count_if(step.linked.begin(), step.linked.end(),
-                          [&](const HistoryStep& row) { return row.table == step.table; });
+        const qsizetype comics = comicsOf(step);
         return comics == 1 ? MainFrm::tr("Import of 1 comic")
-                           : MainFrm::tr("Import of %1 comics").arg(comics);
+                           : MainFrm::tr("Import of %1 comics").arg(QLocale().toString(comics));
     }
     }
     const QString name = step.name();
@@ -100,17 +107,28 @@ void MainFrm::onRedo() {
 void MainFrm::applyStep(bool undo) {
     if (editing_)
         return; // the boxes keep their own typing undo
-    const HistoryStep* step = undo ? history_->nextUndo() : history_->nextRedo();
+    const History& history = collection_.history();
+    const HistoryStep* step = undo ? history.nextUndo() : history.nextRedo();
     if (step == nullptr)
         return;
     const QString what = stepCaption(*step);
     const bool comic = isComic(*step);
     const bool imported = step->action == HistoryStep::Action::Import;
     const qint64 id = step->id;
+    // Many comics at one key: the collector says so first.
+    if (imported && comicsOf(*step) > 1) {
+        const QString count = QLocale().toString(comicsOf(*step));
+        const QString question = undo ? tr("Take back the import of %1 comics?").arg(count)
+                                      : tr("Bring back the import of %1 comics?").arg(count);
+        if (showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+                        {{QMessageBox::Yes, undo ? tr("&Undo Import") : tr("&Redo Import")}}) !=
+            QMessageBox::Yes)
+            return;
+    }
     History::Outcome outcome = History::Outcome::Nothing;
     try {
-        outcome =
-            undo ? history_->undo(records().database()) : history_->redo(records().database());
+        outcome = undo ? collection_.undo() : collection_.redo();
     } catch (const DbError& error) {
         reportFailure(
             undo ? tr("%1 was not undone.").arg(what) : tr("%1 was not redone.").arg(what), error);
@@ -130,13 +148,8 @@ void MainFrm::applyStep(bool undo) {
     }
     if (outcome != History::Outcome::Done)
         return;
-    if (imported) {
-        try { // many comics came or went: the order is read anew
-            requeryRecordSource(records(), records().recordSource(), records().parameters());
-        } catch (const DbError& error) {
-            reportFailure(tr("%1 was done, but the comics cannot be shown now.").arg(what), error);
-        }
-    } else if (comic) {
+    // The rows have followed the change; an undone comic is shown where it now belongs.
+    if (comic && !imported) {
         try {
             records().placeRow(id);
         } catch (const DbError& error) {
@@ -147,10 +160,10 @@ void MainFrm::applyStep(bool undo) {
 }
 
 void MainFrm::updateHistoryItems() {
-    if (mnuEditUndo_ == nullptr || history_ == nullptr)
+    if (mnuEditUndo_ == nullptr)
         return;
-    const HistoryStep* undo = history_->nextUndo();
-    const HistoryStep* redo = history_->nextRedo();
+    const HistoryStep* undo = collection_.history().nextUndo();
+    const HistoryStep* redo = collection_.history().nextRedo();
     mnuEditUndo_->setText(undo != nullptr ? tr("&Undo %1").arg(forMenu(stepCaption(*undo)))
                                           : tr("&Undo"));
     mnuEditRedo_->setText(redo != nullptr ? tr("&Redo %1").arg(forMenu(stepCaption(*redo)))
@@ -210,7 +223,7 @@ void MainFrm::onCancelEdit() {
 
 // Compaction and repair open the collection anew, and the history does not survive that.
 bool MainFrm::historyEndsConfirmed(const QString& work) {
-    if (history_->undoCount() + history_->redoCount() == 0)
+    if (collection_.history().undoCount() + collection_.history().redoCount() == 0)
         return true;
     return showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"),
                        tr("%1 ends the undo history: the changes made so far can no longer be "

@@ -7,14 +7,14 @@
 namespace pulpora {
 
 void MainFrm::onSearch() {
-    SearchFrm search(this);
+    SearchFrm search(collection_, this);
     search.exec();
 }
 
 void MainFrm::onAlias() {
     GridDialog::openModal<AliasFrm>(
         this, tr("Comic Character Aliases"),
-        tr("The aliases could not be read from the collection file \"%1\"."));
+        tr("The aliases could not be read from the collection file \"%1\"."), collection_);
 }
 
 } // namespace pulpora

@@ -15,19 +15,19 @@ void MainFrm::onImport() {
         showError(this, tr("Save the comic being edited, or cancel it, before importing."));
         return;
     }
-    const std::optional<ImportSummary> summary = importComicsFromFile(this, data.databaseName());
+    const std::optional<ImportSummary> summary = importComicsFromFile(this, collection_.path());
     if (!summary)
         return;
     // The whole import is one step to take back: every comic added and every one updated.
-    if (!summary->addedIds.isEmpty() || !summary->updatedRows.isEmpty()) {
-        try {
-            history_->record(History::importStep(data.database(), QLatin1String(ComicsTable),
-                                                 summary->addedIds, summary->updatedRows));
-        } catch (const DbError& error) {
-            reportFailure(tr("The comics were imported, but the import cannot be undone."), error);
-        }
+    if (summary->addedIds.isEmpty() && summary->updatedRows.isEmpty())
+        return;
+    try {
+        collection_.recordWrite(History::importStep(data.database(), QLatin1String(ComicsTable),
+                                                    summary->addedIds, summary->updatedRows));
+    } catch (const DbError& error) {
+        collection_.announce({QLatin1String(ComicsTable), {}, {}, {}, {}, true});
+        reportFailure(tr("The comics were imported, but the import cannot be undone."), error);
     }
-    requeryRecordSource(data, data.recordSource(), data.parameters());
 }
 
 void MainFrm::onExport() {

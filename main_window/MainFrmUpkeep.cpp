@@ -14,13 +14,17 @@ namespace pulpora {
 void MainFrm::onCompact() {
     if (!historyEndsConfirmed(tr("Compacting the collection")))
         return;
-    (new CompactFrm(this, reopen_))->showModal();
+    (new CompactFrm(this, collectionHold()))->showModal();
 }
 
 void MainFrm::onRepair() {
     if (!historyEndsConfirmed(tr("Repairing the collection")))
         return;
-    (new RepairFrm(this, reopen_))->showModal();
+    (new RepairFrm(this, collectionHold()))->showModal();
+}
+
+CollectionHold MainFrm::collectionHold() {
+    return {[this] { releaseCollection(); }, [this] { return reopenCollection(); }};
 }
 
 void MainFrm::startCollectionCheck() {
@@ -36,7 +40,7 @@ void MainFrm::onCollectionDamaged(const QString& finding) {
            "opening it did not meet. Comics on the damaged pages may not show, and saving "
            "near them may fail.\n\n(%2)")
             .arg(QDir::toNativeSeparators(records().databaseName()), finding);
-    if (records().editMode() != RecordSource::EditMode::None || !reopen_) {
+    if (records().editMode() != RecordSource::EditMode::None || !prepare_) {
         showMessage(this, QMessageBox::Warning, QStringLiteral("Pulpora"),
                     what + tr("\n\nRepair it with File > Repair Database."));
         return;

@@ -1,5 +1,6 @@
 #include "overview/CollectionListFrm.h"
 
+#include "data/Collection.h"
 #include "data/CollectionListModel.h"
 #include "data/Columns.h"
 #include "data/Locations.h"
@@ -79,6 +80,9 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     setFont(designFont(8.25, false));
 
     model_ = new CollectionListModel(records, this);
+    // The list reads the file on a connection of its own, which goes with the collection.
+    if (Collection* collection = records.collection())
+        connect(collection, &Collection::closed, this, &QWidget::close);
     grdComics_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
     grdComics_->setObjectName(QStringLiteral("grdComics"));
     grdComics_->setAccessibleName(tr("Comics"));

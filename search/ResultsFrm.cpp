@@ -12,8 +12,8 @@
 
 namespace pulpora {
 
-ResultsFrm::ResultsFrm(const SearchQuery& query, QWidget* parent)
-    : GridDialog(parent, "ResultsFrm", tr("Search Results")) {
+ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget* parent)
+    : GridDialog(collection, parent, "ResultsFrm", tr("Search Results")) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(9990), twips(6630));

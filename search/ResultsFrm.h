@@ -15,7 +15,7 @@ class ResultsFrm : public GridDialog {
 public:
     // Loads the window: runs the search on the collection.
     // Throws DbError when the search cannot be run.
-    explicit ResultsFrm(const SearchQuery& query, QWidget* parent = nullptr);
+    ResultsFrm(Collection& collection, const SearchQuery& query, QWidget* parent = nullptr);
 
 private:
     // Says how many comics the search found, and what it looked for.

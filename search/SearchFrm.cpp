@@ -23,7 +23,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, bool bo
 }
 } // namespace
 
-SearchFrm::SearchFrm(QWidget* parent) : QDialog(parent) {
+SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
+    : QDialog(parent), collection_(collection) {
     setObjectName(QStringLiteral("SearchFrm"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -99,7 +100,7 @@ void SearchFrm::onFindIt() {
     close();
     GridDialog::openModal<ResultsFrm>(
         owner, tr("Search Results"),
-        tr("The search could not be run on the collection file \"%1\"."), query);
+        tr("The search could not be run on the collection file \"%1\"."), collection_, query);
 }
 
 } // namespace pulpora

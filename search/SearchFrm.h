@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace pulpora {
 
+class Collection;
 class ComboBox;
 
 // The advanced search: every comic whose chosen column matches a pattern with
@@ -15,13 +16,14 @@ class ComboBox;
 class SearchFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit SearchFrm(QWidget* parent = nullptr);
+    explicit SearchFrm(Collection& collection, QWidget* parent = nullptr);
 
 private slots:
     void onCriteriaChanged(const QString& text);
     void onFindIt();
 
 private:
+    Collection& collection_;
     QLabel* Label1_ = nullptr;
     ComboBox* ByCombo_ = nullptr;
     QLabel* Label2_ = nullptr;

@@ -13,8 +13,8 @@ namespace {
 constexpr double ColumnWidth = 2819.9;
 }
 
-AliasFrm::AliasFrm(QWidget* parent)
-    : GridDialog(parent, "AliasFrm", tr("Comic Character Aliases")) {
+AliasFrm::AliasFrm(Collection& collection, QWidget* parent)
+    : GridDialog(collection, parent, "AliasFrm", tr("Comic Character Aliases")) {
     // A resizable window of its own, with no minimize or maximize button; the controls
     // keep their places.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -11,7 +11,7 @@ class AliasFrm : public GridDialog {
 public:
     // Loads the window: opens the alias list of the collection.
     // Throws DbError when the list cannot be read.
-    explicit AliasFrm(QWidget* parent = nullptr);
+    explicit AliasFrm(Collection& collection, QWidget* parent = nullptr);
 
 private:
     void load(); // the list in its saved order, its columns as designed

@@ -32,6 +32,14 @@ ProgramDir::~ProgramDir() {
     setCollectionPath({});
 }
 
+Collection& ProgramDir::collection() {
+    if (!collection_) {
+        collection_ = std::make_unique<Collection>();
+        collection_->open(database());
+    }
+    return *collection_;
+}
+
 QString ProgramDir::database() const {
     return dir_.filePath(QLatin1String(DatabaseFileName));
 }

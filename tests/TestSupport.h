@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Collection.h"
 #include "data/Sqlite.h"
 #include "widgets/Messages.h"
 
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <memory>
 
 namespace pulpora::test {
 
@@ -23,10 +26,13 @@ public:
     QString file(const QString& name) const { return dir_.filePath(name); }
     QString database() const;
     Database open() const { return Database(database()); }
+    // The collection open on the program's file, as the main window would hold it.
+    Collection& collection();
 
 private:
     QString previous_;
     QTemporaryDir dir_;
+    std::unique_ptr<Collection> collection_;
 };
 
 // Answers every message with `answer` while it lives, keeping what was shown.

@@ -47,7 +47,7 @@ private slots:
 
 void TestAliases::aliasWindow() {
     test::ProgramDir dir;
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Comic Character Aliases"));
@@ -78,7 +78,7 @@ void TestAliases::addThroughEmptyRow() {
     test::ProgramDir dir;
     Database db = dir.open();
     const QStringList before = aliases(db);
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     frm.show();
     QTableView* grid = test::grid(&frm);
     const int last = grid->model()->rowCount() - 1;
@@ -94,7 +94,7 @@ void TestAliases::addThroughEmptyRow() {
 void TestAliases::okWritesRowBeingTyped() {
     test::ProgramDir dir;
     Database db = dir.open();
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     frm.show();
     QTableView* grid = test::grid(&frm);
     const int last = grid->model()->rowCount() - 1;
@@ -108,7 +108,7 @@ void TestAliases::okWritesRowBeingTyped() {
 void TestAliases::changeInPlace() {
     test::ProgramDir dir;
     Database db = dir.open();
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     frm.show();
     QTableView* grid = test::grid(&frm);
     const QString batman = test::shown(grid, {"Character"}).first();
@@ -123,7 +123,7 @@ void TestAliases::deleteRow() {
     test::ProgramDir dir;
     Database db = dir.open();
     const int count = aliases(db).size();
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     frm.show();
     QTableView* grid = test::grid(&frm);
     grid->selectRow(0);
@@ -167,14 +167,14 @@ void TestAliases::listCannotBeRead() {
     test::ProgramDir dir;
     MainFrm w;
     w.show();
-    QFile::remove(dir.database()); // gone while the main window runs on its own handle
+    // Another program takes the list away while the main window runs.
+    dir.open().exec("DROP VIEW AliasQ; DROP TABLE Aliases");
     test::MessageLog log;
     w.findChild<QPushButton*>(QStringLiteral("btnAlias"))->click();
     QCOMPARE(log.messages().size(), 1);
     QVERIFY(log.lastText().contains("The aliases could not be read"));
     QVERIFY(log.lastText().contains(QDir::toNativeSeparators(dir.database())));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!QFile::exists(dir.database())); // and none was made
 }
 
 QTEST_MAIN(TestAliases)

@@ -219,19 +219,17 @@ void TestCovers::undoBringsBothBack() {
     setCover(dir.open(), 1, someCover(1));
     const QStringList before = covers(dir.database());
     const QStringList comics = test::rows(dir.open(), "SELECT * FROM COMICS ORDER BY ID");
-    History history;
     RecordSource data;
-    data.setDatabaseName(dir.database());
-    data.setHistory(&history);
+    data.setCollection(&dir.collection());
     requeryRecordSource(data, QStringLiteral("SELECT * FROM COMICS ORDER BY ID"));
     data.Delete();
     QVERIFY(covers(dir.database()).isEmpty());
 
     const Database db = dir.open();
-    QCOMPARE(history.undo(db), History::Outcome::Done);
+    QCOMPARE(dir.collection().undo(), History::Outcome::Done);
     QCOMPARE(covers(dir.database()), before);
     QCOMPARE(test::rows(db, "SELECT * FROM COMICS ORDER BY ID"), comics);
-    QCOMPARE(history.redo(db), History::Outcome::Done);
+    QCOMPARE(dir.collection().redo(), History::Outcome::Done);
     QVERIFY(covers(dir.database()).isEmpty());
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = 1").toInt(), 0);
 
@@ -239,7 +237,7 @@ void TestCovers::undoBringsBothBack() {
     db.exec("INSERT INTO Covers (ID, Image, Type, Width, Height, Thumbnail) "
             "VALUES (1, x'00', 'image/png', 1, 1, x'00')");
     const QStringList meanwhile = covers(dir.database());
-    QCOMPARE(history.undo(db), History::Outcome::Conflict);
+    QCOMPARE(dir.collection().undo(), History::Outcome::Conflict);
     QCOMPARE(covers(dir.database()), meanwhile);
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = 1").toInt(), 0);
 }
@@ -604,14 +602,17 @@ void TestCovers::refusedCoverWriteKeepsTheEdit() {
     f.type("Note", QStringLiteral("signed"));
     f.child<QAction>("mnuRecordSetCover")->trigger();
     f.click("btnSave");
-    QVERIFY2(f.log.lastText().contains("other changes were saved, but its cover was not") &&
+    // The comic and its cover are one write: neither is saved, and both stay pending.
+    QVERIFY2(f.log.lastText().contains("The comic was not saved") &&
                  f.log.lastText().contains("no room for covers"),
              qPrintable(f.log.lastText()));
     QVERIFY(f.child<QPushButton>("btnSave")->isEnabled()); // still being edited
-    QCOMPARE(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(), "signed");
+    QVERIFY(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString() != "signed");
+    QVERIFY(!hasCover(other, id));
     other.exec("DROP TRIGGER refuse");
     f.click("btnSave");
     QVERIFY(hasCover(other, id));
+    QCOMPARE(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(), "signed");
     QVERIFY(!f.child<QPushButton>("btnSave")->isEnabled());
 }
 

@@ -68,7 +68,7 @@ void change(const MainFrmFixture& f, const QString& kind) {
         goTo(f, "Batman");
         f.click("btnDelete");
     } else if (kind.startsWith(QLatin1String("results"))) {
-        ResultsFrm results(searchQuery("Comic Title", "Batman"), f.window);
+        ResultsFrm results(f.window->collection(), searchQuery("Comic Title", "Batman"), f.window);
         test::onModal("ResultsFrm", [&](QDialog* window) {
             QTableView* grid = test::grid(window);
             if (kind.endsWith(QLatin1String("edit"))) {
@@ -82,7 +82,7 @@ void change(const MainFrmFixture& f, const QString& kind) {
         });
         results.exec();
     } else {
-        AliasFrm aliases(f.window);
+        AliasFrm aliases(f.window->collection(), f.window);
         test::onModal("AliasFrm", [&](QDialog* window) {
             QTableView* grid = test::grid(window);
             const int last = grid->model()->rowCount() - 1; // the empty row for adding

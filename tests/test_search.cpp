@@ -1,5 +1,6 @@
 // The advanced search and its results grid: the query a search runs, the window flow,
 // and the grid's columns, formats, writes and refusals.
+#include "data/Locations.h"
 #include "data/RecordSource.h"
 #include "data/Sqlite.h"
 #include "main_window/MainFrm.h"
@@ -33,7 +34,9 @@ namespace {
 // Searches as the user does, and runs `act` on the results window while it is open;
 // the window is then closed with Ok (or hidden, when a failed check left it refusing).
 void search(const QString& field, const QString& pattern, std::function<void(QDialog*)> act) {
-    SearchFrm frm;
+    Collection collection;
+    collection.open(collectionPath());
+    SearchFrm frm(collection);
     frm.show();
     child<QComboBox>(&frm, "ByCombo")->setCurrentText(field);
     QTest::keyClicks(child<QLineEdit>(&frm, "Criteria"), pattern);
@@ -92,7 +95,7 @@ private slots:
 
 void TestSearch::searchWindow() {
     test::ProgramDir dir;
-    SearchFrm frm;
+    SearchFrm frm(dir.collection());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Advanced Search"));
@@ -224,7 +227,7 @@ void TestSearch::unknownSearchField() {
     QFETCH(QString, says);
     test::ProgramDir dir;
     test::MessageLog log;
-    SearchFrm frm;
+    SearchFrm frm(dir.collection());
     frm.show();
     child<QComboBox>(&frm, "ByCombo")->setCurrentText(field);
     QTest::keyClicks(child<QLineEdit>(&frm, "Criteria"), "Bat*");
@@ -276,7 +279,7 @@ void TestSearch::invalidPatternRefused() {
     QFETCH(QString, selected);
     test::ProgramDir dir;
     test::MessageLog log;
-    SearchFrm frm;
+    SearchFrm frm(dir.collection());
     frm.show();
     child<QComboBox>(&frm, "ByCombo")->setCurrentText("Series Title");
     auto* criteria = child<QLineEdit>(&frm, "Criteria");

@@ -256,7 +256,8 @@ void TestTransferWindows::noImportWhileEditing() {
 void TestTransferWindows::resultsExportJustTheMatches() {
     ProgramDir dir;
     MessageLog log;
-    ResultsFrm frm(searchQuery(QStringLiteral("Comic Title"), QStringLiteral("Batman*")));
+    ResultsFrm frm(dir.collection(),
+                   searchQuery(QStringLiteral("Comic Title"), QStringLiteral("Batman*")));
     QTemporaryDir files;
     const QString path = files.filePath("batman.csv");
     ChosenFile chosen(path);
@@ -275,7 +276,7 @@ void TestTransferWindows::resultsExportJustTheMatches() {
 void TestTransferWindows::aliasesWindowExportsAndImports() {
     ProgramDir dir(false);
     MessageLog log;
-    AliasFrm frm;
+    AliasFrm frm(dir.collection());
     {
         ChosenFile chosen(csvFixture("aliases.csv"));
         child<QPushButton>(&frm, "btnImport")->click();

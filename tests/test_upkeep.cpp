@@ -71,7 +71,8 @@ public:
     MessageWatch(QWidget* window, const QString& workFile) : window_(window), workFile_(workFile) {
         setMessageResponder([this](const MessageRequest& request) {
             if (messages.isEmpty()) {
-                mainWindowGone = mainWindow() == nullptr;
+                MainFrm* main = mainWindow();
+                collectionReleased = main != nullptr && !main->collection().isOpen();
                 windowHidden = window_ != nullptr && !window_->isVisible();
                 const QCursor* cursor = QApplication::overrideCursor();
                 hourglass = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
@@ -86,7 +87,7 @@ public:
     MessageWatch& operator=(const MessageWatch&) = delete;
 
     QList<MessageRequest> messages;
-    bool mainWindowGone = false;
+    bool collectionReleased = false;
     bool windowHidden = false;
     bool hourglass = false;
     bool workFileThere = false;
@@ -106,7 +107,8 @@ void runWithEnter(MainFrm*& main, const char* action, const test::ProgramDir& di
     QVERIFY(focus != nullptr);
     QCOMPARE(focus->objectName(), QStringLiteral("btnCancel"));
     const bool workFileBefore = QFileInfo::exists(workFile(dir));
-    // Whatever happens, `main` is what is there afterwards, never the window closed.
+    // The main window stays through the work, whatever happens.
+    const QPointer<MainFrm> before = main;
     struct Reload {
         MainFrm*& main;
         ~Reload() { main = mainWindow(); }
@@ -121,15 +123,16 @@ void runWithEnter(MainFrm*& main, const char* action, const test::ProgramDir& di
         QCOMPARE(first.title, title);
         QCOMPARE(first.text, note);
         QCOMPARE(first.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        // The note comes with the main window gone, the window hidden, the hourglass
-        // shown, and before the work.
-        QVERIFY(watch.mainWindowGone);
+        // The note comes with the collection let go under the main window, the window
+        // hidden, the hourglass shown, and before the work.
+        QVERIFY(watch.collectionReleased);
         QVERIFY(watch.windowHidden);
         QVERIFY(watch.hourglass);
         QCOMPARE(watch.workFileThere, workFileBefore);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+    QCOMPARE(mainWindow(), before.data());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
 }
@@ -415,13 +418,15 @@ void TestUpkeep::beyondRepair() {
     const QByteArray garbage(8192, 'x');
     test::writeFile(dir.database(), garbage);
     QList<MessageRequest> messages;
-    // The main window cannot come back on a file that is no collection, as at start-up.
+    // The collection cannot come back on a file that is no collection: the program ends, as
+    // at start-up, its window holding no collection meanwhile.
     runWithEnter(main, "mnuFileRepair", dir, QStringLiteral("Repair"),
                  QStringLiteral("Repairing Comics Database"), messages);
+    std::unique_ptr<MainFrm> owner(first);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(main, nullptr);
-    QVERIFY(first.isNull());
+    QCOMPARE(main, first.data());
+    QVERIFY(!main->collection().isOpen());
     QCOMPARE(messages.size(), 3);
     QVERIFY2(messages[1].text.contains("is a text file, not a database"),
              qPrintable(messages[1].text));

@@ -6,6 +6,7 @@
 // PULPORA_STOP_AT set, the process dies at that point of the write, as a power cut or a
 // crash would stop it.
 #include "data/Backup.h"
+#include "data/Collection.h"
 #include "data/ComicImport.h"
 #include "data/CsvExport.h"
 #include "data/History.h"
@@ -49,10 +50,13 @@ int main(int argc, char** argv) {
         } else if (write == QLatin1String("delete")) {
             rs.Delete();
         } else if (write == QLatin1String("undo")) {
-            History history;
-            rs.setHistory(&history);
+            Collection collection;
+            collection.open(rs.databaseName());
+            rs.setCollection(&collection);
+            requeryRecordSource(rs, QStringLiteral("ByComic"));
+            rs.Move(rs.RecordCount() / 2);
             rs.Delete();
-            history.undo(Database(rs.databaseName()));
+            collection.undo();
         } else if (write == QLatin1String("import")) {
             const QString csv = QFileInfo(rs.databaseName()).dir().filePath("import.csv");
             importComics(Database(rs.databaseName()), csv, defaultImportSettings(csv));

@@ -7,8 +7,8 @@
 
 namespace pulpora {
 
-CompactFrm::CompactFrm(QWidget* mainWindow, MainWindowOpener reopen)
-    : UpkeepWindow(mainWindow, std::move(reopen), tr("Compact Database"),
+CompactFrm::CompactFrm(QWidget* mainWindow, CollectionHold hold)
+    : UpkeepWindow(mainWindow, std::move(hold), tr("Compact Database"),
                    tr("Click OK when you are ready to Compact the Database."), tr("Compact"),
                    tr("Compacting Comics Database"), PointerRestored::BeforeReload) {
     setObjectName(QStringLiteral("CompactFrm"));

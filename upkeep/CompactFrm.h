@@ -9,7 +9,7 @@ namespace pulpora {
 class CompactFrm : public UpkeepWindow {
     Q_OBJECT
 public:
-    CompactFrm(QWidget* mainWindow, MainWindowOpener reopen);
+    CompactFrm(QWidget* mainWindow, CollectionHold hold);
 
 protected:
     // Where a work file left by an earlier compaction was kept, when one was.

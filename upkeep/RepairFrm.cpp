@@ -7,8 +7,8 @@
 
 namespace pulpora {
 
-RepairFrm::RepairFrm(QWidget* mainWindow, MainWindowOpener reopen)
-    : UpkeepWindow(mainWindow, std::move(reopen), tr("Repair Database"),
+RepairFrm::RepairFrm(QWidget* mainWindow, CollectionHold hold)
+    : UpkeepWindow(mainWindow, std::move(hold), tr("Repair Database"),
                    tr("Click OK when you are ready to Repair the Database."), tr("Repair"),
                    tr("Repairing Comics Database"), PointerRestored::AfterReload) {
     setObjectName(QStringLiteral("RepairFrm"));

@@ -8,7 +8,7 @@ namespace pulpora {
 class RepairFrm : public UpkeepWindow {
     Q_OBJECT
 public:
-    RepairFrm(QWidget* mainWindow, MainWindowOpener reopen);
+    RepairFrm(QWidget* mainWindow, CollectionHold hold);
 
 protected:
     // The account of the repair: what was kept and what, if anything, was lost.

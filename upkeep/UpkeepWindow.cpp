@@ -25,12 +25,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, d
 }
 } // namespace
 
-UpkeepWindow::UpkeepWindow(QWidget* mainWindow, MainWindowOpener reopen, const QString& caption,
+UpkeepWindow::UpkeepWindow(QWidget* mainWindow, CollectionHold hold, const QString& caption,
                            const QString& prompt, const QString& title, const QString& note,
                            PointerRestored restored)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      mainWindow_(mainWindow), reopen_(std::move(reopen)), title_(title), note_(note),
+      mainWindow_(mainWindow), hold_(std::move(hold)), title_(title), note_(note),
       restored_(restored) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -68,15 +68,11 @@ void UpkeepWindow::showModal() {
 
 void UpkeepWindow::onOk() {
     const QString collection = collectionPath();
-    // For a while no window of the program is open; the program must not end meanwhile.
-    const ProgramKeptRunning running;
-    if (mainWindow_) {
-        mainWindow_->close();
-        delete mainWindow_; // at once, so that the collection file is released now
-    }
+    if (hold_.release)
+        hold_.release();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hide();
-    showMessage(nullptr, QMessageBox::Information, title_, note_, QMessageBox::Ok);
+    showMessage(mainWindow_, QMessageBox::Information, title_, note_, QMessageBox::Ok);
     QString failure;
     QString account;
     try {
@@ -84,17 +80,17 @@ void UpkeepWindow::onOk() {
     } catch (const MaintenanceError& error) {
         failure = error.message();
     }
-    close();
     if (restored_ == PointerRestored::BeforeReload)
         QApplication::restoreOverrideCursor();
-    QWidget* reloaded = reopen_ ? reopen_() : nullptr;
+    const bool reopened = hold_.reopen && hold_.reopen();
     if (restored_ == PointerRestored::AfterReload)
         QApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
-        showMessage(reloaded, QMessageBox::Warning, title_, failure);
+        showMessage(mainWindow_, QMessageBox::Warning, title_, failure);
     else if (!account.isEmpty())
-        showMessage(reloaded, QMessageBox::Information, title_, account);
-    if (reloaded == nullptr)
+        showMessage(mainWindow_, QMessageBox::Information, title_, account);
+    close();
+    if (!reopened)
         QCoreApplication::quit(); // the collection cannot be opened, as at start-up
 }
 

@@ -10,25 +10,26 @@ class QPushButton;
 
 namespace pulpora {
 
-// Opens the main window anew on the collection and returns it, or null when the
-// collection cannot be opened (having said so).
-using MainWindowOpener = std::function<QWidget*()>;
+// What the main window lends the upkeep: it lets go of the collection file, and takes it
+// up again once the work is done (false when it cannot, having said why).
+struct CollectionHold {
+    std::function<void()> release;
+    std::function<bool()> reopen;
+};
 
 // What the two confirmation windows of the collection's upkeep share: on Ok the main window
-// is closed so that nothing holds the collection file, a note says what is about to
-// happen, the work is done on the file, and the main window is opened anew through
-// `reopen`.
+// lets go of the collection file, a note says what is about to happen, the work is done on
+// the file, and the main window takes the collection up again, staying open throughout.
 class UpkeepWindow : public QDialog {
     Q_OBJECT
 public:
-    // Shows the window modally, centred on the screen. It has no parent, so that closing
-    // the main window does not take it along, and it is destroyed when it closes.
+    // Shows the window modally, centred on the screen, and destroys it when it closes.
     void showModal();
 
 protected:
     enum class PointerRestored { BeforeReload, AfterReload };
 
-    UpkeepWindow(QWidget* mainWindow, MainWindowOpener reopen, const QString& caption,
+    UpkeepWindow(QWidget* mainWindow, CollectionHold hold, const QString& caption,
                  const QString& prompt, const QString& title, const QString& note,
                  PointerRestored restored);
 
@@ -41,7 +42,7 @@ private slots:
 
 private:
     QPointer<QWidget> mainWindow_;
-    MainWindowOpener reopen_;
+    CollectionHold hold_;
     QString title_;
     QString note_;
     PointerRestored restored_;

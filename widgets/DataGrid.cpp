@@ -2,9 +2,9 @@
 
 #include "data/Locations.h"
 
+#include "data/Collection.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
-#include "data/History.h"
 #include "data/Sqlite.h"
 #include "widgets/DataControl.h"
 #include "widgets/Messages.h"
@@ -243,8 +243,9 @@ void DataGrid::reportFailedWrite(const QString& reason) {
     }
 }
 
-GridDialog::GridDialog(QWidget* parent, const char* name, const QString& caption)
-    : QDialog(parent) {
+GridDialog::GridDialog(Collection& collection, QWidget* parent, const char* name,
+                       const QString& caption)
+    : QDialog(parent), collection_(collection) {
     setObjectName(QLatin1String(name));
     setModal(true);
     setWindowTitle(caption);
@@ -272,14 +273,7 @@ void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRe
 
 void GridDialog::requery(const QString& source, const QVariantList& params) {
     RecordSource& data = Data1_->recordSource();
-    data.setDatabaseName(collectionPath());
-    // The grid's changes join the history of the window it was opened from.
-    for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
-        if (auto* history = owner->findChild<History*>(QString(), Qt::FindDirectChildrenOnly)) {
-            data.setHistory(history);
-            break;
-        }
-    }
+    data.setCollection(&collection_);
     requeryRecordSource(data, source, params);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QAbstractItemDelegate>
 #include <QDialog>
 #include <QPersistentModelIndex>
@@ -13,6 +15,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace pulpora {
+
+class Collection;
 
 class DataControl;
 class RecordModel;
@@ -80,9 +84,9 @@ public:
     // load, says why, naming the collection file in `failure` ("%1").
     template <typename Window, typename... Args>
     static void openModal(QWidget* parent, const QString& title, const QString& failure,
-                          const Args&... args) {
+                          Args&&... args) {
         try {
-            Window window(args..., parent);
+            Window window(std::forward<Args>(args)..., parent);
             window.exec();
         } catch (const DbError& error) {
             reportLoadFailure(parent, title, failure, error);
@@ -90,12 +94,14 @@ public:
     }
 
 protected:
-    GridDialog(QWidget* parent, const char* name, const QString& caption);
+    // The grid reads and writes through `collection`, whose history its changes join.
+    GridDialog(Collection& collection, QWidget* parent, const char* name, const QString& caption);
     // Positions and sizes in twips, as in the window design.
     void placeControls(const QRectF& grid, const QRectF& data, const QRectF& ok);
     // Opens the record source on the collection.
     void requery(const QString& source, const QVariantList& params = {});
 
+    Collection& collection_;
     DataControl* Data1_ = nullptr;
     DataGrid* DBGrid1_ = nullptr;
     QPushButton* btnOk_ = nullptr;

@@ -100,15 +100,6 @@ QIcon programIcon() {
     return icon;
 }
 
-ProgramKeptRunning::ProgramKeptRunning()
-    : quitOnLastWindowClosed_(QGuiApplication::quitOnLastWindowClosed()) {
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-}
-
-ProgramKeptRunning::~ProgramKeptRunning() {
-    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed_);
-}
-
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips) {
     window->setWindowTitle(caption);
     window->setWindowIcon(programIcon());

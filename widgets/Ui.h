@@ -33,19 +33,6 @@ QIcon programIcon();
 // The same drawing at any size, for the icons an installation puts on the desktop.
 QImage programIconImage(int size);
 
-// While it lives, closing the program's last window does not end the program: for the
-// moments when one main window has closed and the next is not open yet.
-class ProgramKeptRunning {
-public:
-    ProgramKeptRunning();
-    ~ProgramKeptRunning();
-    ProgramKeptRunning(const ProgramKeptRunning&) = delete;
-    ProgramKeptRunning& operator=(const ProgramKeptRunning&) = delete;
-
-private:
-    bool quitOnLastWindowClosed_;
-};
-
 // Fixed-size windows, the program's icon and the design's font, as every window has.
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
 

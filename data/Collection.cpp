@@ -1,0 +1,97 @@
+#include "data/Collection.h"
+
+#include "data/Covers.h"
+
+namespace pulpora {
+
+namespace {
+
+bool isTable(const HistoryStep& step, const char* table) {
+    return step.table.compare(QLatin1String(table), Qt::CaseInsensitive) == 0;
+}
+
+// One row's part in the change: its cover, or its own row come or gone or changed.
+void addRow(CollectionChange& change, const HistoryStep& row, bool undone) {
+    if (isTable(row, CoversTable)) {
+        change.covers << row.id;
+        return;
+    }
+    const bool existedBefore = !(undone ? row.after : row.before).isEmpty();
+    const bool existsNow = !(undone ? row.before : row.after).isEmpty();
+    if (existedBefore && existsNow)
+        change.changed << row.id;
+    else if (existsNow)
+        change.added << row.id;
+    else if (existedBefore)
+        change.removed << row.id;
+}
+
+} // namespace
+
+CollectionChange CollectionChange::of(const HistoryStep& step, bool undone) {
+    CollectionChange change;
+    change.table = step.table;
+    if (step.action == HistoryStep::Action::Import) {
+        change.many = true;
+        return change;
+    }
+    addRow(change, step, undone);
+    for (const HistoryStep& row : step.linked)
+        addRow(change, row, undone);
+    return change;
+}
+
+Collection::Collection(QObject* parent) : QObject(parent) {}
+
+Collection::~Collection() = default;
+
+void Collection::open(const QString& path) {
+    close();
+    db_ = Database(path, Database::Mode::ReadWrite);
+    path_ = path;
+    emit opened();
+}
+
+void Collection::close() {
+    if (!db_.isOpen())
+        return;
+    history_.clear();
+    db_.close();
+    emit closed();
+}
+
+Database Collection::openReader() const {
+    return Database(path_, Database::Mode::ReadOnly);
+}
+
+void Collection::recordWrite(HistoryStep step) {
+    const CollectionChange change = CollectionChange::of(step);
+    history_.record(std::move(step));
+    announce(change);
+}
+
+History::Outcome Collection::undo() {
+    return apply(true);
+}
+
+History::Outcome Collection::redo() {
+    return apply(false);
+}
+
+History::Outcome Collection::apply(bool undo) {
+    const HistoryStep* step = undo ? history_.nextUndo() : history_.nextRedo();
+    if (step == nullptr)
+        return History::Outcome::Nothing;
+    const CollectionChange change = CollectionChange::of(*step, undo);
+    const History::Outcome outcome = undo ? history_.undo(db_) : history_.redo(db_);
+    if (outcome == History::Outcome::Done)
+        announce(change);
+    return outcome;
+}
+
+void Collection::announce(const CollectionChange& change) {
+    if (!change.isEmpty())
+        emit changed(change);
+}
+
+} // namespace pulpora
