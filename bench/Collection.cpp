@@ -1,7 +1,11 @@
 #include "bench/Collection.h"
 
+#include "data/Columns.h"
+#include "data/CsvExport.h"
+#include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
+#include "main_window/MainFrm.h"
 #include "tests/ComicGenerator.h"
 #include "widgets/Ui.h"
 
@@ -53,6 +57,15 @@ QString collectionFile(int count) {
     return path;
 }
 
+QString csvFile(int count) {
+    const QString path = directory() + QStringLiteral("/collection-%1.csv").arg(count);
+    if (!QFile::exists(path)) {
+        Database db(collectionFile(count), Database::Mode::ReadOnly);
+        exportComics(db, QStringLiteral("ByComic"), {}, path);
+    }
+    return path;
+}
+
 QString copyOfCollection(int count, const QString& name) {
     const QString source = collectionFile(count);
     const QString copy = directory() + QLatin1Char('/') + name;
@@ -60,6 +73,19 @@ QString copyOfCollection(int count, const QString& name) {
     QFile::copy(source, copy);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+std::unique_ptr<MainFrm> windowOnCopy(int count, const char* name) {
+    const QString dir = directory() + QLatin1Char('/') + QLatin1String(name);
+    QDir().mkpath(dir);
+    const QString file = copyOfCollection(count, QLatin1String(name) + QStringLiteral(".mdb"));
+    const QString target = dir + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+    QFile::remove(target);
+    QFile::rename(file, target);
+    setProgramDirectoryForTesting(dir);
+    auto window = std::make_unique<MainFrm>();
+    window->show();
+    return window;
 }
 
 QString beside(const QString& path, const char* name) {

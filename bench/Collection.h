@@ -2,14 +2,27 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace pulpora {
+class MainFrm;
+}
+
 namespace pulpora::bench {
 
 // A generated collection of `count` comics (titles, publishers, dates, credits and
 // prices spread as in a real collection), made once and kept in the build tree.
 QString collectionFile(int count);
 
+// Those comics exported in title order as a CSV file, made once and kept beside it.
+QString csvFile(int count);
+
 // A fresh copy of that collection, for benchmarks that change it.
 QString copyOfCollection(int count, const QString& name);
+
+// A program directory named `name` holding its own copy of that collection, and the main
+// window on it, shown.
+std::unique_ptr<MainFrm> windowOnCopy(int count, const char* name);
 
 // A file of that name in the folder of `path`.
 QString beside(const QString& path, const char* name);

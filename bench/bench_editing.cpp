@@ -1,14 +1,11 @@
 // Saving, adding and deleting a comic, undoing a deletion and a quick find, through the main window
 // on a collection of a million comics, each beside the raw SQLite statement doing the same.
 #include "bench/Collection.h"
-#include "data/Columns.h"
-#include "data/ProgramDirectory.h"
 #include "data/RecordSource.h"
 #include "main_window/MainFrm.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,21 +20,6 @@ using namespace pulpora;
 namespace {
 
 constexpr int Comics = 1000000;
-
-// A program directory holding its own copy of the collection, and the main window on it.
-std::unique_ptr<MainFrm> windowOnCopy(const char* name) {
-    const QString dir = QStringLiteral(PULPORA_BENCH_DATA "/") + QLatin1String(name);
-    QDir().mkpath(dir);
-    const QString file =
-        bench::copyOfCollection(Comics, QLatin1String(name) + QStringLiteral(".mdb"));
-    const QString target = dir + QLatin1Char('/') + QLatin1String(DatabaseFileName);
-    QFile::remove(target);
-    QFile::rename(file, target);
-    setProgramDirectoryForTesting(dir);
-    auto window = std::make_unique<MainFrm>();
-    window->show();
-    return window;
-}
 
 template <typename T> T* child(const MainFrm& w, const char* name) {
     return w.findChild<T*>(QLatin1String(name));
@@ -88,7 +70,7 @@ private:
 
 // Edit, a changed note, Save: the window's whole path, boxes written back included.
 void BM_SaveEditedComic(benchmark::State& state) {
-    auto w = windowOnCopy("save");
+    auto w = bench::windowOnCopy(Comics, "save");
     w->records().Move(Comics / 2);
     auto* note = child<QPlainTextEdit>(*w, "Note");
     int n = 0;
@@ -113,7 +95,7 @@ void BM_RawUpdateInTransaction(benchmark::State& state) {
 
 // New, a title, Save.
 void BM_AddComic(benchmark::State& state) {
-    auto w = windowOnCopy("add");
+    auto w = bench::windowOnCopy(Comics, "add");
     auto* comic = child<QLineEdit>(*w, "Comic");
     for (auto _ : state) {
         child<QPushButton>(*w, "btnNew")->click();
@@ -131,7 +113,7 @@ void BM_RawInsertInTransaction(benchmark::State& state) {
 
 // Delete in the middle of the Comic order, the successor shown.
 void BM_DeleteComic(benchmark::State& state) {
-    auto w = windowOnCopy("delete");
+    auto w = bench::windowOnCopy(Comics, "delete");
     w->records().Move(Comics / 2);
     for (auto _ : state)
         child<QPushButton>(*w, "btnDelete")->click();
@@ -150,7 +132,7 @@ void BM_RawDeleteInTransaction(benchmark::State& state) {
 // Delete in the middle of the Comic order, then Undo: the comic back with its ID and every
 // field, at its place among the million, and shown. Only the undo is timed.
 void BM_UndoDelete(benchmark::State& state) {
-    auto w = windowOnCopy("undo");
+    auto w = bench::windowOnCopy(Comics, "undo");
     w->records().Move(Comics / 2);
     auto* undo = child<QAction>(*w, "mnuEditUndo");
     for (auto _ : state) {
@@ -186,7 +168,7 @@ void BM_RawReinsertInTransaction(benchmark::State& state) {
 const char* const findValues[] = {"Moon", "Wonder Woman", "Zot"};
 
 void BM_QuickFindInDateOrder(benchmark::State& state) {
-    auto w = windowOnCopy("find");
+    auto w = bench::windowOnCopy(Comics, "find");
     child<QAction>(*w, "mnuSortDate")->trigger();
     auto* criteria = child<QLineEdit>(*w, "Criteria");
     auto* find = child<QPushButton>(*w, "btnFind");

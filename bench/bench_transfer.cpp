@@ -16,15 +16,6 @@ namespace {
 
 using namespace pulpora;
 
-QString csvOf(int count) {
-    const QString path = QStringLiteral(PULPORA_BENCH_DATA "/collection-%1.csv").arg(count);
-    if (!QFile::exists(path)) {
-        Database db(bench::collectionFile(count), Database::Mode::ReadOnly);
-        exportComics(db, QStringLiteral("ByComic"), {}, path);
-    }
-    return path;
-}
-
 void exportCollection(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Database db(bench::collectionFile(count), Database::Mode::ReadOnly);
@@ -40,7 +31,7 @@ BENCHMARK(exportCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime
 
 void importCollection(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const QString csv = csvOf(count);
+    const QString csv = bench::csvFile(count);
     const QString target = QStringLiteral(PULPORA_BENCH_DATA "/imported-%1.mdb").arg(count);
     state.counters["resident_before_MB"] = bench::residentMegabytes();
     for (auto _ : state) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QMutex>
+#include "data/BackgroundTask.h"
+
 #include <QObject>
 #include <QString>
-
-struct sqlite3;
-class QThread;
 
 namespace pulpora {
 
@@ -16,8 +14,6 @@ class DamageCheck : public QObject {
     Q_OBJECT
 public:
     explicit DamageCheck(const QString& path, QObject* parent = nullptr);
-    // Stops a check still running and waits for it, which takes a moment at most.
-    ~DamageCheck() override;
 
     void start();
 
@@ -30,13 +26,12 @@ signals:
     void damaged(const QString& finding);
 
 private:
-    void run();
+    void onFinished();
 
     QString path_;
-    QThread* thread_ = nullptr;
-    QMutex mutex_; // guards the two below, which the thread and the owner share
-    sqlite3* connection_ = nullptr;
-    bool cancelled_ = false;
+    // Destroyed with the check, it stops a check still running and waits for it, which
+    // takes a moment at most.
+    BackgroundTask task_;
 };
 
 } // namespace pulpora

@@ -7,6 +7,7 @@
 #include "widgets/DataControl.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"
+#include "widgets/TaskProgress.h"
 
 #include <QAction>
 #include <QDataWidgetMapper>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressDialog>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -250,34 +250,29 @@ void MainFrm::onBackUp() {
                             .arg(shownPath(source)));
         return;
     }
-    // Shown only when the copy takes a while, as it does on a large collection.
-    QProgressDialog progress(tr("Backing up the collection to \"%1\"...").arg(shownPath(target)),
-                             tr("Cancel"), 0, 1, this);
-    progress.setObjectName(QStringLiteral("BackupProgress"));
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
+    const QString checking = tr("Checking the backup \"%1\"...").arg(shownPath(target));
     bool written = false;
     try {
-        written = backUpCollection(source, target, [&](int copied, int total) {
-            progress.setMaximum(total);
-            progress.setValue(copied);
-            if (copied < total || progress.wasCanceled())
-                return !progress.wasCanceled();
-            // The check of the copy follows, which takes a moment and is not stopped.
-            progress.setLabelText(tr("Checking the backup \"%1\"...").arg(shownPath(target)));
-            progress.setCancelButton(nullptr);
-            return true;
-        });
+        // The box shows only when the copy takes a while, as it does on a large collection.
+        written = runWithProgress(
+            this,
+            {title, tr("Backing up the collection to \"%1\"...").arg(shownPath(target)), true,
+             QStringLiteral("BackupProgress")},
+            [source, target, checking](TaskControl& control) {
+                return backUpCollection(source, target, [&](int copied, int total) {
+                    control.report(copied, total);
+                    if (copied < total || control.isCancelled())
+                        return !control.isCancelled();
+                    // The check of the copy follows, which takes a moment and is not stopped.
+                    control.setStage(checking, false);
+                    return true;
+                });
+            });
     } catch (const BackupError& error) {
-        progress.close();
         showError(this, error.message());
         setStatusText(tr("The collection was not backed up."));
         return;
     }
-    progress.close();
     if (!written) {
         setStatusText(tr("The backup was cancelled; no file was written."));
         return;

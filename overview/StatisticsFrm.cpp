@@ -1,7 +1,6 @@
 #include "overview/StatisticsFrm.h"
 
 #include "data/Formats.h"
-#include "data/Sqlite.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
@@ -31,7 +30,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -214,7 +212,7 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
-    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &StatisticsFrm::showOutcome);
+    connect(&task_, &BackgroundTask::finished, this, &StatisticsFrm::showOutcome);
 
     resize(twips(13500), twips(10500));
     refresh();
@@ -232,31 +230,24 @@ void StatisticsFrm::refresh() {
     stkPages_->setCurrentIndex(0);
     btnSaveChart_->setEnabled(false);
     btnRefresh_->setEnabled(false);
-    watcher_.setFuture(QtConcurrent::run([path = path_] {
-        try {
-            return Outcome{computeStatistics(path), {}};
-        } catch (const DbError& error) {
-            return Outcome{{}, error.message()};
-        }
-    }));
+    task_.start([path = path_](TaskControl&) { return computeStatistics(path); });
 }
 
 void StatisticsFrm::showOutcome() {
-    const Outcome outcome = watcher_.result();
     btnRefresh_->setEnabled(true);
-    if (!outcome.error.isEmpty()) {
+    if (task_.failed()) {
         for (QLabel* total : totals_)
             total->clear();
         barBusy_->hide();
         const QString message =
             tr("The statistics could not be read from the collection file \"%1\".\n\n(%2)")
-                .arg(QDir::toNativeSeparators(path_), outcome.error);
+                .arg(QDir::toNativeSeparators(path_), task_.errorMessage());
         lblBusy_->setText(message);
         showError(this, message);
         emit ready();
         return;
     }
-    statistics_ = outcome.statistics;
+    statistics_ = task_.result<CollectionStatistics>();
     const CollectionStatistics& s = statistics_;
     totals_[0]->setText(count(s.comics));
     totals_[1]->setText(count(s.copies));

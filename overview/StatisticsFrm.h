@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/BackgroundTask.h"
 #include "data/Statistics.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 
 class QChartView;
@@ -25,7 +25,7 @@ public:
     StatisticsFrm(const QString& collectionPath, QWidget* parent);
     ~StatisticsFrm() override;
 
-    bool isBusy() const { return watcher_.isRunning(); }
+    bool isBusy() const { return task_.isRunning(); }
     const CollectionStatistics& statistics() const { return statistics_; }
     // Writes a chart as a PNG image, or as an SVG drawing when the name ends in ".svg";
     // says why when it cannot, and returns false.
@@ -38,17 +38,12 @@ signals:
     void ready(); // the figures are in, or the message of why not has been shown
 
 private:
-    struct Outcome {
-        CollectionStatistics statistics;
-        QString error; // empty when the figures were read
-    };
-
     void showOutcome();
     void onSaveChart();
 
     QString path_;
     CollectionStatistics statistics_;
-    QFutureWatcher<Outcome> watcher_;
+    BackgroundTask task_;
     QLabel* totals_[5] = {};
     QStackedWidget* stkPages_ = nullptr;
     QLabel* lblBusy_ = nullptr;

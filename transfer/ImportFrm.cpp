@@ -6,7 +6,6 @@
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -158,6 +157,10 @@ ImportFrm::ImportFrm(const QString& csvPath, const QString& collectionPath, QWid
     layout->addLayout(bottom);
 
     connect(btnImport_, &QPushButton::clicked, this, &ImportFrm::startImport);
+    connect(&task_, &BackgroundTask::progressed, this, [this](const TaskProgress& progress) {
+        prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(progress.total, 1, INT_MAX)));
+        prgImport_->setValue(static_cast<int>(std::min<qint64>(progress.done, INT_MAX)));
+    });
     connect(btnCancel_, &QPushButton::clicked, this, &ImportFrm::reject);
     connect(cboSeparator_, &QComboBox::currentIndexChanged, this, [this] {
         format_.separator = cboSeparator_->currentData().toChar();
@@ -307,20 +310,23 @@ void ImportFrm::updatePreview() {
 void ImportFrm::startImport() {
     const ImportSettings current = settings();
     running_ = true;
-    cancelRequested_ = false;
     btnImport_->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,
                                                       grdMapping_, cboDuplicates_})
         w->setEnabled(false);
+    // The import writes on a connection of its own, on the worker's thread; the bar follows
+    // its reports and Cancel asks it to stop, whereupon it rolls back.
+    task_.start([collection = collection_, path = path_, current](TaskControl& control) {
+        return importComics(Database(collection), path, current,
+                            [&control](qint64 done, qint64 total) {
+                                control.report(done, total);
+                                return !control.isCancelled();
+                            });
+    });
+    task_.waitServingEvents();
     bool imported = false;
     try {
-        Database db(collection_);
-        summary_ = importComics(db, path_, current, [this](qint64 done, qint64 total) {
-            prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)));
-            prgImport_->setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)));
-            QApplication::processEvents();
-            return !cancelRequested_;
-        });
+        summary_ = task_.result<ImportSummary>();
         imported = !summary_.cancelled;
     } catch (const CsvError& e) {
         summary_ = {};
@@ -347,7 +353,7 @@ void ImportFrm::startImport() {
 
 void ImportFrm::reject() {
     if (running_) {
-        cancelRequested_ = true; // the import stops at its next report and rolls back
+        task_.cancel(); // the import stops at its next report and rolls back
         return;
     }
     QDialog::reject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BackgroundTask.h"
 #include "data/ComicImport.h"
 
 #include <QDialog>
@@ -47,7 +48,7 @@ private:
     QStringList headers_;
     ImportSummary summary_;
     bool running_ = false;
-    bool cancelRequested_ = false;
+    BackgroundTask task_;
 
     QLabel* lblFile_ = nullptr;
     QComboBox* cboSeparator_ = nullptr;

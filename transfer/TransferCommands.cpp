@@ -6,10 +6,10 @@
 #include "transfer/ImportSummaryFrm.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"
+#include "widgets/TaskProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProgressDialog>
 
 namespace pulpora {
 
@@ -54,18 +54,20 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
     if (path.isEmpty())
         return false;
     try {
-        // A large collection takes seconds: the count shows, and Cancel writes no file.
-        QProgressDialog progress(
-            Tr::tr("Writing the comics to \"%1\"...").arg(QDir::toNativeSeparators(path)),
-            Tr::tr("Cancel"), 0, 0, parent);
-        progress.setWindowTitle(Tr::tr("Export Comics"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
-        const qint64 written = exportComics(db, source, params, path, [&](qint64 done) {
-            progress.setLabelText(Tr::tr("%1 comics written...").arg(done));
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        // A large collection takes seconds: the count shows, and Cancel writes no file. The
+        // export reads on a connection of its own, on the worker's thread.
+        const qint64 written = runWithProgress(
+            parent,
+            {Tr::tr("Export Comics"),
+             Tr::tr("Writing the comics to \"%1\"...").arg(QDir::toNativeSeparators(path))},
+            [collection = db.path(), source, params, path](TaskControl& control) {
+                return exportComics(Database(collection, Database::Mode::ReadOnly), source, params,
+                                    path, [&control](qint64 done) {
+                                        control.report(done, 0,
+                                                       Tr::tr("%1 comics written...").arg(done));
+                                        return !control.isCancelled();
+                                    });
+            });
         if (written < 0)
             return false;
         sayWritten(parent, Tr::tr("Export Comics"), path,
