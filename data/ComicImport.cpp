@@ -696,6 +696,10 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         summary.cancelled = true;
         return summary;
     }
+    // Made from the rows as they are stored, before anyone else may change them.
+    if (settings.undoable && (summary.added > 0 || summary.updated > 0))
+        summary.undoStep = History::importStep(db, QLatin1String(ComicsTable),
+                                               duplicates.lastBefore(), summary.updatedRows);
     faultPoint("import.uncommitted");
     transaction.commit();
     faultPoint("import.committed");

@@ -73,6 +73,7 @@ struct ImportSettings {
     QList<ColumnTarget> mapping; // one per column of the file
     DuplicateChoice duplicates = DuplicateChoice::Skip;
     CoverReader readCover; // without one, a cover column is noted, not read
+    bool undoable = false; // the summary carries the step that takes the import back
 };
 
 // Turns one record of the file into what it will store, noting each cell that cannot be
@@ -94,6 +95,7 @@ struct ImportSummary {
     QList<ImportNote> notes;
     QList<qint64> addedIds;
     QList<History::Previous> updatedRows; // as they were, for the import's undo
+    HistoryStep undoStep;                 // where asked for and anything was added or updated
 };
 
 // Called now and then with the rows read and the rows in the file; false cancels.

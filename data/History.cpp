@@ -182,26 +182,39 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
     return true;
 }
 
-HistoryStep History::importStep(const Database& db, const QString& table,
-                                const QList<qint64>& added, const QList<Previous>& changed) {
+namespace {
+
+// Every row of `table` with an ID above `above`, in ID order, as steps that add them.
+void addRowsAbove(const Database& db, const QString& table, const QStringList& columns,
+                  qint64 above, std::vector<HistoryStep>& steps) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    Statement rows = db.prepare(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID > ? ORDER BY ID")
+                                    .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(table))
+                                    .toStdString());
+    rows.bind(1, above);
+    while (rows.step()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 1; i < rows.columnCount(); ++i)
+            row << rows.value(i);
+        steps.push_back(
+            {HistoryStep::Action::Add, table, rows.int64(0), columns, {}, std::move(row), {}});
+    }
+}
+
+} // namespace
+
+HistoryStep History::importStep(const Database& db, const QString& table, qint64 addedAbove,
+                                const QList<Previous>& changed) {
     HistoryStep step{HistoryStep::Action::Import, table, 0, columnsOf(db, table), {}, {}, {}};
-    step.linked.reserve(static_cast<size_t>(added.size() + changed.size()));
     // The covers the import gave its new comics come first: taken back before their comics
     // (whose deletion would take them along), and brought back before them too.
-    for (qint64 id : added)
-        for (HistoryStep& cover : deletedWith(db, table, id)) {
-            cover.action = HistoryStep::Action::Add;
-            std::swap(cover.before, cover.after);
-            step.linked.push_back(std::move(cover));
-        }
-    for (qint64 id : added)
-        step.linked.push_back({HistoryStep::Action::Add,
-                               table,
-                               id,
-                               step.columns,
-                               {},
-                               readRow(db, table, step.columns, id),
-                               {}});
+    if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
+        if (const QStringList covers = columnsOf(db, QLatin1String(CoversTable)); !covers.isEmpty())
+            addRowsAbove(db, QLatin1String(CoversTable), covers, addedAbove, step.linked);
+    addRowsAbove(db, table, step.columns, addedAbove, step.linked);
     for (const Previous& previous : changed) {
         QVariantList now = readRow(db, table, step.columns, previous.id);
         QVariantList before = now;

@@ -64,15 +64,16 @@ public:
     static QStringList columnsOf(const Database& db, const QString& table);
     static QVariantList readRow(const Database& db, const QString& table,
                                 const QStringList& columns, qint64 id);
-    // One step for the rows an import added (by ID) and changed (from their previous values
-    // of some columns), as they are now in `table`.
+    // One step for the rows an import added (every row of `table` above the ID
+    // `addedAbove`, read in one pass with their covers) and changed (from their previous
+    // values of some columns), as they are now in `table`; in the import's own transaction.
     struct Previous {
         qint64 id = 0;
         QStringList columns;
         QVariantList values;
     };
-    static HistoryStep importStep(const Database& db, const QString& table,
-                                  const QList<qint64>& added, const QList<Previous>& changed);
+    static HistoryStep importStep(const Database& db, const QString& table, qint64 addedAbove,
+                                  const QList<Previous>& changed);
     // The rows that deleting the row `id` of `table` deletes along with it, as steps of
     // their own to go with the deletion's.
     static std::vector<HistoryStep> deletedWith(const Database& db, const QString& table,

@@ -1,7 +1,5 @@
 // Comics in from a CSV file and out to one, in the window's current order.
-#include "data/Columns.h"
 #include "data/ComicImport.h"
-#include "data/History.h"
 #include "data/RecordSource.h"
 #include "main_window/MainFrm.h"
 #include "transfer/TransferCommands.h"
@@ -19,15 +17,8 @@ void MainFrm::onImport() {
     if (!summary)
         return;
     // The whole import is one step to take back: every comic added and every one updated.
-    if (summary->addedIds.isEmpty() && summary->updatedRows.isEmpty())
-        return;
-    try {
-        collection_.recordWrite(History::importStep(data.database(), QLatin1String(ComicsTable),
-                                                    summary->addedIds, summary->updatedRows));
-    } catch (const DbError& error) {
-        collection_.announce({QLatin1String(ComicsTable), {}, {}, {}, {}, true});
-        reportFailure(tr("The comics were imported, but the import cannot be undone."), error);
-    }
+    if (summary->added > 0 || summary->updated > 0)
+        collection_.recordWrite(summary->undoStep);
 }
 
 void MainFrm::onExport() {

@@ -156,6 +156,9 @@ private slots:
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
     void refusedCoverWriteKeepsTheEdit();
+    void coverIsPartOfTheStep_data();
+    void coverIsPartOfTheStep();
+    void coversSurviveUndoAcrossImportAndDelete();
     void reportPrintsThumbnails();
 };
 
@@ -411,6 +414,7 @@ void TestCovers::exportedAndImportedByPath() {
     createCollection(other, false);
     ImportSettings settings = defaultImportSettings(csv);
     settings.readCover = readCoverFile;
+    settings.undoable = true;
     const ImportSummary summary = importComics(Database(other), csv, settings);
     QCOMPARE(summary.coversSet, 3);
     QCOMPARE(summary.notes.size(), 1);
@@ -424,7 +428,7 @@ void TestCovers::exportedAndImportedByPath() {
     // The import is one step: its comics go with their covers, and come back with them.
     const Database db(other);
     History history;
-    history.record(History::importStep(db, QLatin1String(ComicsTable), summary.addedIds, {}));
+    history.record(summary.undoStep);
     QCOMPARE(history.undo(db), History::Outcome::Done);
     QVERIFY(covers(other).isEmpty());
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS").toInt(), 0);
@@ -614,6 +618,112 @@ void TestCovers::refusedCoverWriteKeepsTheEdit() {
     QVERIFY(hasCover(other, id));
     QCOMPARE(other.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(), "signed");
     QVERIFY(!f.child<QPushButton>("btnSave")->isEnabled());
+}
+
+void TestCovers::coverIsPartOfTheStep_data() {
+    QTest::addColumn<bool>("hadCover");
+    QTest::addColumn<QString>("change"); // "set" or "remove"
+    QTest::addColumn<bool>("withEdit");
+    QTest::addColumn<QString>("undoCaption");
+    QTest::newRow("set alone") << false << "set" << false << "&Undo Cover of \"Absolute Batman 1\"";
+    QTest::newRow("set with an edit")
+        << false << "set" << true << "&Undo Save \"Absolute Batman 1\"";
+    QTest::newRow("replaced alone")
+        << true << "set" << false << "&Undo Cover of \"Absolute Batman 1\"";
+    QTest::newRow("replaced with an edit")
+        << true << "set" << true << "&Undo Save \"Absolute Batman 1\"";
+    QTest::newRow("removed alone")
+        << true << "remove" << false << "&Undo Cover of \"Absolute Batman 1\"";
+    QTest::newRow("removed with an edit")
+        << true << "remove" << true << "&Undo Save \"Absolute Batman 1\"";
+}
+
+// A comic's fields and its cover are one step: undo and redo give back the file byte for
+// byte, covers and comics alike.
+void TestCovers::coverIsPartOfTheStep() {
+    QFETCH(bool, hadCover);
+    QFETCH(QString, change);
+    QFETCH(bool, withEdit);
+    QFETCH(QString, undoCaption);
+    test::MainFrmFixture f;
+    const qint64 id = f.window->records().idAt(0);
+    if (hadCover)
+        setCover(f.dir.open(), id, someCover(1));
+    const QString path = f.dir.file(QStringLiteral("front.png"));
+    test::writeFile(path, encoded(picture(240, 360, 5), "PNG"));
+    ChosenFile chosen(path);
+    const QStringList comicsBefore = f.comics();
+    const QStringList coversBefore = covers(f.dir.database());
+
+    f.click("btnEdit");
+    if (withEdit)
+        f.type("Note", QStringLiteral("signed"));
+    f.child<QAction>(change == QLatin1String("set") ? "mnuRecordSetCover" : "mnuRecordRemoveCover")
+        ->trigger();
+    f.click("btnSave");
+    const QStringList comicsAfter = f.comics();
+    const QStringList coversAfter = covers(f.dir.database());
+    QVERIFY(coversAfter != coversBefore);
+    QCOMPARE(comicsAfter != comicsBefore, withEdit);
+    auto* undo = f.child<QAction>("mnuEditUndo");
+    QCOMPARE(undo->text(), undoCaption);
+
+    for (int round = 0; round < 2; ++round) {
+        undo->trigger();
+        QCOMPARE(f.comics(), comicsBefore);
+        QCOMPARE(covers(f.dir.database()), coversBefore);
+        f.child<QAction>("mnuEditRedo")->trigger();
+        QCOMPARE(f.comics(), comicsAfter);
+        QCOMPARE(covers(f.dir.database()), coversAfter);
+    }
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+}
+
+// A cover set in the window, an import bringing covers, and a deletion taking one along:
+// three steps back and three forward leave every cover as it was at each step.
+void TestCovers::coversSurviveUndoAcrossImportAndDelete() {
+    test::MainFrmFixture f;
+    f.log.setAnswer(QMessageBox::Yes); // the import's undo asks first
+    const QString png = f.dir.file(QStringLiteral("front.png"));
+    test::writeFile(png, encoded(picture(240, 360, 5), "PNG"));
+    QList<QPair<QStringList, QStringList>> states{{f.comics(), covers(f.dir.database())}};
+    const auto keep = [&] { states << qMakePair(f.comics(), covers(f.dir.database())); };
+    {
+        ChosenFile chosen(png);
+        f.click("btnEdit");
+        f.child<QAction>("mnuRecordSetCover")->trigger();
+        f.click("btnSave");
+    }
+    keep();
+    // The import as the window records it: one step, made in its own transaction.
+    QTemporaryDir files;
+    test::writeFile(files.filePath(QStringLiteral("a.jpg")), encoded(picture(90, 120, 7), "JPEG"));
+    test::writeFile(files.filePath(QStringLiteral("b.png")), encoded(picture(90, 120, 8), "PNG"));
+    const QString csv = files.filePath(QStringLiteral("new.csv"));
+    test::writeFile(csv, "Title,Issue,Cover\r\nNew Gods,1,a.jpg\r\nMister Miracle,1,b.png\r\n");
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.readCover = readCoverFile;
+    settings.undoable = true;
+    const ImportSummary summary = importComics(f.window->collection().database(), csv, settings);
+    QCOMPARE(summary.coversSet, 2);
+    f.window->collection().recordWrite(summary.undoStep);
+    keep();
+    // The comic with the window's cover goes, and its cover with it.
+    f.window->records().MoveFirst();
+    f.click("btnDelete");
+    keep();
+    QCOMPARE(covers(f.dir.database()).size(), 2);
+
+    for (int step = 3; step > 0; --step) {
+        f.child<QAction>("mnuEditUndo")->trigger();
+        QCOMPARE(f.comics(), states[step - 1].first);
+        QCOMPARE(covers(f.dir.database()), states[step - 1].second);
+    }
+    for (int step = 1; step <= 3; ++step) {
+        f.child<QAction>("mnuEditRedo")->trigger();
+        QCOMPARE(f.comics(), states[step].first);
+        QCOMPARE(covers(f.dir.database()), states[step].second);
+    }
 }
 
 void TestCovers::reportPrintsThumbnails() {

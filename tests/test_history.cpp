@@ -1,5 +1,6 @@
 // Undo and Redo of every kind of change, in the main window and in the grids; a step
 // refused once another program changed its row; Cancel Edit.
+#include "data/ComicImport.h"
 #include "data/History.h"
 #include "data/RecordSource.h"
 #include "search/ResultsFrm.h"
@@ -8,13 +9,17 @@
 #include "tests/CollectionFiles.h"
 #include "tests/GridSupport.h"
 #include "tests/MainFrmFixture.h"
+#include "widgets/DataControl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pulpora;
@@ -121,6 +126,10 @@ private slots:
     void cancelEdit_data();
     void cancelEdit();
     void compactionEndsHistory();
+    void viewsFollowEveryWrite_data();
+    void viewsFollowEveryWrite();
+    void manyComicsAskFirst();
+    void newChangeClearsRedo();
 };
 
 void TestHistory::eachKindUndoneAndRedone_data() {
@@ -407,6 +416,129 @@ void TestHistory::compactionEndsHistory() {
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(w->objectName() != QLatin1String("CompactFrm") || !w->isVisible());
     QCOMPARE(f.window->history().undoCount(), 1);
+}
+
+void TestHistory::viewsFollowEveryWrite_data() {
+    QTest::addColumn<QStringList>("writes");
+    QTest::newRow("save") << QStringList{"save"};
+    QTest::newRow("new comic") << QStringList{"new"};
+    QTest::newRow("delete") << QStringList{"delete"};
+    QTest::newRow("delete, then undo") << QStringList{"delete", "undo"};
+    QTest::newRow("new comic, undo, redo") << QStringList{"new", "undo", "redo"};
+    QTest::newRow("edit in the results grid") << QStringList{"grid edit"};
+    QTest::newRow("edit in the results grid, then undo") << QStringList{"grid edit", "undo"};
+    QTest::newRow("import, undo, redo") << QStringList{"import", "undo", "redo"};
+}
+
+// The main window, the collection list and an open results grid show the file as it is
+// after every kind of write, whichever window made it.
+void TestHistory::viewsFollowEveryWrite() {
+    QFETCH(QStringList, writes);
+    MainFrmFixture f;
+    f.log.setAnswer(QMessageBox::Yes);
+    item(f, "mnuRecordList")->trigger();
+    auto* list = f.window->findChild<QTableView*>(QStringLiteral("grdComics"));
+    QVERIFY(list != nullptr);
+    ResultsFrm results(f.window->collection(), searchQuery("Comic Title", "*"), f.window);
+    results.show();
+    RecordSource& found = test::child<DataControl>(&results, "Data1")->recordSource();
+    goTo(f, "Batman");
+    QTemporaryDir files;
+    for (const QString& write : writes) {
+        if (write == QLatin1String("save")) {
+            f.click("btnEdit");
+            f.type("Comic", "Zorro Renamed");
+            f.click("btnSave");
+        } else if (write == QLatin1String("new")) {
+            f.click("btnNew");
+            f.type("Comic", "Aardvark");
+            f.click("btnSave");
+        } else if (write == QLatin1String("delete")) {
+            f.click("btnDelete");
+        } else if (write == QLatin1String("grid edit")) {
+            results.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&results));
+            test::typeInCell(test::grid(&results), 3, "Comic", "Grid Edited");
+            test::leaveRowDown(test::grid(&results));
+        } else if (write == QLatin1String("import")) {
+            const QString csv = files.filePath(QStringLiteral("new.csv"));
+            test::writeFile(csv, "Title,Issue\r\nNew Gods,1\r\nMister Miracle,1\r\n");
+            ImportSettings settings = defaultImportSettings(csv);
+            settings.undoable = true;
+            f.window->collection().recordWrite(
+                importComics(f.window->collection().database(), csv, settings).undoStep);
+        } else {
+            item(f, write == QLatin1String("undo") ? "mnuEditUndo" : "mnuEditRedo")->trigger();
+        }
+        // Each comic by ID as the file holds it, read on a connection of the test's own.
+        QHash<qint64, QString> file;
+        for (const QString& row : test::rows(f.dir.open(), "SELECT ID, Comic FROM COMICS"))
+            file.insert(row.section(u'|', 0, 0).toLongLong(), row.section(u'|', 1));
+        // The write itself reached the file.
+        static const QHash<QString, QString> marks{{"save", "Zorro Renamed"},
+                                                   {"new", "Aardvark"},
+                                                   {"grid edit", "Grid Edited"},
+                                                   {"import", "Mister Miracle"}};
+        if (marks.contains(write))
+            QVERIFY(file.values().contains(marks.value(write)));
+        const RecordSource& shown = f.window->records();
+        QCOMPARE(shown.RecordCount(), file.size());
+        QCOMPARE(list->model()->rowCount(), file.size());
+        QCOMPARE(found.RecordCount(), file.size());
+        const int comic = shown.fieldIndex(u"Comic");
+        QSet<qint64> ids;
+        for (int row = 0; row < shown.RecordCount(); ++row) {
+            const qint64 id = shown.idAt(row);
+            ids.insert(id);
+            QCOMPARE(shown.valueAt(row, comic).toString(), file.value(id));
+            QCOMPARE(list->model()->index(row, 0).data().toString(), file.value(id));
+            QCOMPARE(found.valueAt(found.rowOfId(id), found.fieldIndex(u"Comic")).toString(),
+                     file.value(id));
+        }
+        QCOMPARE(ids.size(), file.size());
+    }
+    for (const MessageRequest& message : f.log.messages()) // only the import's questions
+        QVERIFY2(message.text.contains(QLatin1String("import of 2 comics")),
+                 qPrintable(message.text));
+}
+
+// Taking back or bringing back many comics at one key asks first; Cancel leaves all as is.
+void TestHistory::manyComicsAskFirst() {
+    MainFrmFixture f;
+    QTemporaryDir files;
+    const QString csv = test::writeNotedCsv(files, 25);
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.undoable = true;
+    f.window->collection().recordWrite(
+        importComics(f.window->collection().database(), csv, settings).undoStep);
+    const QStringList imported = f.comics();
+    f.log.setAnswer(QMessageBox::Cancel);
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(f.log.lastText(), QStringLiteral("Take back the import of 25 comics?"));
+    QCOMPARE(f.comics(), imported);
+    f.log.setAnswer(QMessageBox::Yes);
+    item(f, "mnuEditUndo")->trigger();
+    QCOMPARE(f.comics().size(), imported.size() - 25);
+    f.log.setAnswer(QMessageBox::Cancel);
+    item(f, "mnuEditRedo")->trigger();
+    QCOMPARE(f.log.lastText(), QStringLiteral("Bring back the import of 25 comics?"));
+    QCOMPARE(f.comics().size(), imported.size() - 25);
+    f.log.setAnswer(QMessageBox::Yes);
+    item(f, "mnuEditRedo")->trigger();
+    QCOMPARE(f.comics(), imported);
+}
+
+void TestHistory::newChangeClearsRedo() {
+    MainFrmFixture f;
+    f.click("btnDelete");
+    item(f, "mnuEditUndo")->trigger();
+    QVERIFY(item(f, "mnuEditRedo")->isEnabled());
+    f.click("btnEdit");
+    f.type("Note", "signed");
+    f.click("btnSave");
+    QVERIFY(!item(f, "mnuEditRedo")->isEnabled());
+    QCOMPARE(item(f, "mnuEditRedo")->text(), QStringLiteral("&Redo"));
+    QCOMPARE(f.window->history().redoCount(), 0);
 }
 
 QTEST_MAIN(TestHistory)

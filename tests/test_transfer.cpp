@@ -457,12 +457,13 @@ void TestTransfer::importUndoneAsOneStep() {
     const QStringList before = test::snapshot(db, "COMICS");
 
     settings.duplicates = DuplicateChoice::Update;
+    settings.undoable = true;
     const ImportSummary summary = importComics(db, path, settings);
     QCOMPARE(summary.added, 1);
     QVERIFY(summary.updated > 0);
     const QStringList after = test::snapshot(db, "COMICS");
     History history;
-    history.record(History::importStep(db, "COMICS", summary.addedIds, summary.updatedRows));
+    history.record(summary.undoStep);
     QCOMPARE(history.undo(db), History::Outcome::Done);
     QCOMPARE(test::snapshot(db, "COMICS"), before);
     QCOMPARE(history.redo(db), History::Outcome::Done);

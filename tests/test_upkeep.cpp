@@ -19,10 +19,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -171,6 +173,8 @@ private slots:
     void leftoverKept();
     void startupRepairWithLeftover();
     void backgroundCheck();
+    void oneAfterAnotherWithRealBoxes_data();
+    void oneAfterAnotherWithRealBoxes();
 };
 
 void TestUpkeep::windows_data() {
@@ -524,6 +528,61 @@ void TestUpkeep::backgroundCheck() {
     QCOMPARE(QApplication::activeModalWidget()->objectName(), QStringLiteral("RepairFrm"));
     QApplication::activeModalWidget()->close();
     delete main;
+}
+
+void TestUpkeep::oneAfterAnotherWithRealBoxes_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("repair, repair") << QStringList{"mnuFileRepair", "mnuFileRepair"} << false;
+    QTest::newRow("repair, compact") << QStringList{"mnuFileRepair", "mnuFileCompact"} << false;
+    QTest::newRow("compact, repair") << QStringList{"mnuFileCompact", "mnuFileRepair"} << false;
+    QTest::newRow("compact, compact, compact")
+        << QStringList{"mnuFileCompact", "mnuFileCompact", "mnuFileCompact"} << false;
+    QTest::newRow("damaged: compaction refused, then repair")
+        << QStringList{"mnuFileCompact", "mnuFileRepair", "mnuFileCompact"} << true;
+}
+
+// The boxes are the program's own, each closed by its default button a moment after it
+// opens; the main window stays open under every one of them.
+void TestUpkeep::oneAfterAnotherWithRealBoxes() {
+    QFETCH(QStringList, actions);
+    QFETCH(bool, damaged);
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 800);
+    const qint64 comics = rowCount(dir.open(), QStringLiteral("COMICS"));
+    const QPointer<MainFrm> main = loadMainFrm();
+    QVERIFY(main);
+    std::unique_ptr<MainFrm> owner(main.data());
+    if (damaged)
+        test::damagePage(dir.database(),
+                         test::middleLeafPage(dir.database(), QStringLiteral("COMICS")).number);
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->defaultButton() != nullptr ? box->defaultButton()->click() : box->accept();
+        }
+    });
+    closer.start(20);
+    for (const QString& action : actions) {
+        child<QAction>(main.data(), qPrintable(action))->trigger();
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(window != nullptr);
+        child<QPushButton>(window, "btnOk")->click();
+        QVERIFY(main);
+        QVERIFY(main->collection().isOpen());
+        QVERIFY(main->isVisible());
+    }
+    closer.stop();
+    QCOMPARE(Database(dir.database()).scalar("PRAGMA integrity_check").toString(),
+             QStringLiteral("ok"));
+    const qint64 kept = rowCount(dir.open(), QStringLiteral("COMICS"));
+    QVERIFY(damaged ? kept < comics : kept == comics);
+    QCOMPARE(main->records().RecordCount(), kept);
+    if (damaged)
+        QVERIFY2(shown.filter(QStringLiteral("is damaged, so it cannot be compacted")).size() == 1,
+                 qPrintable(shown.join(u'\n')));
 }
 
 QTEST_MAIN(TestUpkeep)

@@ -308,7 +308,8 @@ void ImportFrm::updatePreview() {
 }
 
 void ImportFrm::startImport() {
-    const ImportSettings current = settings();
+    ImportSettings current = settings();
+    current.undoable = true; // the window's import is one step of the collection's history
     running_ = true;
     btnImport_->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,

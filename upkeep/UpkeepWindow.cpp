@@ -4,6 +4,7 @@
 
 #include "data/Maintenance.h"
 #include "widgets/Messages.h"
+#include "widgets/TaskProgress.h"
 #include "widgets/Ui.h"
 
 #include <QApplication>
@@ -75,11 +76,18 @@ void UpkeepWindow::onOk() {
     showMessage(mainWindow_, QMessageBox::Information, title_, note_, QMessageBox::Ok);
     QString failure;
     QString account;
+    // The work runs beside the window's thread, which goes on drawing the main window; no
+    // command of it may start meanwhile.
+    if (mainWindow_)
+        mainWindow_->setEnabled(false);
     try {
-        account = work(collection);
+        account = runWithProgress(mainWindow_, {title_, note_, false},
+                                  [this, collection](TaskControl&) { return work(collection); });
     } catch (const MaintenanceError& error) {
         failure = error.message();
     }
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
     if (restored_ == PointerRestored::BeforeReload)
         QApplication::restoreOverrideCursor();
     const bool reopened = hold_.reopen && hold_.reopen();

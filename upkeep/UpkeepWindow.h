@@ -33,8 +33,9 @@ protected:
                  const QString& prompt, const QString& title, const QString& note,
                  PointerRestored restored);
 
-    // Works on the collection file, with its work file beside it. Returns what the user
-    // must be told once the main window is back, or nothing. Throws MaintenanceError.
+    // Works on the collection file, with its work file beside it, on a worker thread.
+    // Returns what the user must be told once the collection is back, or nothing. Throws
+    // MaintenanceError.
     virtual QString work(const QString& collection) = 0;
 
 private slots:
