@@ -2,8 +2,10 @@
 // in title order; the import reads that file into an empty collection, in one transaction.
 // Resident memory is reported beside the time, so run each alone (see RESULTS.md).
 #include "bench/Collection.h"
+#include "data/Collection.h"
 #include "data/ComicImport.h"
 #include "data/CsvExport.h"
+#include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "data/Sqlite.h"
 
@@ -29,7 +31,9 @@ void exportCollection(benchmark::State& state) {
 }
 BENCHMARK(exportCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void importCollection(benchmark::State& state) {
+// Into an empty collection: as the command line imports, or as the window does, whose
+// import also makes its undo step and whose rows then follow it.
+void importInto(benchmark::State& state, bool asTheWindow) {
     const int count = static_cast<int>(state.range(0));
     const QString csv = bench::csvFile(count);
     const QString target = QStringLiteral(PULPORA_BENCH_DATA "/imported-%1.mdb").arg(count);
@@ -38,16 +42,39 @@ void importCollection(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(target);
         createCollection(target, false);
+        Collection collection;
+        collection.open(target);
+        RecordSource shown;
+        shown.setCollection(&collection);
+        requeryRecordSource(shown, QStringLiteral("ByComic"));
         state.ResumeTiming();
-        Database db(target);
-        const ImportSummary summary = importComics(db, csv, defaultImportSettings(csv));
+        ImportSettings settings = defaultImportSettings(csv);
+        settings.undoable = asTheWindow;
+        ImportSummary summary = importComics(Database(target), csv, settings);
+        if (asTheWindow)
+            collection.recordWrite(std::move(summary.undoStep));
         if (summary.added != count)
             state.SkipWithError("not every comic was added");
+        state.counters["resident_after_MB"] = bench::residentMegabytes();
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["peak_resident_MB"] = bench::peakResidentMegabytes();
 }
-BENCHMARK(importCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void importCollection(benchmark::State& state) {
+    importInto(state, false);
+}
+BENCHMARK(importCollection)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void importAsTheWindow(benchmark::State& state) {
+    importInto(state, true);
+}
+BENCHMARK(importAsTheWindow)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
