@@ -27,6 +27,26 @@ bool sameRow(const QVariantList& a, const QVariantList& b) {
     return true;
 }
 
+// The ID and `columns` of the rows of `table` that `condition` picks.
+Statement selectRows(const Database& db, const QString& table, const QStringList& columns,
+                     const char* condition) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    return db.prepare(
+        QStringLiteral("SELECT ID, %1 FROM %2 WHERE %3")
+            .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(table), QLatin1String(condition))
+            .toStdString());
+}
+
+QVariantList valuesAfterId(const Statement& row) {
+    QVariantList values;
+    values.reserve(row.columnCount() - 1);
+    for (int i = 1; i < row.columnCount(); ++i)
+        values << row.value(i);
+    return values;
+}
+
 QString valueText(const QVariant& value) {
     return value.isNull() ? QString() : value.toString().trimmed();
 }
@@ -89,18 +109,9 @@ QStringList History::columnsOf(const Database& db, const QString& table) {
 
 QVariantList History::readRow(const Database& db, const QString& table, const QStringList& columns,
                               qint64 id) {
-    QStringList quoted;
-    for (const QString& column : columns)
-        quoted << quoteIdentifier(column);
-    Statement read = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
-                                    .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(table))
-                                    .toStdString());
+    Statement read = selectRows(db, table, columns, "ID = ?");
     read.bind(1, id);
-    QVariantList row;
-    if (read.step())
-        for (int i = 0; i < read.columnCount(); ++i)
-            row << read.value(i);
-    return row;
+    return read.step() ? valuesAfterId(read) : QVariantList();
 }
 
 History::Outcome History::apply(const Database& db, bool undo) {
@@ -187,21 +198,11 @@ namespace {
 // Every row of `table` with an ID above `above`, in ID order, as steps that add them.
 void addRowsAbove(const Database& db, const QString& table, const QStringList& columns,
                   qint64 above, std::vector<HistoryStep>& steps) {
-    QStringList quoted;
-    for (const QString& column : columns)
-        quoted << quoteIdentifier(column);
-    Statement rows = db.prepare(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID > ? ORDER BY ID")
-                                    .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(table))
-                                    .toStdString());
+    Statement rows = selectRows(db, table, columns, "ID > ? ORDER BY ID");
     rows.bind(1, above);
-    while (rows.step()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 1; i < rows.columnCount(); ++i)
-            row << rows.value(i);
+    while (rows.step())
         steps.push_back(
-            {HistoryStep::Action::Add, table, rows.int64(0), columns, {}, std::move(row), {}});
-    }
+            {HistoryStep::Action::Add, table, rows.int64(0), columns, {}, valuesAfterId(rows), {}});
 }
 
 } // namespace
