@@ -36,7 +36,6 @@ class DataControl;
 class DbError;
 class FormattedBox;
 class History;
-class RecordSource;
 struct HistoryStep;
 
 // The start-up window: one comic at a time through controls bound to `Data1`, and

@@ -66,6 +66,7 @@ bool MainFrm::takeUpCollection(const QString& path) {
         setCollectionPath(path);
         collection_.open(path);
         requeryRecordSource(records(), records().recordSource(), records().parameters());
+        startCollectionCheck();
         return true;
     } catch (const DbError& error) {
         collection_.close();

@@ -28,9 +28,10 @@ CollectionHold MainFrm::collectionHold() {
 }
 
 void MainFrm::startCollectionCheck() {
-    // A child of the window: closing the window stops the check.
+    // A child of the window: closing the window, or the collection, stops the check.
     auto* check = new DamageCheck(records().databaseName(), this);
     connect(check, &DamageCheck::damaged, this, &MainFrm::onCollectionDamaged);
+    connect(&collection_, &Collection::closed, check, [check] { delete check; });
     check->start();
 }
 
