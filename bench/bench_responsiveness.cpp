@@ -2,6 +2,7 @@
 // at a million comics, as the window runs it: the longest gap between two ticks of a 10 ms
 // timer on that thread, beside the operation's own time.
 #include "bench/Collection.h"
+#include "data/Collection.h"
 #include "data/DamageCheck.h"
 #include "data/Maintenance.h"
 #include "data/Schema.h"
@@ -122,7 +123,9 @@ void import(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(target);
         createCollection(target, false);
-        ImportFrm frm(csv, target, &window);
+        Collection collection;
+        collection.open(target);
+        ImportFrm frm(csv, collection, &window);
         frm.show();
         state.ResumeTiming();
         TickGaps gaps;

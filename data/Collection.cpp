@@ -64,6 +64,10 @@ Database Collection::openReader() const {
     return Database(path_, Database::Mode::ReadOnly);
 }
 
+Database Collection::openWriter() const {
+    return Database(path_, Database::Mode::ReadWrite);
+}
+
 void Collection::recordWrite(HistoryStep step) {
     const CollectionChange change = CollectionChange::of(step);
     history_.record(std::move(step));

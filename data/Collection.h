@@ -48,6 +48,9 @@ public:
     const Database& database() const { return db_; }
     // A connection of the caller's own that only reads.
     Database openReader() const;
+    // A writing connection of the caller's own, for work on another thread; what it
+    // commits reaches the views through recordWrite or announce.
+    Database openWriter() const;
 
     History& history() { return history_; }
     const History& history() const { return history_; }

@@ -1,5 +1,6 @@
 #include "data/CollectionListModel.h"
 
+#include "data/Collection.h"
 #include "data/Columns.h"
 #include "data/Formats.h"
 #include "data/RecordSource.h"
@@ -16,7 +17,9 @@ const QStringList& CollectionListModel::columnNames() {
 }
 
 CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(&rows), db_(rows.databaseName(), Database::Mode::ReadOnly),
+    : QAbstractTableModel(parent), rows_(&rows),
+      db_(rows.collection() != nullptr ? rows.collection()->openReader()
+                                       : Database(rows.databaseName(), Database::Mode::ReadOnly)),
       count_(rows.RecordCount()) {
     QStringList selected;
     for (const QString& name : columnNames()) {

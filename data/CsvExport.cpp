@@ -253,6 +253,7 @@ AliasImportSummary importAliases(const Database& db, const QString& path) {
     bool first = true;
     AliasImportSummary summary;
     Transaction transaction(db);
+    const qint64 lastBefore = db.scalar("SELECT IFNULL(MAX(ID), 0) FROM Aliases").toLongLong();
     Statement exists = db.prepare("SELECT 1 FROM Aliases WHERE Character = ? AND AKA IS ?");
     Statement insert = db.prepare("INSERT INTO Aliases (Character, AKA) VALUES (?, ?)");
     while (reader.next(record)) {
@@ -287,6 +288,8 @@ AliasImportSummary importAliases(const Database& db, const QString& path) {
         insert.step();
         ++summary.added;
     }
+    if (summary.added > 0)
+        summary.undoStep = History::importStep(db, QStringLiteral("Aliases"), lastBefore, {});
     transaction.commit();
     return summary;
 }

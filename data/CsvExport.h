@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/History.h"
+
 #include "data/Csv.h"
 
 #include <QList>
@@ -31,7 +33,8 @@ qint64 exportAliases(const Database& db, const QString& path);
 
 struct AliasImportSummary {
     qint64 added = 0;
-    qint64 skipped = 0; // already in the list, or with no character
+    qint64 skipped = 0;   // already in the list, or with no character
+    HistoryStep undoStep; // takes back the pairs added, where any were
 };
 // Adds the pairs of a file whose columns are headed Character and AKA (or, without such a
 // header, its first two columns), in one transaction; a pair already in the list is skipped.

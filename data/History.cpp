@@ -6,6 +6,8 @@
 #include "data/Covers.h"
 #include "data/Sqlite.h"
 
+#include <cstring>
+
 namespace pulpora {
 
 namespace {
@@ -53,8 +55,103 @@ QString valueText(const QVariant& value) {
 
 } // namespace
 
+namespace {
+
+enum Tag : char { Null, Integer, Real, Text, Blob };
+
+void putBytes(QByteArray& out, Tag tag, const QByteArray& bytes) {
+    out += tag;
+    auto size = quint64(bytes.size());
+    do { // seven bits at a time, the high bit saying that more follow
+        out += char((size & 0x7f) | (size > 0x7f ? 0x80 : 0));
+        size >>= 7;
+    } while (size != 0);
+    out += bytes;
+}
+
+template <typename T> void putFixed(QByteArray& out, Tag tag, T value) {
+    out += tag;
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T> T takeFixed(const char*& at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
+    return value;
+}
+
+QByteArray takeBytes(const char*& at) {
+    quint64 size = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        size |= quint64(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+    }
+    QByteArray bytes(at, qsizetype(size));
+    at += size;
+    return bytes;
+}
+
+} // namespace
+
+// An empty row (no row at all) packs to nothing; a row of values never does.
+StoredRow::StoredRow(const QVariantList& values) {
+    if (values.isEmpty())
+        return;
+    for (const QVariant& value : values) {
+        if (!value.isValid() || value.isNull()) {
+            bytes_ += Null;
+            continue;
+        }
+        switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            putFixed(bytes_, Integer, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            putFixed(bytes_, Real, value.toDouble());
+            break;
+        case QMetaType::QByteArray:
+            putBytes(bytes_, Blob, value.toByteArray());
+            break;
+        default:
+            putBytes(bytes_, Text, value.toString().toUtf8());
+            break;
+        }
+    }
+    bytes_.squeeze();
+}
+
+QVariantList StoredRow::values() const {
+    QVariantList values;
+    const char* at = bytes_.constData();
+    const char* const end = at + bytes_.size();
+    while (at < end) {
+        switch (*at++) {
+        case Integer:
+            values << QVariant(takeFixed<qint64>(at));
+            break;
+        case Real:
+            values << QVariant(takeFixed<double>(at));
+            break;
+        case Text:
+            values << QVariant(QString::fromUtf8(takeBytes(at)));
+            break;
+        case Blob:
+            values << QVariant(takeBytes(at));
+            break;
+        default:
+            values << QVariant();
+            break;
+        }
+    }
+    return values;
+}
+
 QString HistoryStep::name() const {
-    const QVariantList& row = after.isEmpty() ? before : after;
+    const QVariantList row = (after.isEmpty() ? before : after).values();
     const auto field = [&](const char* column) {
         const qsizetype i = columns.indexOf(QLatin1String(column), 0);
         return i >= 0 && i < row.size() ? valueText(row[i]) : QString();
@@ -149,8 +246,8 @@ History::Outcome History::apply(const Database& db, bool undo) {
 }
 
 bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
-    const QVariantList& expected = undo ? step.after : step.before;
-    const QVariantList& wanted = undo ? step.before : step.after;
+    const QVariantList expected = (undo ? step.after : step.before).values();
+    const QVariantList wanted = (undo ? step.before : step.after).values();
     const QString table = quoteIdentifier(step.table);
     const QVariantList current = readRow(db, step.table, step.columns, step.id);
     if (!sameRow(current, expected))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,19 @@
 namespace pulpora {
 
 class Database;
+
+// A row's values as the file stores them, packed: a step of an import holds one for every
+// comic it brought in. Unpacked, each value has the type the engine gave it.
+class StoredRow {
+public:
+    StoredRow() = default;
+    StoredRow(const QVariantList& values); // NOLINT: a row is written as its values
+    bool isEmpty() const { return bytes_.isEmpty(); }
+    QVariantList values() const;
+
+private:
+    QByteArray bytes_;
+};
 
 // One change to one row: the row as it was before and as the change left it, each the
 // full set of the table's column values (an empty list where the row did not exist).
@@ -24,8 +38,8 @@ struct HistoryStep {
     QString table;
     qint64 id = 0;
     QStringList columns; // every column of the table, ID included, in the table's order
-    QVariantList before;
-    QVariantList after;
+    StoredRow before;
+    StoredRow after;
     // Rows of other tables that went with this one: the cover a comic's deletion took along.
     // They come back with it and go again with it.
     std::vector<HistoryStep> linked;

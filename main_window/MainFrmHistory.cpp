@@ -28,7 +28,7 @@ bool isComic(const HistoryStep& step) {
     return step.table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
 }
 
-// How many comics an import brought in or changed: its covers are linked too.
+// How many rows of its table an import brought in or changed: a comics import links covers too.
 qsizetype comicsOf(const HistoryStep& step) {
     return std::count_if(step.linked.begin(), step.linked.end(),
                          [&](const HistoryStep& row) { return row.table == step.table; });
@@ -51,9 +51,12 @@ QString stepCaption(const HistoryStep& step) {
         action = MainFrm::tr("Cover of");
         break;
     case HistoryStep::Action::Import: {
-        const qsizetype comics = comicsOf(step);
-        return comics == 1 ? MainFrm::tr("Import of 1 comic")
-                           : MainFrm::tr("Import of %1 comics").arg(QLocale().toString(comics));
+        const qsizetype rows = comicsOf(step);
+        if (!isComic(step))
+            return rows == 1 ? MainFrm::tr("Import of 1 alias")
+                             : MainFrm::tr("Import of %1 aliases").arg(QLocale().toString(rows));
+        return rows == 1 ? MainFrm::tr("Import of 1 comic")
+                         : MainFrm::tr("Import of %1 comics").arg(QLocale().toString(rows));
     }
     }
     const QString name = step.name();
@@ -116,7 +119,7 @@ void MainFrm::applyStep(bool undo) {
     const bool imported = step->action == HistoryStep::Action::Import;
     const qint64 id = step->id;
     // Many comics at one key: the collector says so first.
-    if (imported && comicsOf(*step) > 1) {
+    if (imported && comic && comicsOf(*step) > 1) {
         const QString count = QLocale().toString(comicsOf(*step));
         const QString question = undo ? tr("Take back the import of %1 comics?").arg(count)
                                       : tr("Bring back the import of %1 comics?").arg(count);

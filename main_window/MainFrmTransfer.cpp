@@ -13,7 +13,7 @@ void MainFrm::onImport() {
         showError(this, tr("Save the comic being edited, or cancel it, before importing."));
         return;
     }
-    const std::optional<ImportSummary> summary = importComicsFromFile(this, collection_.path());
+    const std::optional<ImportSummary> summary = importComicsFromFile(this, collection_);
     if (!summary)
         return;
     // The whole import is one step to take back: every comic added and every one updated.

@@ -27,8 +27,7 @@ AliasFrm::AliasFrm(Collection& collection, QWidget* parent)
     auto* btnExport = designControl<QPushButton>(this, "btnExport", 4020, 5880, 1300, 492, true);
     btnExport->setText(tr("E&xport..."));
     connect(btnImport, &QPushButton::clicked, this, [this] {
-        if (DBGrid1_->submitPending() &&
-            importAliasesFromFile(this, Data1_->recordSource().database()))
+        if (DBGrid1_->submitPending() && importAliasesFromFile(this, collection_))
             load();
     });
     connect(btnExport, &QPushButton::clicked, this, [this] {

@@ -126,6 +126,7 @@ private slots:
     void cancelEdit_data();
     void cancelEdit();
     void compactionEndsHistory();
+    void storedRowKeepsEachValue();
     void viewsFollowEveryWrite_data();
     void viewsFollowEveryWrite();
     void manyComicsAskFirst();
@@ -222,7 +223,7 @@ void TestHistory::hundredStepsBackAndForward() {
 void TestHistory::oldestStepsGoPastCapacity() {
     History history;
     for (int i = 0; i <= History::Capacity; ++i)
-        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, {i}, {}, {}});
+        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, QVariantList{i}, {}, {}});
     QCOMPARE(history.undoCount(), History::Capacity);
     QCOMPARE(history.nextUndo()->id, History::Capacity);
 }
@@ -416,6 +417,28 @@ void TestHistory::compactionEndsHistory() {
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(w->objectName() != QLatin1String("CompactFrm") || !w->isVisible());
     QCOMPARE(f.window->history().undoCount(), 1);
+}
+
+// A packed row gives back each value with the type the engine gave it, empty text apart
+// from no value, and a row of no columns apart from no row.
+void TestHistory::storedRowKeepsEachValue() {
+    const QString longText(300, QLatin1Char('x'));
+    const QVariantList row{QVariant(qint64(-9007199254740993)),
+                           QVariant(7.0000000000000009),
+                           QVariant(QStringLiteral("Ast\u00e9rix \u30c9\u30e9")),
+                           QVariant(QString(QLatin1String(""))),
+                           QVariant(),
+                           QVariant(QByteArray("\0\xff", 2)),
+                           QVariant(longText)};
+    const QVariantList back = StoredRow(row).values();
+    QCOMPARE(back.size(), row.size());
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        QCOMPARE(back[i].typeId(), row[i].typeId());
+        QCOMPARE(back[i], row[i]);
+    }
+    QVERIFY(back[4].isNull() && !back[4].isValid());
+    QVERIFY(StoredRow(QVariantList{}).isEmpty());
+    QVERIFY(!StoredRow(QVariantList{QVariant()}).isEmpty());
 }
 
 void TestHistory::viewsFollowEveryWrite_data() {

@@ -97,7 +97,7 @@ private slots:
 
 void TestTransferWindows::mappingWindowShowsTheFile() {
     ProgramDir dir(false);
-    ImportFrm frm(csvFixture("collection.csv"), dir.database());
+    ImportFrm frm(csvFixture("collection.csv"), dir.collection());
     QCOMPARE(child<QComboBox>(&frm, "cboSeparator")->currentText(), QStringLiteral("Comma"));
     QCOMPARE(child<QComboBox>(&frm, "cboEncoding")->currentText(), QStringLiteral("UTF-8"));
     QVERIFY(child<QCheckBox>(&frm, "chkHeader")->isChecked());
@@ -125,7 +125,7 @@ void TestTransferWindows::mappingWindowShowsTheFile() {
 
 void TestTransferWindows::previewMarksCellsThatNeedANote() {
     ProgramDir dir(false);
-    ImportFrm frm(csvFixture("collection.csv"), dir.database());
+    ImportFrm frm(csvFixture("collection.csv"), dir.collection());
     auto* preview = child<QTableWidget>(&frm, "grdPreview");
     QCOMPARE(preview->rowCount(), 9); // the blank row too: it is skipped on import
     QStringList headings;
@@ -151,7 +151,7 @@ void TestTransferWindows::previewMarksCellsThatNeedANote() {
 
 void TestTransferWindows::changingTheMappingChangesWhatIsStored() {
     ProgramDir dir(false);
-    ImportFrm frm(csvFixture("collection.csv"), dir.database());
+    ImportFrm frm(csvFixture("collection.csv"), dir.collection());
     QComboBox* location = target(frm, 12);
     location->setCurrentIndex(location->findData(QStringLiteral("(ignore)")));
     QComboBox* notes = target(frm, 11);
@@ -178,7 +178,7 @@ void TestTransferWindows::cancelLeavesTheCollectionAsItWas() {
     const QString path = writeBigCsv(files, 20000);
     const QByteArray before = fileBytes(dir.database());
     MessageLog log;
-    ImportFrm frm(path, dir.database());
+    ImportFrm frm(path, dir.collection());
     frm.show();
     // Cancel is clicked while the rows are being read, at the first report of progress.
     QTimer::singleShot(0, &frm, [&frm] { child<QPushButton>(&frm, "btnCancel")->click(); });
@@ -290,6 +290,15 @@ void TestTransferWindows::aliasesWindowExportsAndImports() {
         child<QPushButton>(&frm, "btnExport")->click();
     }
     QCOMPARE(fileBytes(path), "Character,AKA\r\nBatman,Bruce Wayne\r\nSpider-Man,Peter Parker\r\n");
+    // The import is one step to take back, and the grid follows it.
+    QCOMPARE(dir.collection().history().undoCount(), 1);
+    QCOMPARE(dir.collection().undo(), History::Outcome::Done);
+    QCOMPARE(rows(dir.open(), "SELECT count(*) FROM Aliases"), QStringList{"0"});
+    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 0);
+    QCOMPARE(dir.collection().redo(), History::Outcome::Done);
+    QCOMPARE(rows(dir.open(), "SELECT Character, AKA FROM Aliases ORDER BY ID"),
+             (QStringList{"Batman|Bruce Wayne", "Spider-Man|Peter Parker"}));
+    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 2);
 }
 
 QTEST_MAIN(TestTransferWindows)

@@ -1,5 +1,7 @@
 #include "transfer/ImportFrm.h"
 
+#include "data/Collection.h"
+
 #include "data/Formats.h"
 #include "data/Sqlite.h"
 #include "widgets/CoverImage.h"
@@ -58,8 +60,8 @@ QString headingOf(const QString& column) {
 
 } // namespace
 
-ImportFrm::ImportFrm(const QString& csvPath, const QString& collectionPath, QWidget* parent)
-    : QDialog(parent), path_(csvPath), collection_(collectionPath) {
+ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidget* parent)
+    : QDialog(parent), path_(csvPath), collection_(collection) {
     setObjectName(QStringLiteral("ImportFrm"));
     setWindowTitle(tr("Import Comics"));
     setWindowIcon(programIcon());
@@ -317,8 +319,8 @@ void ImportFrm::startImport() {
         w->setEnabled(false);
     // The import writes on a connection of its own, on the worker's thread; the bar follows
     // its reports and Cancel asks it to stop, whereupon it rolls back.
-    task_.start([collection = collection_, path = path_, current](TaskControl& control) {
-        return importComics(Database(collection), path, current,
+    task_.start([collection = &collection_, path = path_, current](TaskControl& control) {
+        return importComics(collection->openWriter(), path, current,
                             [&control](qint64 done, qint64 total) {
                                 control.report(done, total);
                                 return !control.isCancelled();
@@ -336,7 +338,7 @@ void ImportFrm::startImport() {
         summary_ = {};
         showError(this, tr("The comics could not be imported into the collection \"%1\": "
                            "%2\n\nThe collection is as it was.")
-                            .arg(QDir::toNativeSeparators(collection_), e.message()));
+                            .arg(QDir::toNativeSeparators(collection_.path()), e.message()));
     }
     running_ = false;
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,

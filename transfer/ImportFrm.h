@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace pulpora {
 
+class Collection;
+
 // Matches each column of a CSV file to a column of the collection (or the Note, or
 // nothing), shows the first rows as they will be stored with every cell that cannot be
 // stored as it is marked, and imports the file with a progress bar and Cancel. Accepted
@@ -22,7 +24,7 @@ class ImportFrm : public QDialog {
     Q_OBJECT
 public:
     // Reads the start of the file; throws CsvError when it cannot be read.
-    ImportFrm(const QString& csvPath, const QString& collectionPath, QWidget* parent = nullptr);
+    ImportFrm(const QString& csvPath, const Collection& collection, QWidget* parent = nullptr);
 
     static constexpr int PreviewRows = 20;
 
@@ -42,7 +44,7 @@ private:
     ColumnTarget targetOf(int fileColumn) const;
 
     QString path_;
-    QString collection_;
+    const Collection& collection_;
     CsvFormat format_;
     QList<QStringList> records_; // the first ones, header included
     QStringList headers_;

@@ -1,5 +1,6 @@
 #include "transfer/TransferCommands.h"
 
+#include "data/Collection.h"
 #include "data/CsvExport.h"
 #include "data/Sqlite.h"
 #include "transfer/ImportFrm.h"
@@ -30,7 +31,7 @@ QString chooseCsv(QWidget* parent, FileRequest::Kind kind, const QString& title,
 }
 } // namespace
 
-std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const QString& collection) {
+std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const Collection& collection) {
     const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Comics"));
     if (path.isEmpty())
         return std::nullopt;
@@ -82,12 +83,15 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
     return false;
 }
 
-bool importAliasesFromFile(QWidget* parent, const Database& db) {
+bool importAliasesFromFile(QWidget* parent, Collection& collection) {
+    const Database& db = collection.database();
     const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Aliases"));
     if (path.isEmpty())
         return false;
     try {
-        const AliasImportSummary summary = importAliases(db, path);
+        AliasImportSummary summary = importAliases(db, path);
+        if (summary.added > 0)
+            collection.recordWrite(std::move(summary.undoStep));
         showMessage(parent, QMessageBox::Information, Tr::tr("Import Aliases"),
                     Tr::tr("Added: %1\nSkipped, already in the list or with no character: %2")
                         .arg(summary.added)
