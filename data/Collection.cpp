@@ -2,6 +2,8 @@
 
 #include "data/Covers.h"
 
+#include <QThread>
+
 namespace pulpora {
 
 namespace {
@@ -75,21 +77,34 @@ void Collection::recordWrite(HistoryStep step) {
 }
 
 History::Outcome Collection::undo() {
-    return apply(true);
+    return apply(true, db_);
 }
 
 History::Outcome Collection::redo() {
-    return apply(false);
+    return apply(false, db_);
 }
 
-History::Outcome Collection::apply(bool undo) {
+History::Outcome Collection::undoOn(const Database& db) {
+    return apply(true, db);
+}
+
+History::Outcome Collection::redoOn(const Database& db) {
+    return apply(false, db);
+}
+
+History::Outcome Collection::apply(bool undo, const Database& db) {
     const HistoryStep* step = undo ? history_.nextUndo() : history_.nextRedo();
     if (step == nullptr)
         return History::Outcome::Nothing;
     const CollectionChange change = CollectionChange::of(*step, undo);
-    const History::Outcome outcome = undo ? history_.undo(db_) : history_.redo(db_);
-    if (outcome == History::Outcome::Done)
+    const History::Outcome outcome = undo ? history_.undo(db) : history_.redo(db);
+    if (outcome != History::Outcome::Done)
+        return outcome;
+    if (QThread::currentThread() == thread())
         announce(change);
+    else // the views live on the collection's thread
+        QMetaObject::invokeMethod(
+            this, [this, change] { announce(change); }, Qt::QueuedConnection);
     return outcome;
 }
 

@@ -60,6 +60,10 @@ public:
     // Takes back, or does again, the next step, and says what changed. See History.
     History::Outcome undo();
     History::Outcome redo();
+    // The same on `db`, a connection of the caller's own (openWriter) on another thread, for
+    // a step of many rows; what changed is said on the collection's thread.
+    History::Outcome undoOn(const Database& db);
+    History::Outcome redoOn(const Database& db);
 
     // Tells every view of a change made without a step of its own.
     void announce(const CollectionChange& change);
@@ -70,7 +74,7 @@ signals:
     void closed();
 
 private:
-    History::Outcome apply(bool undo);
+    History::Outcome apply(bool undo, const Database& db);
 
     QString path_;
     Database db_;

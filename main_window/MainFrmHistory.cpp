@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -131,7 +132,22 @@ void MainFrm::applyStep(bool undo) {
     }
     History::Outcome outcome = History::Outcome::Nothing;
     try {
-        outcome = undo ? collection_.undo() : collection_.redo();
+        if (imported) { // many rows: beside the window's thread, on a connection of its own
+            setEnabled(false);
+            const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+            outcome =
+                runWithProgress(this,
+                                {what,
+                                 undo ? tr("Taking back the %1...").arg(what.toLower())
+                                      : tr("Bringing back the %1...").arg(what.toLower()),
+                                 false},
+                                [this, undo](TaskControl&) {
+                                    const Database db = collection_.openWriter();
+                                    return undo ? collection_.undoOn(db) : collection_.redoOn(db);
+                                });
+        } else {
+            outcome = undo ? collection_.undo() : collection_.redo();
+        }
     } catch (const DbError& error) {
         reportFailure(
             undo ? tr("%1 was not undone.").arg(what) : tr("%1 was not redone.").arg(what), error);
