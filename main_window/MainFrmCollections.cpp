@@ -39,13 +39,15 @@ void MainFrm::fillRecentMenu() {
 void MainFrm::openCollection(const QString& path) {
     if (!prepare_ || !confirmLeavingEdit())
         return;
+    // One that cannot be opened (it said why) leaves this one as it is, its history too.
+    if (!prepare_(path))
+        return;
     const QString previous = collection_.path();
     releaseCollection();
-    if (prepare_(path) && takeUpCollection(path)) {
+    if (takeUpCollection(path)) {
         rememberCollection(path);
         return;
     }
-    // It said why; the collection that was open comes back.
     if (!takeUpCollection(previous))
         QCoreApplication::quit();
 }
@@ -57,7 +59,7 @@ void MainFrm::releaseCollection() {
 }
 
 bool MainFrm::reopenCollection() {
-    const QString path = collectionPath();
+    const QString path = collection_.path();
     return prepare_ && prepare_(path) && takeUpCollection(path);
 }
 
