@@ -574,7 +574,7 @@ void RecordSource::followRows(const CollectionChange& change) {
     const qint64 current = hasCurrent() ? keys_[static_cast<size_t>(pos_)] : -1;
     if (change.many) {
         if (mode_ != EditMode::None)
-            return; // the edit stays; the rows are read anew at its end
+            return; // the edit keeps its rows; the next requery reads them anew
         Refresh();
         if (const int row = rowOfId(current); row >= 0)
             setCurrent(row);
