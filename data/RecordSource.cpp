@@ -81,6 +81,7 @@ void RecordSource::setRecordSource(const QString& source, const QVariantList& pa
 }
 
 void RecordSource::close() {
+    reread_.reset();
     fetch_ = Statement();
     db_.close();
     keys_.clear();
@@ -150,15 +151,14 @@ void RecordSource::Refresh() {
     blockStart_ = -1;
     block_.clear();
     describe();
-    Statement keyset = database().prepare(
-        QStringLiteral("SELECT %1 FROM (%2)")
-            .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_)
-            .toStdString());
+    Statement keyset = database().prepare(keysetSql().toStdString());
     keyset.bindAll(params_);
     std::vector<qint64> keys;
     while (keyset.step())
         keys.push_back(keyset.int64(0));
     keys_ = std::move(keys);
+    ++keysetChanges_;
+    rereadSuperseded_ = reread_ != nullptr; // what it reads is no newer than this
     deleted_ = false;
     pos_ = keys_.empty() ? -1 : 0;
     emit refreshed();
@@ -425,7 +425,8 @@ void RecordSource::Update(const AlsoWrite& alsoWrite) {
         mode_ = EditMode::None;
         buffer_.clear();
         changed_.clear();
-        keys_.push_back(id);              // a new row joins the end until the next requery
+        keys_.push_back(id); // a new row joins the end until the next requery
+        ++keysetChanges_;
         invalidateRow(RecordCount() - 1); // the cached block may end just before it
         emit rowAppended(RecordCount() - 1);
         setCurrent(RecordCount() - 1);
@@ -460,6 +461,7 @@ void RecordSource::Delete() {
 }
 
 void RecordSource::removeKey(int row) {
+    ++keysetChanges_;
     keys_.erase(keys_.begin() + row);
     blockStart_ = -1;
     emit rowRemoved(row);
@@ -548,6 +550,7 @@ void RecordSource::placeRow(qint64 id) {
     const int row = orderedPlace(id);
     if (row >= 0) {
         keys_.insert(keys_.begin() + row, id);
+        ++keysetChanges_;
         blockStart_ = -1;
         emit rowInserted(row);
         setCurrent(row);
@@ -571,15 +574,13 @@ void RecordSource::follow(const CollectionChange& change) {
 
 void RecordSource::followRows(const CollectionChange& change) {
     retryFailedRead();
-    const qint64 current = hasCurrent() ? keys_[static_cast<size_t>(pos_)] : -1;
     if (change.many) {
         if (mode_ != EditMode::None)
             return; // the edit keeps its rows; the next requery reads them anew
-        Refresh();
-        if (const int row = rowOfId(current); row >= 0)
-            setCurrent(row);
+        rereadInBackground();
         return;
     }
+    const qint64 current = hasCurrent() ? keys_[static_cast<size_t>(pos_)] : -1;
     for (qint64 id : change.removed)
         if (const int row = rowOfId(id); row >= 0) {
             removeKey(row);
@@ -595,6 +596,7 @@ void RecordSource::followRows(const CollectionChange& change) {
         if (rowOfId(id) < 0)
             if (const int row = orderedPlace(id); row >= 0) {
                 keys_.insert(keys_.begin() + row, id);
+                ++keysetChanges_;
                 blockStart_ = -1;
                 if (row <= pos_ && pos_ >= 0)
                     ++pos_;
@@ -605,6 +607,57 @@ void RecordSource::followRows(const CollectionChange& change) {
             invalidateRow(row);
             emit rowChanged(row);
         }
+}
+
+QString RecordSource::keysetSql() const {
+    return QStringLiteral("SELECT %1 FROM (%2)")
+        .arg(quoteIdentifier(fields_[static_cast<size_t>(idField_)].name), sourceSql_);
+}
+
+// A million rows take longer to list than the window's thread may be kept: they are read on
+// a connection of the collection's that only reads, while the rows shown stay as they were.
+void RecordSource::rereadInBackground() {
+    reread_ = std::make_unique<BackgroundTask>();
+    rereadFrom_ = keysetChanges_;
+    rereadSuperseded_ = false;
+    connect(reread_.get(), &BackgroundTask::finished, this, &RecordSource::takeReread);
+    reread_->start([collection = collection_, sql = keysetSql().toStdString(),
+                    params = params_](TaskControl&) {
+        const Database db = collection->openReader();
+        Statement keyset = db.prepare(sql);
+        keyset.bindAll(params);
+        std::vector<qint64> keys;
+        while (keyset.step())
+            keys.push_back(keyset.int64(0));
+        return keys;
+    });
+}
+
+void RecordSource::takeReread() {
+    // It sent this call, so it goes once the call is over.
+    BackgroundTask* task = reread_.release();
+    task->deleteLater();
+    if (rereadSuperseded_)
+        return;
+    if (rereadFrom_ != keysetChanges_ || mode_ != EditMode::None) {
+        rereadInBackground(); // rows came or went here since: read them again
+        return;
+    }
+    std::vector<qint64> keys;
+    try {
+        keys = task->result<std::vector<qint64>>();
+    } catch (const DbError&) {
+        return; // the rows shown stay; the next requery reads them anew
+    }
+    const qint64 current = hasCurrent() ? keys_[static_cast<size_t>(pos_)] : -1;
+    keys_ = std::move(keys);
+    ++keysetChanges_;
+    blockStart_ = -1;
+    deleted_ = false;
+    const int row = rowOfId(current);
+    pos_ = row >= 0 ? row : (keys_.empty() ? -1 : std::min(std::max(pos_, 0), RecordCount() - 1));
+    emit refreshed();
+    emit currentChanged();
 }
 
 void requeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {

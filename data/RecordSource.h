@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BackgroundTask.h"
 #include "data/Columns.h"
 #include "data/History.h"
 #include "data/Sqlite.h"
@@ -11,6 +12,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pulpora {
@@ -132,6 +134,9 @@ private:
                     std::vector<HistoryStep> linked = {});
     void removeKey(int row);
     void followRows(const CollectionChange& change);
+    QString keysetSql() const;
+    void rereadInBackground();
+    void takeReread();
     int orderedPlace(qint64 id);
 
     QString path_;
@@ -143,6 +148,12 @@ private:
     int idField_ = -1;
     std::vector<Field> fields_;
     std::vector<qint64> keys_;
+    // Many rows changed: the keyset is read anew beside the window's thread, and taken in
+    // when no row came or went here meanwhile.
+    std::unique_ptr<BackgroundTask> reread_;
+    quint64 keysetChanges_ = 0;
+    quint64 rereadFrom_ = 0;
+    bool rereadSuperseded_ = false; // a requery since read the rows itself
     int pos_ = -1;
     bool deleted_ = false; // the current row was deleted: none is current until a move
 

@@ -504,10 +504,11 @@ void TestHistory::viewsFollowEveryWrite() {
                                                    {"import", "Mister Miracle"}};
         if (marks.contains(write))
             QVERIFY(file.values().contains(marks.value(write)));
+        // Many rows are read anew beside the window's thread.
         const RecordSource& shown = f.window->records();
-        QCOMPARE(shown.RecordCount(), file.size());
+        QTRY_COMPARE(shown.RecordCount(), file.size());
+        QTRY_COMPARE(found.RecordCount(), file.size());
         QCOMPARE(list->model()->rowCount(), file.size());
-        QCOMPARE(found.RecordCount(), file.size());
         const int comic = shown.fieldIndex(u"Comic");
         QSet<qint64> ids;
         for (int row = 0; row < shown.RecordCount(); ++row) {

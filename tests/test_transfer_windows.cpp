@@ -222,7 +222,8 @@ void TestTransferWindows::mainWindowImportsAndExports() {
         QCOMPARE(chosen.requests.first().kind, FileRequest::Open);
     }
     // Watchmen 1 was in the sample already, and is skipped.
-    QCOMPARE(f.window->records().RecordCount(), 59 + 7);
+    // The rows are read anew beside the window's thread.
+    QTRY_COMPARE(f.window->records().RecordCount(), 59 + 7);
 
     // Sorted by publisher, the export follows the window's order.
     f.window->findChild<QAction*>(QStringLiteral("mnuSortPublisher"))->trigger();
@@ -294,11 +295,11 @@ void TestTransferWindows::aliasesWindowExportsAndImports() {
     QCOMPARE(dir.collection().history().undoCount(), 1);
     QCOMPARE(dir.collection().undo(), History::Outcome::Done);
     QCOMPARE(rows(dir.open(), "SELECT count(*) FROM Aliases"), QStringList{"0"});
-    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 0);
+    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 0);
     QCOMPARE(dir.collection().redo(), History::Outcome::Done);
     QCOMPARE(rows(dir.open(), "SELECT Character, AKA FROM Aliases ORDER BY ID"),
              (QStringList{"Batman|Bruce Wayne", "Spider-Man|Peter Parker"}));
-    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 2);
+    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 2);
 }
 
 QTEST_MAIN(TestTransferWindows)
