@@ -3,8 +3,10 @@
 // timer on that thread, beside the operation's own time.
 #include "bench/Collection.h"
 #include "data/Collection.h"
+#include "data/Columns.h"
 #include "data/DamageCheck.h"
 #include "data/Maintenance.h"
+#include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "main_window/MainFrm.h"
 #include "overview/StatisticsFrm.h"
@@ -14,6 +16,7 @@
 #include "widgets/TaskProgress.h"
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -112,24 +115,35 @@ void statistics(benchmark::State& state) {
     }
 }
 
-// The mapping window's import into an empty collection.
+// The mapping window's import into an empty collection, as the main window runs it: the
+// step recorded in the history, and the main window's rows read anew, all timed.
 void import(benchmark::State& state) {
-    QWidget window;
-    window.show();
     const QString csv = bench::csvFile(Comics);
-    const QString target = bench::beside(csv, "responsiveness-imported.mdb");
+    const QString folder = bench::beside(csv, "responsiveness-import");
+    const QString target = folder + QLatin1Char('/') + QLatin1String(DatabaseFileName);
     const Answered answered({});
     for (auto _ : state) {
         state.PauseTiming();
+        QDir().mkpath(folder);
         QFile::remove(target);
         createCollection(target, false);
-        Collection collection;
-        collection.open(target);
-        ImportFrm frm(csv, collection, &window);
+        setProgramDirectoryForTesting(folder);
+        MainFrm main;
+        main.show();
+        ImportFrm frm(csv, main.collection(), &main);
         frm.show();
         state.ResumeTiming();
         TickGaps gaps;
         frm.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+        main.collection().recordWrite(frm.summary().undoStep);
+        QEventLoop loop;
+        QTimer shown;
+        QObject::connect(&shown, &QTimer::timeout, [&] {
+            if (main.records().RecordCount() == Comics)
+                loop.quit();
+        });
+        shown.start(10);
+        loop.exec();
         state.counters["longest_gap_ms"] = gaps.longestMs();
         if (frm.summary().added != Comics)
             state.SkipWithError("not every comic was added");
