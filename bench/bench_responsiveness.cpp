@@ -135,7 +135,8 @@ void import(benchmark::State& state) {
         state.ResumeTiming();
         TickGaps gaps;
         frm.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
-        main.collection().recordWrite(frm.summary().undoStep);
+        ImportSummary summary = frm.takeSummary();
+        main.collection().recordWrite(std::move(summary.undoStep));
         QEventLoop loop;
         QTimer shown;
         QObject::connect(&shown, &QTimer::timeout, [&] {
@@ -145,7 +146,7 @@ void import(benchmark::State& state) {
         shown.start(10);
         loop.exec();
         state.counters["longest_gap_ms"] = gaps.longestMs();
-        if (frm.summary().added != Comics)
+        if (summary.added != Comics)
             state.SkipWithError("not every comic was added");
     }
     QFile::remove(target);

@@ -81,12 +81,13 @@ public:
     // Until finished(), serving the thread's events meanwhile, as a window's thread must.
     void waitServingEvents();
 
-    // Once finished: what the work returned, or what it threw, thrown again here.
-    template <class T> T result() const {
+    // Once finished: what the work returned, handed over rather than copied (an import's
+    // is large), or what it threw, thrown again here.
+    template <class T> T result() {
         if (error_)
             std::rethrow_exception(error_);
         if constexpr (!std::is_void_v<T>)
-            return std::any_cast<T>(result_);
+            return std::move(*std::any_cast<T>(&result_));
     }
     bool failed() const { return error_ != nullptr; }
     // The words of what the work threw: a Failure's or a DbError's message.

@@ -723,13 +723,13 @@ ImportSummary importComics(const Database& db, const QString& path, const Import
     }
 }
 
-void saveImportNotes(const ImportSummary& summary, const QString& path) {
+void saveImportNotes(const QList<ImportNote>& notes, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CsvError(Tr::tr("The file %1 cannot be written: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     QString text = csvRecord({Tr::tr("Row"), Tr::tr("Column"), Tr::tr("Value"), Tr::tr("Note")});
-    for (const ImportNote& n : summary.notes)
+    for (const ImportNote& n : notes)
         text += csvRecord({QString::number(n.row), n.column, n.value, n.note});
     file.write(text.toUtf8());
     if (!file.commit())

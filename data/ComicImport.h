@@ -114,7 +114,7 @@ ImportSettings defaultImportSettings(const QString& path,
                                      std::optional<CsvEncoding> encoding = std::nullopt);
 
 // The summary's notes as a CSV file (Row, Column, Value, Note).
-void saveImportNotes(const ImportSummary& summary, const QString& path);
+void saveImportNotes(const QList<ImportNote>& notes, const QString& path);
 // A line for each count, for the summary window and the command line.
 QString summaryText(const ImportSummary& summary);
 

@@ -13,12 +13,12 @@ void MainFrm::onImport() {
         showError(this, tr("Save the comic being edited, or cancel it, before importing."));
         return;
     }
-    const std::optional<ImportSummary> summary = importComicsFromFile(this, collection_);
+    std::optional<ImportSummary> summary = importComicsFromFile(this, collection_);
     if (!summary)
         return;
     // The whole import is one step to take back: every comic added and every one updated.
     if (summary->added > 0 || summary->updated > 0)
-        collection_.recordWrite(summary->undoStep);
+        collection_.recordWrite(std::move(summary->undoStep));
 }
 
 void MainFrm::onExport() {

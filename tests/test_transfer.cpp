@@ -594,7 +594,7 @@ void TestTransfer::savesTheNotes() {
     const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
     QTemporaryDir files;
     const QString notes = files.filePath("problems.csv");
-    saveImportNotes(summary, notes);
+    saveImportNotes(summary.notes, notes);
     const QList<QStringList> saved = readCsvRecords(notes, detectCsvFormat(notes), 100);
     QCOMPARE(saved.size(), summary.notes.size() + 1);
     QCOMPARE(saved[0], (QStringList{"Row", "Column", "Value", "Note"}));

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,6 +32,8 @@ public:
 
     ImportSettings settings() const;
     const ImportSummary& summary() const { return summary_; }
+    // The summary handed over, its undo step with it; the window keeps an empty one.
+    ImportSummary takeSummary() { return std::exchange(summary_, {}); }
 
 public slots:
     void startImport();

@@ -14,7 +14,7 @@
 namespace pulpora {
 
 ImportSummaryFrm::ImportSummaryFrm(const ImportSummary& summary, QWidget* parent)
-    : QDialog(parent), summary_(summary) {
+    : QDialog(parent), notes_(summary.notes) {
     setObjectName(QStringLiteral("ImportSummaryFrm"));
     setWindowTitle(tr("Import Comics"));
     setWindowIcon(programIcon());
@@ -67,7 +67,7 @@ void ImportSummaryFrm::saveNotes() {
     if (path.isEmpty())
         return;
     try {
-        saveImportNotes(summary_, path);
+        saveImportNotes(notes_, path);
     } catch (const CsvError& e) {
         showError(this, e.message());
     }

@@ -17,7 +17,7 @@ public slots:
     void saveNotes();
 
 private:
-    ImportSummary summary_;
+    QList<ImportNote> notes_; // for saving; the summary itself may hold an import's whole undo step
 };
 
 } // namespace pulpora

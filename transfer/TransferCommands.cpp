@@ -41,7 +41,7 @@ std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const Collect
             return std::nullopt;
         ImportSummaryFrm summary(window.summary(), parent);
         summary.exec();
-        return window.summary();
+        return window.takeSummary();
     } catch (const CsvError& e) {
         showError(parent, e.message());
         return std::nullopt;
