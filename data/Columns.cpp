@@ -34,7 +34,7 @@ constexpr std::array<ColumnInfo, 20> columns{{
 }};
 
 constexpr ColumnInfo purchasePrice{
-    PurchasePriceColumn, "Purchase Price", ColumnKind::Money, R, 945.1, false};
+    PurchasePriceColumn, "Purchase Price", ColumnKind::Money, R, 945.1, true};
 
 } // namespace
 

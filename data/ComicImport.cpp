@@ -77,7 +77,9 @@ const QHash<QString, QString>& commonNames() {
             {"Penciler", {"artist", "penciller", "pencils", "penciler", "penciledby"}},
             {"Story", {"writer", "story", "writtenby", "script"}},
             {"Checker", {"checker"}},
-            {"Purchase Price", {"paid", "cost", "purchaseprice", "pricepaid"}},
+            {"Purchase Price",
+             {"paid", "cost", "costbasis", "purchaseprice", "pricepaid", "boughtfor",
+              "amountpaid"}},
         };
         QHash<QString, QString> map;
         for (const auto& [column, keys] : table)

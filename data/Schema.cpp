@@ -213,6 +213,7 @@ const QList<SchemaStep>& schemaSteps() {
     static const QList<SchemaStep> steps{
         {1, resourceText(QStringLiteral(":/sql/schema/001-collection.sql")), false},
         {2, resourceText(QStringLiteral(":/sql/schema/002-covers.sql")), false},
+        {3, resourceText(QStringLiteral(":/sql/schema/003-purchase-price-order.sql")), false},
     };
     return steps;
 }

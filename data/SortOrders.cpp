@@ -8,7 +8,7 @@ namespace pulpora {
 
 namespace {
 
-constexpr std::array<SortOrder, 11> orders{{
+constexpr std::array<SortOrder, 12> orders{{
     {"ByComic",
      "mnuSortComic",
      QT_TRANSLATE_NOOP("SortOrder", "Comic &Title"),
@@ -86,6 +86,13 @@ constexpr std::array<SortOrder, 11> orders{{
      -1,
      nullptr,
      1},
+    {"ByPurchasePrice",
+     "mnuSortPurchasePrice",
+     QT_TRANSLATE_NOOP("SortOrder", "P&urchase Price"),
+     {"Purchase Price", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     3},
 }};
 
 } // namespace

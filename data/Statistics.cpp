@@ -146,15 +146,17 @@ CollectionStatistics computeStatistics(const QString& path) {
     CollectionStatistics s;
     {
         const Database db = openForReading(path);
-        Statement totals =
-            db.prepare("SELECT COUNT(*), TOTAL(COALESCE(\"Copies\", 1)), TOTAL(\"Cover Price\"), "
-                       "TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS");
+        Statement totals = db.prepare(
+            "SELECT COUNT(*), TOTAL(COALESCE(\"Copies\", 1)), TOTAL(\"Purchase Price\"), "
+            "TOTAL(\"Cover Price\"), TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") "
+            "FROM COMICS");
         totals.step();
         s.comics = totals.int64(0);
         s.copies = std::llround(totals.value(1).toDouble());
-        s.coverPrice = totals.value(2).toDouble();
-        s.nearMintValue = totals.value(3).toDouble();
-        s.currentValue = totals.value(4).toDouble();
+        s.purchasePrice = totals.value(2).toDouble();
+        s.coverPrice = totals.value(3).toDouble();
+        s.nearMintValue = totals.value(4).toDouble();
+        s.currentValue = totals.value(5).toDouble();
     }
     s.byPublisher = publishers.get();
     s.byGrade = grades.get();

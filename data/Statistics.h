@@ -16,7 +16,8 @@ struct StatisticsGroup {
 // grade and by decade of issue date.
 struct CollectionStatistics {
     qint64 comics = 0;
-    qint64 copies = 0; // a comic whose number of copies is not given counts as one
+    qint64 copies = 0;        // a comic whose number of copies is not given counts as one
+    double purchasePrice = 0; // what the collector paid
     double coverPrice = 0;
     double nearMintValue = 0;
     double currentValue = 0;

@@ -140,11 +140,11 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     auto* fraTotals = new QGroupBox(tr("Totals"), this);
     fraTotals->setObjectName(QStringLiteral("fraTotals"));
     auto* totalsLayout = new QGridLayout(fraTotals);
-    const char* names[5] = {"lblComics", "lblCopies", "lblCoverPrice", "lblNearMintValue",
-                            "lblCurrentValue"};
-    const QString captions[5] = {tr("Comics"), tr("Copies"), tr("Cover price paid"),
-                                 tr("Near-mint value"), tr("Current value")};
-    for (int i = 0; i < 5; ++i) {
+    const char* names[6] = {"lblComics",     "lblCopies",        "lblPaid",
+                            "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
+    const QString captions[6] = {tr("Comics"),       tr("Copies"),          tr("Paid"),
+                                 tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
+    for (int i = 0; i < 6; ++i) {
         auto* caption = new QLabel(captions[i], fraTotals);
         totals_[i] = new QLabel(fraTotals);
         totals_[i]->setObjectName(QLatin1String(names[i]));
@@ -251,9 +251,10 @@ void StatisticsFrm::showOutcome() {
     const CollectionStatistics& s = statistics_;
     totals_[0]->setText(count(s.comics));
     totals_[1]->setText(count(s.copies));
-    totals_[2]->setText(formatMoney(s.coverPrice));
-    totals_[3]->setText(formatMoney(s.nearMintValue));
-    totals_[4]->setText(formatMoney(s.currentValue));
+    totals_[2]->setText(formatMoney(s.purchasePrice));
+    totals_[3]->setText(formatMoney(s.coverPrice));
+    totals_[4]->setText(formatMoney(s.nearMintValue));
+    totals_[5]->setText(formatMoney(s.currentValue));
     const QList<StatisticsGroup>* groups[3] = {&s.byPublisher, &s.byGrade, &s.byDecade};
     const QString titles[3] = {tr("Comics and current value by publisher"),
                                tr("Comics and current value by condition grade"),

@@ -44,7 +44,7 @@ private:
     QString path_;
     CollectionStatistics statistics_;
     BackgroundTask task_;
-    QLabel* totals_[5] = {};
+    QLabel* totals_[6] = {};
     QStackedWidget* stkPages_ = nullptr;
     QLabel* lblBusy_ = nullptr;
     QProgressBar* barBusy_ = nullptr;

@@ -256,7 +256,7 @@ void TestCovers::olderCollectionGainsCovers() {
     QCOMPARE(upgradeCollection(path, schemaSteps().mid(0, 1)).to, 1);
     const Upgrade upgrade = upgradeCollection(path);
     QCOMPARE(upgrade.from, 1);
-    QCOMPARE(upgrade.to, 2);
+    QCOMPARE(upgrade.to, schemaVersion());
     QVERIFY(upgrade.keptCopy.isEmpty());
     Database db(path);
     setCover(db, 1, someCover(1));

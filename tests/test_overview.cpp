@@ -138,7 +138,8 @@ void fillStatisticsFixture(const Database& db) {
     const QStringList others{"mint", "VF", "", "CGC 9.4"};
     Statement insert = db.prepare(
         "INSERT INTO COMICS (Comic, Publisher, Date, Copies, Condition, \"Cover Price\", "
-        "\"Mint Value\", \"Current Value\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        "\"Mint Value\", \"Current Value\", \"Purchase Price\") "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int n = 0;
     for (int p = 1; p <= 16; ++p) {
         for (int i = 0; i < (p <= 14 ? p : 1); ++i, ++n) {
@@ -156,7 +157,8 @@ void fillStatisticsFixture(const Database& db) {
             insert.bindAll({QStringLiteral("Comic %1").arg(n), publisher, date,
                             n % 5 == 0 ? QVariant() : QVariant(1 + n % 3),
                             n % 11 == 0 ? QVariant() : condition, 0.25 * n, 2.5 * n,
-                            n % 7 == 0 ? QVariant() : QVariant(1.75 * n)});
+                            n % 7 == 0 ? QVariant() : QVariant(1.75 * n),
+                            n % 6 == 0 ? QVariant() : QVariant(3.1 * n)});
             insert.step();
             insert.reset();
         }
@@ -370,16 +372,23 @@ void TestOverview::statistics() {
     fillStatisticsFixture(db);
     StatisticsFrm* window = openStatistics(f);
 
-    Statement totals = db.prepare("SELECT COUNT(*), SUM(IFNULL(Copies, 1)), SUM(\"Cover Price\"), "
-                                  "SUM(\"Mint Value\"), SUM(\"Current Value\") FROM COMICS");
+    Statement totals = db.prepare(
+        "SELECT COUNT(*), SUM(IFNULL(Copies, 1)), SUM(\"Purchase Price\"), SUM(\"Cover Price\"), "
+        "SUM(\"Mint Value\"), SUM(\"Current Value\") FROM COMICS");
     QVERIFY(totals.step());
-    const char* labels[5] = {"lblComics", "lblCopies", "lblCoverPrice", "lblNearMintValue",
-                             "lblCurrentValue"};
-    for (int i = 0; i < 5; ++i) {
+    const char* labels[6] = {"lblComics",     "lblCopies",        "lblPaid",
+                             "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
+    for (int i = 0; i < 6; ++i) {
         const QString expected = i < 2 ? QLocale(QLocale::English).toString(totals.int64(i))
                                        : formatMoney(totals.value(i).toDouble());
         QCOMPARE(test::child<QLabel>(window, labels[i])->text(), expected);
     }
+    // Paid sums the purchase prices, which the cover prices beside it are not.
+    auto* paid = test::child<QLabel>(window, "lblPaid");
+    QCOMPARE(paid->text(), QStringLiteral("$14,734.30"));
+    QCOMPARE(paid->accessibleName(), QStringLiteral("Paid"));
+    QCOMPARE(test::child<QLabel>(window, "lblCoverPrice")->accessibleName(),
+             QStringLiteral("Cover prices"));
 
     // The twelve publishers with the most comics; the rest, no publisher among them, as one.
     Series publishers = sqlSeries(db, "SELECT MAX(TRIM(Publisher)), COUNT(*), "

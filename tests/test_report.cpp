@@ -214,6 +214,7 @@ private slots:
     void shippedReport();
     void emptyCollection();
     void pageBreaks();
+    void purchasePrice();
     void templateFaults_data();
     void templateFaults();
     void refusals_data();
@@ -316,6 +317,28 @@ void TestReport::pageBreaks() {
         all << lines;
     }
     QCOMPARE(all, expected);
+}
+
+void TestReport::purchasePrice() {
+    const QByteArray rpt =
+        "<report><data source=\"ByPurchasePrice\"/>"
+        "<detail height=\"12pt\"><field name=\"Comic\" width=\"2in\"/>"
+        " <field name=\"Purchase Price\" x=\"2in\" width=\"1in\" align=\"right\"/></detail>"
+        "<report-footer height=\"12pt\"><text width=\"2in\">Paid</text>"
+        " <summary function=\"sum\" field=\"Purchase Price\" x=\"2in\" width=\"1in\" "
+        "align=\"right\"/></report-footer></report>";
+    test::ProgramDir dir(false);
+    writeFile(dir.file("paid.rpt"), rpt);
+    dir.open().exec("INSERT INTO COMICS (Comic, \"Purchase Price\") VALUES ('Zot!', 1250.5), "
+                    "('Batman', NULL), ('Akira', 0.99), ('Spawn', -2)");
+    ReportEngine engine;
+    engine.setDataFile(0, dir.database());
+    engine.setReportFileName(dir.file("paid.rpt"));
+    QVERIFY2(printToPdf(engine, dir.file("paid.pdf")), qPrintable(engine.lastErrorText()));
+    // Lowest first, none before any, shown and summed as money.
+    QCOMPARE(bodyLines(pdfPages(dir.file("paid.pdf"))),
+             QStringList(
+                 {"Batman", "Spawn ($2.00)", "Akira $0.99", "Zot! $1,250.50", "Paid $1,249.49"}));
 }
 
 QByteArray smallTemplate(const QByteArray& detail) {

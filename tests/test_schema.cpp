@@ -12,6 +12,7 @@
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ class TestSchema : public QObject {
 private slots:
     void versionZeroUpgradesInPlace();
     void versionZeroOpensInTheWindow();
+    void versionTwoGainsThePurchasePriceOrder();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -110,6 +112,43 @@ void TestSchema::versionZeroOpensInTheWindow() {
     QVERIFY(log.messages().isEmpty());
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Batman"));
     QCOMPARE(version(dir.database()), schemaVersion());
+}
+
+void TestSchema::versionTwoGainsThePurchasePriceOrder() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 2));
+    QCOMPARE(version(dir.database()), 2);
+    QVERIFY(!hasSchemaObject(dir.open(), "view", QStringLiteral("ByPurchasePrice")));
+    const QStringList before = contents(dir.database());
+    const QStringList files = filesIn(dir);
+
+    const Upgrade upgrade = upgradeCollection(dir.database());
+    QCOMPARE(upgrade.from, 2);
+    QCOMPARE(upgrade.to, 3);
+    QVERIFY(upgrade.keptCopy.isEmpty());
+    QVERIFY(upgrade.remade.isEmpty());
+    QCOMPARE(contents(dir.database()), before);
+    QCOMPARE(filesIn(dir), files);
+    {
+        const Database db = dir.open();
+        QCOMPARE(test::rows(db, "SELECT sql FROM sqlite_schema WHERE name IN "
+                                "('COMICS ByPurchasePrice', 'ByPurchasePrice') ORDER BY type"),
+                 QStringList({"CREATE INDEX \"COMICS ByPurchasePrice\" ON COMICS (\"Purchase "
+                              "Price\", \"Comic\", \"Issue\", \"ID\")",
+                              "CREATE VIEW \"ByPurchasePrice\" AS SELECT * FROM COMICS ORDER BY "
+                              "\"Purchase Price\", \"Comic\", \"Issue\", \"ID\""}));
+        // No price first, then the lowest.
+        QCOMPARE(test::rows(db, "SELECT ID FROM ByPurchasePrice"), QStringList({"4", "2", "1"}));
+    }
+
+    // The window opens the upgraded file without a word, and sorts by the new order.
+    test::MessageLog log;
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QVERIFY(log.messages().isEmpty());
+    test::child<QAction>(window.get(), "mnuSortPurchasePrice")->trigger();
+    QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Cerebus"));
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {

@@ -377,7 +377,7 @@ void TestSearch::resultsWindow() {
                                         "Purchase Price"}));
         QCOMPARE(shown, QStringList({"Comic", "Publisher", "Issue", "Date", "Series Title",
                                      "Condition", "Cover Price", "Near Mint", "Current Value",
-                                     "Inked By", "Penciled By", "Written By"}));
+                                     "Inked By", "Penciled By", "Written By", "Purchase Price"}));
         QCOMPARE(grid->columnWidth(test::column(grid, "Comic")), twips(2220.1));
         QCOMPARE(grid->columnWidth(test::column(grid, "Issue")), twips(569.8));
         QCOMPARE(grid->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);

@@ -181,6 +181,11 @@ void TestTransfer::mapsCommonHeaders_data() {
     QTest::newRow("series beside a title is its story")
         << QStringList{"Series", "Title", "Paid", "Cost"}
         << QStringList{"Series Title", "Comic", "Purchase Price", ""};
+    // Every name of what the collector paid, however it is written.
+    for (const char* paid : {"Cost", "Cost Basis", "COST_BASIS", "Paid", "Price Paid",
+                             "purchase-price", "Bought For:", "Amount Paid", " amount  PAID "})
+        QTest::newRow(paid) << QStringList{"Title", paid, "Price"}
+                            << QStringList{"Comic", "Purchase Price", "Cover Price"};
     QTest::newRow("the program's own export")
         << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"}
         << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"};

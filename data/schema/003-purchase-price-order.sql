@@ -1,0 +1,2 @@
+-- The order by what the collector paid. Its index and view are made from the program's
+-- table of sort orders, as every order's are; the tables stay as they were.
