@@ -1,6 +1,7 @@
 // Which collection the program opens (beside the program, in the user's data folder, made
-// at the first start, named on the command line), switching between collections, and the
-// upkeep of a collection kept outside the program's folder.
+// at the first start, named on the command line), making a new one and switching between
+// collections, the question before an import into the sample, and the upkeep of a
+// collection kept outside the program's folder.
 #include "app/Startup.h"
 #include "data/Columns.h"
 #include "data/Locations.h"
