@@ -10,9 +10,11 @@
 #include "main_window/MainFrm.h"
 #include "widgets/Messages.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <functional>
 
@@ -140,35 +142,40 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
     }
 }
 
+// The collection to start on: none, one ready, or an empty one to import a spreadsheet into.
+enum class FirstCollection { Cancelled, Ready, ForImport };
+
 // At the first start, with no collection anywhere, one is made in the user's data folder:
-// the sample comics to look around with, or none. False when the collector cancels or the
-// file cannot be made, having said why.
-bool makeFirstCollection(const QString& path) {
+// the sample comics to look around with, or none, to type or import comics into.
+// Cancelled when the collector cancels or the file cannot be made, having said why.
+FirstCollection makeFirstCollection(const QString& path) {
     const QString question =
         Tr::tr("Welcome to Pulpora. You have no collection yet; Pulpora will keep yours in "
-               "\"%1\".\n\nStart with the sample collection, to look around, or with an "
-               "empty one?")
+               "\"%1\".\n\nStart with the sample collection, to look around, with an "
+               "empty one, or with the comics of a spreadsheet?")
             .arg(QDir::toNativeSeparators(path));
     const QMessageBox::StandardButton answer =
         showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Open | QMessageBox::Cancel,
+                    QMessageBox::Yes,
                     {{QMessageBox::Yes, Tr::tr("&Sample Collection")},
-                     {QMessageBox::No, Tr::tr("&Empty Collection")}});
-    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
-        return false;
+                     {QMessageBox::No, Tr::tr("&Empty Collection")},
+                     {QMessageBox::Open, Tr::tr("&Import a Spreadsheet...")}});
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No && answer != QMessageBox::Open)
+        return FirstCollection::Cancelled;
     const QString folder = QFileInfo(path).absolutePath();
     try {
         if (!QDir().mkpath(folder))
             throw DbError(-1, Tr::tr("the folder cannot be made"), path);
         createCollection(path, answer == QMessageBox::Yes);
-        return true;
+        return answer == QMessageBox::Open ? FirstCollection::ForImport : FirstCollection::Ready;
     } catch (const DbError& error) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"),
                     Tr::tr("The collection \"%1\" could not be made in the folder \"%2\".\n\n"
                            "(%3)")
                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder),
                              error.message()));
-        return false;
+        return FirstCollection::Cancelled;
     }
 }
 
@@ -251,10 +258,18 @@ MainFrm* startProgram(const QString& named) {
         return loadMainFrm();
     }
     const QString path = defaultCollectionPath();
-    if (!QFileInfo::exists(path) && !makeFirstCollection(path))
+    const FirstCollection made =
+        QFileInfo::exists(path) ? FirstCollection::Ready : makeFirstCollection(path);
+    if (made == FirstCollection::Cancelled)
         return nullptr;
     setCollectionPath(path);
-    return loadMainFrm();
+    MainFrm* window = loadMainFrm();
+    // The import window opens over the main window, once that is on the screen.
+    if (window != nullptr && made == FirstCollection::ForImport)
+        QTimer::singleShot(0, window, [window] {
+            window->findChild<QAction*>(QStringLiteral("mnuFileImport"))->trigger();
+        });
+    return window;
 }
 
 } // namespace pulpora

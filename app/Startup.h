@@ -29,7 +29,8 @@ MainFrm* loadMainFrm();
 
 // Chooses the collection and loads the main window on it: the one `named` (on the command
 // line), else the one beside the program, else the user's, made at the first start when
-// the collector agrees.
+// the collector agrees; where the collector chose to start from a spreadsheet, the import
+// window opens over the main window.
 MainFrm* startProgram(const QString& named = {});
 
 } // namespace pulpora

@@ -545,6 +545,12 @@ private:
     qint64 previous_;
 };
 
+// A row's comic as the summary names it: "Batman #1", or the title alone without an issue.
+QString comicNamed(const ConvertedRow& row) {
+    const QString issue = row.keptIssue.isEmpty() ? row.issue().toString() : row.keptIssue;
+    return issue.isEmpty() ? row.title() : Tr::tr("%1 #%2").arg(row.title(), issue);
+}
+
 QString insertSql() {
     QStringList names;
     QStringList marks;
@@ -632,6 +638,12 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             settings.duplicates == DuplicateChoice::Add ? 0 : duplicates.find(converted);
         if (existing != 0 && settings.duplicates == DuplicateChoice::Skip) {
             ++summary.skipped;
+            summary.notes.append(
+                {row,
+                 {},
+                 comicNamed(converted),
+                 Tr::tr("skipped: the collection already holds this title and issue (ID %1)")
+                     .arg(existing)});
             continue;
         }
         summary.issuesKept += converted.issueKept ? 1 : 0;
@@ -665,6 +677,12 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             update.step();
             summary.updatedRows << previous;
             ++summary.updated;
+            summary.notes.append(
+                {row,
+                 {},
+                 comicNamed(converted),
+                 Tr::tr("updated: the collection's comic of this title and issue (ID %1)")
+                     .arg(existing)});
             takeCover(converted, existing, row);
             continue;
         }

@@ -230,6 +230,34 @@ void applySchema(const Database& db) {
     applySteps(db, 0, schemaSteps());
 }
 
+namespace {
+QList<QVariantList> comicRows(const Database& db) {
+    QList<QVariantList> rows;
+    Statement select = db.prepare("SELECT * FROM COMICS ORDER BY ID");
+    while (select.step()) {
+        QVariantList row;
+        for (int i = 0; i < select.columnCount(); ++i)
+            row << select.value(i);
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+bool holdsOnlyTheSample(const Database& db) {
+    Database sample(QStringLiteral(":memory:"), Database::Mode::Create);
+    applySchema(sample);
+    sample.exec(sampleSql().toStdString());
+    // The count first, so that a large collection is not read to be told apart.
+    try {
+        return rowCount(db, QLatin1String(ComicsTable)) ==
+                   rowCount(sample, QLatin1String(ComicsTable)) &&
+               comicRows(db) == comicRows(sample);
+    } catch (const DbError&) { // what cannot be read is the collector's to deal with
+        return false;
+    }
+}
+
 Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
     Database db(path, Database::Mode::ReadWrite);
     Upgrade upgrade;

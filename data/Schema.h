@@ -33,6 +33,11 @@ public:
 
 QString sampleSql();
 
+// Whether the collection's comics are still the sample's, row for row, as the sample was
+// made: one where a comic was changed, added or taken away is the collector's own, and so
+// is one that cannot be read.
+bool holdsOnlyTheSample(const Database& db);
+
 // Makes the tables, saved record sources and indexes of a collection in an empty file,
 // and records the program's version; in the caller's transaction, where there is one.
 void applySchema(const Database& db);

@@ -273,6 +273,8 @@ void MainFrm::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(mnuFile_, "mnuFileNew", tr("&New Collection...")), &QAction::triggered, this,
+            &MainFrm::onNewCollection);
     connect(addItem(mnuFile_, "mnuFileOpen", tr("&Open Collection..."),
                     QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainFrm::onOpenCollection);

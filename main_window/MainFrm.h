@@ -95,6 +95,9 @@ private slots:
     void onFind();
     void onSearch();
     void onAlias();
+    // File > New Collection: an empty collection where the collector chooses, then the
+    // window on it; false when none was made or it could not be opened.
+    bool onNewCollection();
     void onOpenCollection();
     void fillRecentMenu();
     void onCollectionList();

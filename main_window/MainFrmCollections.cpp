@@ -1,9 +1,11 @@
-// File > Open Collection and the collections opened lately: the main window closes on one
-// collection (asking about a pending edit first) and opens on another.
+// File > New Collection, Open Collection and the collections opened lately: the main window
+// closes on one collection (asking about a pending edit first) and opens on another.
 #include "main_window/MainFrm.h"
 
 #include "data/Locations.h"
+#include "data/Schema.h"
 #include "widgets/FileChooser.h"
+#include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
 #include <QAction>
@@ -13,6 +15,37 @@
 #include <QMenu>
 
 namespace pulpora {
+
+bool MainFrm::onNewCollection() {
+    // Asked before the file is made, so that a pending edit kept leaves no file behind.
+    if (!prepare_ || !confirmLeavingEdit())
+        return false;
+    QString path =
+        chooseFile(this, {FileRequest::Save, tr("New Collection"),
+                          QFileInfo(collectionPath()).absoluteDir().filePath(tr("My Comics.mdb")),
+                          tr("Collections (*.mdb);;All files (*)")});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".mdb");
+    const QString file = QDir::toNativeSeparators(path);
+    try {
+        if (!createCollection(path, false)) {
+            showError(this, tr("The file \"%1\" already exists, and a new collection does not "
+                               "replace it. Choose another name, or open it with File > Open "
+                               "Collection.")
+                                .arg(file));
+            return false;
+        }
+    } catch (const DbError& error) {
+        showError(
+            this,
+            tr("The collection \"%1\" could not be made.\n\n(%2)").arg(file, error.message()));
+        return false;
+    }
+    openCollection(path);
+    return collection_.path() == path;
+}
 
 void MainFrm::onOpenCollection() {
     const QString path = chooseFile(this, {FileRequest::Open, tr("Open Collection"),

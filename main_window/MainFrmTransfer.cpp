@@ -1,6 +1,7 @@
 // Comics in from a CSV file and out to one, in the window's current order.
 #include "data/ComicImport.h"
 #include "data/RecordSource.h"
+#include "data/Schema.h"
 #include "main_window/MainFrm.h"
 #include "transfer/TransferCommands.h"
 #include "widgets/Messages.h"
@@ -12,6 +13,21 @@ void MainFrm::onImport() {
     if (data.editMode() != RecordSource::EditMode::None) {
         showError(this, tr("Save the comic being edited, or cancel it, before importing."));
         return;
+    }
+    // A new collector's comics would sit among the sample's, and those of the sample's
+    // titles and issues would be taken for them and skipped.
+    if (holdsOnlyTheSample(collection_.database())) {
+        const QMessageBox::StandardButton answer = showMessage(
+            this, QMessageBox::Question, tr("Import Comics"),
+            tr("This is still the sample collection. Imported comics would sit among the "
+               "sample's, and any with the title and issue of a sample comic would be skipped "
+               "as already in the collection.\n\nImport into a new, empty collection "
+               "instead?"),
+            QMessageBox::Yes | QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Yes,
+            {{QMessageBox::Yes, tr("&New Empty Collection...")},
+             {QMessageBox::Ok, tr("&Import into the Sample")}});
+        if (answer == QMessageBox::Yes ? !onNewCollection() : answer != QMessageBox::Ok)
+            return;
     }
     std::optional<ImportSummary> summary = importComicsFromFile(this, collection_);
     if (!summary)

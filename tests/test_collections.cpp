@@ -1,6 +1,7 @@
 // Which collection the program opens (beside the program, in the user's data folder, made
-// at the first start, named on the command line), switching between collections, and the
-// upkeep of a collection kept outside the program's folder.
+// at the first start, named on the command line), making a new one and switching between
+// collections, the question before an import into the sample, and the upkeep of a
+// collection kept outside the program's folder.
 #include "app/Startup.h"
 #include "data/Columns.h"
 #include "data/Locations.h"
@@ -10,6 +11,7 @@
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
+#include "tests/GridSupport.h"
 #include "tests/TestSupport.h"
 #include "widgets/FileChooser.h"
 
@@ -62,6 +64,20 @@ QString collectionWith(const QTemporaryDir& dir, const QString& title) {
     return path;
 }
 
+int comicCount(const QString& path) {
+    return Database(path, Database::Mode::ReadOnly).scalar("SELECT count(*) FROM COMICS").toInt();
+}
+
+// Answers the mapping window with Import and the summary with OK, once each opens.
+void importWhenAsked() {
+    test::onModal(QStringLiteral("ImportFrm"),
+                  [](QDialog* frm) { child<QPushButton>(frm, "btnImport")->click(); });
+    test::onModal(QStringLiteral("ImportSummaryFrm"),
+                  [](QDialog* frm) { child<QPushButton>(frm, "btnOk")->click(); });
+}
+
+const QString ImportedFile = test::fixture(QStringLiteral("csv/collection.csv"));
+
 } // namespace
 
 class TestCollections : public QObject {
@@ -71,6 +87,11 @@ private slots:
     void cleanup();
     void choice_data();
     void choice();
+    void firstStartImportsASpreadsheet();
+    void newCollection_data();
+    void newCollection();
+    void importIntoTheSample_data();
+    void importIntoTheSample();
     void unusableNamedPath_data();
     void unusableNamedPath();
     void switchWithPendingEdit();
@@ -144,6 +165,132 @@ void TestCollections::choice() {
     else
         QVERIFY(count > 10); // the sample
     QCOMPARE(recentCollections().value(0), expected);
+}
+
+void TestCollections::firstStartImportsASpreadsheet() {
+    test::ProgramDir program(false);
+    QVERIFY(QFile::remove(program.database()));
+    test::MessageLog log(QMessageBox::Open);
+    setFileResponder([](const FileRequest&) { return ImportedFile; });
+    importWhenAsked();
+    MainFrm* window = startProgram();
+    const QString user = userCollectionPath();
+    QCOMPARE(openedPath(window), user);
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY(log.messages().first().captions.contains(
+        {QMessageBox::Open, QStringLiteral("&Import a Spreadsheet...")}));
+    QTRY_COMPARE(comicCount(user), 8); // every comic of the file, into an empty collection
+    QTRY_COMPARE(window->records().RecordCount(), 8);
+}
+
+void TestCollections::newCollection_data() {
+    QTest::addColumn<QString>("chosen"); // a file name in the folder, or none for Cancel
+    QTest::addColumn<QString>("opened"); // the file the window ends on
+    QTest::newRow("cancelled") << ""
+                               << "First.mdb";
+    QTest::newRow("a new name") << "Mine.mdb"
+                                << "Mine.mdb";
+    QTest::newRow("a name without an extension") << "Mine"
+                                                 << "Mine.mdb";
+    QTest::newRow("an existing file") << "Second.mdb"
+                                      << "First.mdb";
+}
+
+void TestCollections::newCollection() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, opened);
+    test::ProgramDir program(false);
+    QTemporaryDir elsewhere;
+    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
+    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
+    const QByteArray secondBefore = test::fileBytes(second);
+    MainFrm* window = startProgram(first);
+    QVERIFY(window != nullptr);
+    QList<FileRequest> requests;
+    setFileResponder([&](const FileRequest& request) {
+        requests << request;
+        return chosen.isEmpty() ? QString() : elsewhere.filePath(chosen);
+    });
+    test::MessageLog log;
+    auto* item = child<QAction>(window, "mnuFileNew");
+    QCOMPARE(item->text(), QStringLiteral("&New Collection..."));
+    item->trigger();
+
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().kind, FileRequest::Save);
+    const QString expected = elsewhere.filePath(opened);
+    QCOMPARE(openedPath(mainWindow()), expected);
+    QCOMPARE(test::fileBytes(second), secondBefore);
+    if (chosen == QLatin1String("Second.mdb")) {
+        QCOMPARE(log.messages().size(), 1);
+        QVERIFY2(log.lastText().contains(QDir::toNativeSeparators(second)),
+                 qPrintable(log.lastText()));
+        QVERIFY2(log.lastText().contains(QLatin1String("already exists")),
+                 qPrintable(log.lastText()));
+    } else
+        QCOMPARE(log.messages().size(), 0);
+    if (expected == first)
+        return;
+    QCOMPARE(comicCount(expected), 0);
+    QCOMPARE(mainWindow()->records().RecordCount(), 0);
+    QCOMPARE(recentCollections().mid(0, 2), (QStringList{expected, first}));
+}
+
+void TestCollections::importIntoTheSample_data() {
+    QTest::addColumn<bool>("touched"); // a comic of the sample changed before the import
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("inSample"); // the comics of the sample collection after it
+    QTest::addColumn<int>("inNew");    // those of the new collection, -1 for none made
+    QTest::newRow("a new collection") << false << int(QMessageBox::Yes) << 59 << 8;
+    QTest::newRow("into the sample") << false << int(QMessageBox::Ok) << 59 + 7 << -1;
+    QTest::newRow("cancelled") << false << int(QMessageBox::Cancel) << 59 << -1;
+    QTest::newRow("the collector's own, not asked")
+        << true << int(QMessageBox::Cancel) << 59 + 7 << -1;
+}
+
+void TestCollections::importIntoTheSample() {
+    QFETCH(bool, touched);
+    QFETCH(int, answer);
+    QFETCH(int, inSample);
+    QFETCH(int, inNew);
+    test::ProgramDir program(false);
+    QTemporaryDir elsewhere;
+    const QString sample = elsewhere.filePath(QStringLiteral("Sample.mdb"));
+    createCollection(sample, true);
+    if (touched)
+        Database(sample).exec("UPDATE COMICS SET Note = 'Mine' WHERE ID = 1");
+    const QString fresh = elsewhere.filePath(QStringLiteral("Mine.mdb"));
+    MainFrm* window = startProgram(sample);
+    QVERIFY(window != nullptr);
+    QList<FileRequest::Kind> asked;
+    setFileResponder([&](const FileRequest& request) {
+        asked << request.kind;
+        return request.kind == FileRequest::Save ? fresh : ImportedFile;
+    });
+    test::MessageLog log(static_cast<QMessageBox::StandardButton>(answer));
+    const bool imports = touched || answer != QMessageBox::Cancel;
+    if (imports)
+        importWhenAsked();
+    child<QAction>(window, "mnuFileImport")->trigger();
+
+    QCOMPARE(log.messages().size(), touched ? 0 : 1);
+    if (!touched) {
+        const MessageRequest& question = log.messages().first();
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Ok | QMessageBox::Cancel);
+        QVERIFY(question.captions.contains(
+            {QMessageBox::Yes, QStringLiteral("&New Empty Collection...")}));
+        QVERIFY(question.captions.contains(
+            {QMessageBox::Ok, QStringLiteral("&Import into the Sample")}));
+    }
+    QCOMPARE(asked, inNew >= 0 ? (QList<FileRequest::Kind>{FileRequest::Save, FileRequest::Open})
+                    : imports  ? QList<FileRequest::Kind>{FileRequest::Open}
+                               : QList<FileRequest::Kind>{});
+    QCOMPARE(comicCount(sample), inSample);
+    QCOMPARE(QFileInfo::exists(fresh), inNew >= 0);
+    if (inNew >= 0) {
+        QCOMPARE(comicCount(fresh), inNew);
+        QCOMPARE(openedPath(mainWindow()), fresh);
+    }
 }
 
 void TestCollections::unusableNamedPath_data() {

@@ -76,6 +76,8 @@ private slots:
     void tableChangingStepKeepsCopy();
     void writtenFilesHaveTheVersion_data();
     void writtenFilesHaveTheVersion();
+    void untouchedSampleToldApart_data();
+    void untouchedSampleToldApart();
 };
 
 void TestSchema::versionZeroUpgradesInPlace() {
@@ -286,6 +288,35 @@ void TestSchema::writtenFilesHaveTheVersion() {
         convertJetCollection(path, keptOriginalName(path, AccessFormat::Jet));
     }
     QCOMPARE(version(path), schemaVersion());
+}
+
+void TestSchema::untouchedSampleToldApart_data() {
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("as made") << true << "" << true;
+    QTest::newRow("changed and changed back") << true
+                                              << "UPDATE COMICS SET Note = 'Mine' WHERE ID = 1; "
+                                                 "UPDATE COMICS SET Note = NULL WHERE ID = 1"
+                                              << true;
+    QTest::newRow("a note typed") << true << "UPDATE COMICS SET Note = 'Mine' WHERE ID = 1"
+                                  << false;
+    QTest::newRow("one taken away, one added, as many as before")
+        << true << "DELETE FROM COMICS WHERE ID = 59; INSERT INTO COMICS (Comic) VALUES ('Mine')"
+        << false;
+    QTest::newRow("one added") << true << "INSERT INTO COMICS (Comic) VALUES ('Mine')" << false;
+    QTest::newRow("empty") << false << "" << false;
+}
+
+void TestSchema::untouchedSampleToldApart() {
+    QFETCH(bool, withSample);
+    QFETCH(QString, change);
+    QFETCH(bool, sample);
+    test::ProgramDir dir(withSample);
+    Database db = dir.open();
+    if (!change.isEmpty())
+        db.exec(change.toStdString());
+    QCOMPARE(holdsOnlyTheSample(db), sample);
 }
 
 QTEST_MAIN(TestSchema)

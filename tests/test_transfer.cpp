@@ -489,13 +489,32 @@ void TestTransfer::handlesDuplicates() {
     importComics(db, path, settings);
     db.exec("UPDATE COMICS SET Condition = 'Poor'");
 
+    // Each row skipped or updated is named in the notes, with the comic it was taken for.
+    const auto rowNotes = [](const ImportSummary& summary, const QString& what) {
+        QStringList lines;
+        for (const ImportNote& n : summary.notes)
+            if (n.column.isEmpty())
+                lines << QStringLiteral("%1|%2|%3").arg(n.row).arg(n.value, n.note);
+        return lines.replaceInStrings(what, QStringLiteral("*"));
+    };
+    const QStringList named{"2|Amazing Spider-Man #129|* (ID 1)",
+                            "3|Free Comic Book Day #FC 259|* (ID 2)",
+                            "4|Secret Wars #1-4|* (ID 3)",
+                            "5|Watchmen #1|* (ID 4)",
+                            "6|Saga of the Swamp Thing #21|* (ID 5)",
+                            "7|The \"Killing\" Joke|* (ID 6)",
+                            "8|Batman Annual #Annual 2|* (ID 7)",
+                            "9|X-Men #94|* (ID 8)"};
     const ImportSummary skipped = importComics(db, path, settings);
     QCOMPARE(skipped.skipped, 8); // "FC 259" and "Annual 2" are found by the issue in the Note
     QCOMPARE(skipped.added, 0);
+    QCOMPARE(rowNotes(skipped, "skipped: the collection already holds this title and issue"),
+             named);
 
     settings.duplicates = DuplicateChoice::Update;
     const ImportSummary updated = importComics(db, path, settings);
     QCOMPARE(updated.updated, 8);
+    QCOMPARE(rowNotes(updated, "updated: the collection's comic of this title and issue"), named);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM COMICS").toInt(), 8);
     QCOMPARE(comic(db, "Watchmen", "Condition"), "CGC 9.8");
     QCOMPARE(comic(db, "X-Men", "Condition"), "Poor"); // an empty cell changes nothing
