@@ -62,6 +62,19 @@ QString collectionWith(const QTemporaryDir& dir, const QString& title) {
     return path;
 }
 
+// The program started on the first of two collections of one comic each, outside its folder.
+struct TwoCollections {
+    explicit TwoCollections(const QString& secondTitle = QStringLiteral("Second"))
+        : first(collectionWith(elsewhere, QStringLiteral("First"))),
+          second(collectionWith(elsewhere, secondTitle)), window(startProgram(first)) {}
+
+    test::ProgramDir program{false};
+    QTemporaryDir elsewhere;
+    QString first;
+    QString second;
+    MainFrm* window;
+};
+
 } // namespace
 
 class TestCollections : public QObject {
@@ -180,11 +193,10 @@ void TestCollections::unusableNamedPath() {
 }
 
 void TestCollections::switchWithPendingEdit() {
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
-    MainFrm* window = startProgram(first);
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
     child<QPushButton>(window, "btnEdit")->click();
     child<QLineEdit>(window, "Comic")->setText(QStringLiteral("Typed"));
@@ -208,11 +220,9 @@ void TestCollections::switchWithPendingEdit() {
 
 // The title bar names the file open, whichever way it came to be opened.
 void TestCollections::titleNamesTheCollection() {
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second.Copy"));
-    MainFrm* window = startProgram(first);
+    TwoCollections two(QStringLiteral("Second.Copy"));
+    const QString& second = two.second;
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("First — Pulpora"));
 
@@ -248,11 +258,10 @@ void TestCollections::openAsksBeforeEndingHistory() {
     QFETCH(int, answer);
     QFETCH(int, asked);
     QFETCH(bool, opened);
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
-    MainFrm* window = startProgram(first);
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
     if (changed)
         child<QPushButton>(window, "btnDelete")->click();
@@ -268,13 +277,12 @@ void TestCollections::openAsksBeforeEndingHistory() {
 }
 
 void TestCollections::openAndRecent() {
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
-    const QString broken = elsewhere.filePath(QStringLiteral("Broken.mdb"));
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    const QString broken = two.elsewhere.filePath(QStringLiteral("Broken.mdb"));
     test::writeFile(broken, QByteArray(4096, 'x'));
-    MainFrm* window = startProgram(first);
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
 
     // File > Open Collection, the path given by the chooser.
