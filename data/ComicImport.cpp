@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -88,78 +87,6 @@ const QHash<QString, QString>& commonNames() {
         return map;
     }();
     return names;
-}
-
-const QLocale& english() {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-std::optional<int> monthNamed(const QString& name) {
-    QString n = name;
-    if (n.endsWith(QLatin1Char('.')))
-        n.chop(1);
-    for (int m = 1; m <= 12; ++m)
-        if (n.compare(english().monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
-            n.compare(english().monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
-            return m;
-    return std::nullopt;
-}
-
-int fullYear(const QString& digits) {
-    const int year = digits.toInt();
-    if (digits.size() > 2)
-        return year;
-    return year < 30 ? 2000 + year : 1900 + year;
-}
-
-enum class DatePrecision { Day, Month, Year };
-
-// A date as collectors write it; a month alone is its first day, a year alone 1 January.
-std::optional<std::pair<QDate, DatePrecision>> importDate(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
-        const QDate iso = QDate::fromString(t, Qt::ISODate); // as the program's own export has it
-        if (iso.isValid())
-            return std::pair{iso, DatePrecision::Day};
-    }
-    if (auto date = parseDate(t))
-        return std::pair{*date, DatePrecision::Day};
-    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    static const QRegularExpression isoTime(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[T ]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?$"));
-    static const QRegularExpression namedMonth(
-        QStringLiteral("^([A-Za-z]+\\.?)[ ,/-]*(\\d{4}|'?\\d{2})$"));
-    static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
-    static const QRegularExpression slashMonth(QStringLiteral("^(\\d{1,2})/(\\d{4})$"));
-    static const QRegularExpression year(QStringLiteral("^(\\d{4})$"));
-    auto valid = [](QDate d, DatePrecision p) {
-        return d.isValid() ? std::optional(std::pair{d, p}) : std::nullopt;
-    };
-    if (auto m = dotted.match(t); m.hasMatch()) // day.month.year, as Europe writes it
-        return valid(QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()),
-                     DatePrecision::Day);
-    if (auto m = isoTime.match(t); m.hasMatch())
-        return valid(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
-                     DatePrecision::Day);
-    if (auto m = namedMonth.match(t); m.hasMatch()) {
-        if (auto month = monthNamed(m.captured(1))) {
-            QString y = m.captured(2);
-            y.remove(QLatin1Char('\''));
-            return valid(QDate(fullYear(y), *month, 1), DatePrecision::Month);
-        }
-        return std::nullopt;
-    }
-    if (auto m = isoMonth.match(t); m.hasMatch())
-        return valid(QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1), DatePrecision::Month);
-    if (auto m = slashMonth.match(t); m.hasMatch())
-        return valid(QDate(m.captured(2).toInt(), m.captured(1).toInt(), 1), DatePrecision::Month);
-    if (auto m = year.match(t); m.hasMatch()) {
-        const int y = m.captured(1).toInt();
-        if (y >= 1800 && y <= 2200)
-            return valid(QDate(y, 1, 1), DatePrecision::Year);
-    }
-    return std::nullopt;
 }
 
 // Digits with a decimal comma and points or spaces between thousands, made into the
@@ -393,20 +320,20 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             break;
         }
         case ColumnKind::Date: {
-            const auto date = importDate(cell);
+            const auto date = readWrittenDate(cell);
             if (!date) {
                 keepInNote(header, cell, Tr::tr("not a date"));
                 break;
             }
-            set(column, date->first.toString(Qt::ISODate), header, cell);
-            if (date->second != DatePrecision::Day) {
+            set(column, date->date.toString(Qt::ISODate), header, cell);
+            if (date->precision != DatePrecision::Day) {
                 out.dateCompleted = true;
                 note(header, cell,
-                     date->second == DatePrecision::Month
+                     date->precision == DatePrecision::Month
                          ? Tr::tr("a month alone: stored as its first day, %1")
-                               .arg(date->first.toString(Qt::ISODate))
+                               .arg(date->date.toString(Qt::ISODate))
                          : Tr::tr("a year alone: stored as 1 January, %1")
-                               .arg(date->first.toString(Qt::ISODate)));
+                               .arg(date->date.toString(Qt::ISODate)));
             }
             break;
         }

@@ -358,6 +358,52 @@ std::optional<QDate> parseDate(const QString& text) {
     return date;
 }
 
+std::optional<WrittenDate> readWrittenDate(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+        const QDate iso = QDate::fromString(t, Qt::ISODate); // as the program's own export has it
+        if (iso.isValid())
+            return WrittenDate{iso, DatePrecision::Day};
+    }
+    if (auto date = parseDate(t))
+        return WrittenDate{*date, DatePrecision::Day};
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression isoTime(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[T ]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?$"));
+    static const QRegularExpression namedMonth(
+        QStringLiteral("^([A-Za-z]+)\\.?[ ,/-]*(\\d{4}|'?\\d{2})$"));
+    static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
+    static const QRegularExpression slashMonth(QStringLiteral("^(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression year(QStringLiteral("^(\\d{4})$"));
+    const auto valid = [](QDate date, DatePrecision precision) {
+        return date.isValid() ? std::optional(WrittenDate{date, precision}) : std::nullopt;
+    };
+    if (auto m = dotted.match(t); m.hasMatch()) // day.month.year, as Europe writes it
+        return valid(QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()),
+                     DatePrecision::Day);
+    if (auto m = isoTime.match(t); m.hasMatch())
+        return valid(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
+                     DatePrecision::Day);
+    if (auto m = namedMonth.match(t); m.hasMatch()) {
+        const auto month = monthFromName(m.captured(1));
+        if (!month)
+            return std::nullopt;
+        const QString digits = m.captured(2).remove(QLatin1Char('\''));
+        return valid(QDate(fullYear(digits.toInt(), int(digits.size())), *month, 1),
+                     DatePrecision::Month);
+    }
+    if (auto m = isoMonth.match(t); m.hasMatch())
+        return valid(QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1), DatePrecision::Month);
+    if (auto m = slashMonth.match(t); m.hasMatch())
+        return valid(QDate(m.captured(2).toInt(), m.captured(1).toInt(), 1), DatePrecision::Month);
+    if (auto m = year.match(t); m.hasMatch()) {
+        const int y = m.captured(1).toInt();
+        if (y >= 1800 && y <= 2200)
+            return valid(QDate(y, 1, 1), DatePrecision::Year);
+    }
+    return std::nullopt;
+}
+
 Parsed parseAmount(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())
@@ -410,8 +456,8 @@ Parsed parseForColumn(ColumnKind kind, const QVariant& typed) {
         const QString text = typed.toString().trimmed();
         if (text.isEmpty())
             return {};
-        if (auto date = parseDate(text))
-            return {QVariant(*date), {}};
+        if (auto written = readWrittenDate(text))
+            return {QVariant(written->date), {}};
         return {QVariant(), Tr::tr("\"%1\" is not a date.").arg(text)};
     }
     case ColumnKind::Money:

@@ -44,6 +44,15 @@ struct Parsed {
     bool ok() const { return error.isEmpty(); }
 };
 std::optional<QDate> parseDate(const QString& text); // two-digit years read as 1930-2029
+// A date as collectors write it, in the editor's boxes and in imported files alike: besides
+// parseDate's forms, ISO dates and times, day.month.year, a month alone ("Jun 1994",
+// "1994-06", "6/1994"), kept as its first day, and a year alone ("1994"), kept as 1 January.
+enum class DatePrecision { Day, Month, Year };
+struct WrittenDate {
+    QDate date;
+    DatePrecision precision = DatePrecision::Day;
+};
+std::optional<WrittenDate> readWrittenDate(const QString& text);
 Parsed parseAmount(const QString& text);
 Parsed parseNumber(const QString& text);
 Parsed parseForColumn(ColumnKind kind, const QVariant& typed);

@@ -18,6 +18,7 @@
 #include <QCompleter>
 #include <QDataWidgetMapper>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -108,7 +110,6 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     : QMainWindow(parent), prepare_(std::move(prepare)) {
     setObjectName(QStringLiteral("MainFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Pulpora"));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -122,6 +123,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
 
     // Start-up.
     RecordSource& data = records();
+    connect(&collection_, &Collection::opened, this, &MainFrm::showCollectionName);
     collection_.open(collectionPath());
     data.setCollection(&collection_);
     requeryRecordSource(data, QLatin1String(sortOrders().front().source));
@@ -258,6 +260,8 @@ void MainFrm::buildControls() {
     connect(btnAlias_, &QPushButton::clicked, this, &MainFrm::onAlias);
     connect(btnFind_, &QPushButton::clicked, this, &MainFrm::onFind);
     connect(Criteria_, &QLineEdit::textChanged, this, &MainFrm::onCriteriaChanged);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { Criteria_->setFocus(Qt::ShortcutFocusReason); });
     connect(Option1_, &QButtonGroup::idClicked, this, &MainFrm::onQuickSort);
 }
 
@@ -431,6 +435,13 @@ void MainFrm::updateClock() {
     showLight(panels_[2], numLockOn(), tr("Num Lock on"), tr("Num Lock off"), tr("Num Lock"));
 }
 
+void MainFrm::showCollectionName() {
+    QString name = QFileInfo(collection_.path()).fileName();
+    if (name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        name.chop(4);
+    setWindowTitle(tr("%1 — Pulpora").arg(name));
+}
+
 void MainFrm::setStatusText(const QString& text) {
     panels_[0]->setText(text);
 }
@@ -502,8 +513,7 @@ void MainFrm::bindControls() {
     }
     connect(&records(), &RecordSource::currentChanged, this, &MainFrm::showCurrent);
     // After the mapper, which fills the boxes from the same signal.
-    connect(&data1_->model(), &QAbstractItemModel::dataChanged, this,
-            &MainFrm::rememberLoadedValues);
+    connect(&data1_->model(), &QAbstractItemModel::dataChanged, this, &MainFrm::boxesFilled);
 }
 
 void MainFrm::showCurrent() {
@@ -517,6 +527,19 @@ void MainFrm::showCurrent() {
                 widget->setProperty(property.constData(), QVariant(QString()));
             }
         }
+    }
+    boxesFilled();
+}
+
+void MainFrm::boxesFilled() {
+    // A value longer than its box shows its start, as it is read, not the end setText leaves.
+    for (int field = 0; field < records().fieldCount(); ++field) {
+        QWidget* widget = mapper_->mappedWidgetAt(field);
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            line = combo->lineEdit();
+        if (line != nullptr)
+            line->setCursorPosition(0);
     }
     rememberLoadedValues();
 }

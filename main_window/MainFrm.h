@@ -131,7 +131,9 @@ private:
     void routeClipboardKeys();
     void bindControls();
     void showCurrent();
+    void boxesFilled();
     void setStatusText(const QString& text);
+    void showCollectionName();
     void setEditing(bool editing);
     void rememberLoadedValues();
     std::vector<int> fieldsToWrite() const;

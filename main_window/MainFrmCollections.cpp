@@ -70,7 +70,8 @@ void MainFrm::fillRecentMenu() {
 }
 
 void MainFrm::openCollection(const QString& path) {
-    if (!prepare_ || !confirmLeavingEdit())
+    if (!prepare_ || !confirmLeavingEdit() ||
+        !historyEndsConfirmed(tr("Opening another collection")))
         return;
     // One that cannot be opened (it said why) leaves this one as it is, its history too.
     if (!prepare_(path))

@@ -2,6 +2,7 @@
 #include "main_window/MainFrm.h"
 
 #include "data/Formats.h"
+#include "data/History.h"
 #include "data/WriteAccess.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace pulpora {
 
@@ -93,28 +95,46 @@ void MainFrm::enterEditMode() {
 }
 
 void MainFrm::saveEdit() {
-    if (records().editMode() != RecordSource::EditMode::None) {
-        const std::vector<int> fields = fieldsToWrite();
-        if (!typedValuesAccepted(fields) || !shortenedValuesAgreed(fields))
-            return;
-        RecordModel& model = data1_->model();
-        const int row = model.currentRow();
-        try {
-            for (int field : fields) {
-                QWidget* widget = mapper_->mappedWidgetAt(field);
-                model.setData(model.index(row, field),
-                              widget->property(mapper_->mappedPropertyName(widget)));
-            }
-            records().Update(pendingCoverWrite());
-        } catch (const DbError& error) {
-            reportFailure(tr("The comic was not saved. It is still being edited: click Save to "
-                             "try again."),
-                          error);
-            return;
-        }
-        clearPendingCover();
+    if (records().editMode() == RecordSource::EditMode::None) {
+        setEditing(false);
+        return;
     }
+    const std::vector<int> fields = fieldsToWrite();
+    if (!typedValuesAccepted(fields) || !shortenedValuesAgreed(fields))
+        return;
+    const bool adding = records().editMode() == RecordSource::EditMode::AddNew;
+    RecordModel& model = data1_->model();
+    const int row = model.currentRow();
+    std::optional<QString> saved; // the name of the step the save recorded, if any
+    const QMetaObject::Connection hearing =
+        connect(&history(), &History::recorded, this,
+                [&saved](const HistoryStep& step) { saved = step.name(); });
+    const auto stopHearing = qScopeGuard([&hearing] { disconnect(hearing); });
+    try {
+        for (int field : fields) {
+            QWidget* widget = mapper_->mappedWidgetAt(field);
+            model.setData(model.index(row, field),
+                          widget->property(mapper_->mappedPropertyName(widget)));
+        }
+        records().Update(pendingCoverWrite());
+    } catch (const DbError& error) {
+        reportFailure(tr("The comic was not saved. It is still being edited: click Save to "
+                         "try again."),
+                      error);
+        return;
+    }
+    clearPendingCover();
     setEditing(false);
+    if (adding) { // the record source puts a new row last; it belongs in the order shown
+        try {
+            records().placeRow(records().idAt(records().AbsolutePosition()));
+        } catch (const DbError& error) {
+            reportFailure(tr("The comic was saved, but it cannot be shown in its place now."),
+                          error);
+        }
+    }
+    if (saved)
+        setStatusText(tr("Saved \"%1\".").arg(*saved));
 }
 
 void MainFrm::rememberLoadedValues() {
@@ -199,6 +219,9 @@ void MainFrm::deleteCurrent() {
         records().MoveLast();
     else
         records().MoveNext();
+    // Ctrl+Z is for the deletion now, which the quick find box would take for its typing.
+    if (Criteria_->hasFocus())
+        ByCombo_->setFocus(Qt::OtherFocusReason);
 }
 
 // Switches every control between browse mode and edit mode, always in the same order.

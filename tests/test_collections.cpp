@@ -78,6 +78,19 @@ void importWhenAsked() {
 
 const QString ImportedFile = test::fixture(QStringLiteral("csv/collection.csv"));
 
+// The program started on the first of two collections of one comic each, outside its folder.
+struct TwoCollections {
+    explicit TwoCollections(const QString& secondTitle = QStringLiteral("Second"))
+        : first(collectionWith(elsewhere, QStringLiteral("First"))),
+          second(collectionWith(elsewhere, secondTitle)), window(startProgram(first)) {}
+
+    test::ProgramDir program{false};
+    QTemporaryDir elsewhere;
+    QString first;
+    QString second;
+    MainFrm* window;
+};
+
 } // namespace
 
 class TestCollections : public QObject {
@@ -95,6 +108,9 @@ private slots:
     void unusableNamedPath_data();
     void unusableNamedPath();
     void switchWithPendingEdit();
+    void titleNamesTheCollection();
+    void openAsksBeforeEndingHistory_data();
+    void openAsksBeforeEndingHistory();
     void openAndRecent();
     void compactOutsideProgramFolder();
 
@@ -324,11 +340,10 @@ void TestCollections::unusableNamedPath() {
 }
 
 void TestCollections::switchWithPendingEdit() {
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
-    MainFrm* window = startProgram(first);
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
     child<QPushButton>(window, "btnEdit")->click();
     child<QLineEdit>(window, "Comic")->setText(QStringLiteral("Typed"));
@@ -350,14 +365,71 @@ void TestCollections::switchWithPendingEdit() {
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
 }
 
+// The title bar names the file open, whichever way it came to be opened.
+void TestCollections::titleNamesTheCollection() {
+    TwoCollections two(QStringLiteral("Second.Copy"));
+    const QString& second = two.second;
+    MainFrm* window = two.window;
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("First — Pulpora"));
+
+    setFileResponder([&](const FileRequest&) { return second; });
+    child<QAction>(window, "mnuFileOpen")->trigger();
+    window = mainWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Second.Copy — Pulpora"));
+
+    test::MessageLog log;
+    child<QAction>(window, "mnuFileCompact")->trigger();
+    auto* compact = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(compact != nullptr);
+    child<QPushButton>(compact, "btnOk")->click();
+    window = mainWindow();
+    QCOMPARE(openedPath(window), second);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Second.Copy — Pulpora"));
+}
+
+// Opening another collection ends the undo history, so the collector says first, as for a
+// compaction; with nothing to undo there is nothing to ask.
+void TestCollections::openAsksBeforeEndingHistory_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("nothing to undo") << false << int(QMessageBox::Cancel) << 0 << true;
+    QTest::newRow("cancelled") << true << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("agreed") << true << int(QMessageBox::Ok) << 1 << true;
+}
+
+void TestCollections::openAsksBeforeEndingHistory() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(bool, opened);
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    MainFrm* window = two.window;
+    QVERIFY(window != nullptr);
+    if (changed)
+        child<QPushButton>(window, "btnDelete")->click();
+
+    test::MessageLog log(static_cast<QMessageBox::StandardButton>(answer));
+    window->openCollection(second);
+    QCOMPARE(log.messages().size(), asked);
+    if (asked > 0)
+        QVERIFY2(log.lastText().contains("ends the undo history"), qPrintable(log.lastText()));
+    window = mainWindow();
+    QCOMPARE(openedPath(window), opened ? second : first);
+    QCOMPARE(window->history().undoCount(), opened ? 0 : 1);
+}
+
 void TestCollections::openAndRecent() {
-    test::ProgramDir program(false);
-    QTemporaryDir elsewhere;
-    const QString first = collectionWith(elsewhere, QStringLiteral("First"));
-    const QString second = collectionWith(elsewhere, QStringLiteral("Second"));
-    const QString broken = elsewhere.filePath(QStringLiteral("Broken.mdb"));
+    TwoCollections two;
+    const QString& first = two.first;
+    const QString& second = two.second;
+    const QString broken = two.elsewhere.filePath(QStringLiteral("Broken.mdb"));
     test::writeFile(broken, QByteArray(4096, 'x'));
-    MainFrm* window = startProgram(first);
+    MainFrm* window = two.window;
     QVERIFY(window != nullptr);
 
     // File > Open Collection, the path given by the chooser.

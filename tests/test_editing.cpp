@@ -54,9 +54,10 @@ void verifyMode(const MainFrmFixture& f, bool editing) {
     for (const char* item : {"mnuRecordNew", "mnuRecordEdit", "mnuRecordDelete"})
         QVERIFY2(f.child<QAction>(item)->isEnabled() == !editing, item);
     QCOMPARE(f.child<QAction>("mnuRecordUpdate")->isEnabled(), editing);
-    // Browse mode is ready, or says what a deletion did.
+    // Browse mode is ready, or says what a deletion or a save did.
     const QString status = f.child<QLabel>("Panel1")->text();
-    if (editing || !status.startsWith(QLatin1String("Deleted \"")))
+    if (editing || (!status.startsWith(QLatin1String("Deleted \"")) &&
+                    !status.startsWith(QLatin1String("Saved \""))))
         QCOMPARE(status, editing ? QStringLiteral("Click the Save button when done.")
                                  : QStringLiteral("Program Ready"));
     QCOMPARE(QApplication::focusWidget(), f.child(editing ? "Comic" : "ByCombo"));
@@ -120,6 +121,14 @@ private slots:
     void estimate_data();
     void estimate();
     void navigatorCaption();
+    void saveConfirmedInPlace_data();
+    void saveConfirmedInPlace();
+    void dateReadAsImported_data();
+    void dateReadAsImported();
+    void longValuesShowTheirStart_data();
+    void longValuesShowTheirStart();
+    void undoAfterDeleteInSearchFor();
+    void ctrlFGoesToSearchFor();
 };
 
 void TestEditing::modes_data() {
@@ -757,11 +766,160 @@ void TestEditing::navigatorCaption() {
     QCOMPARE(data->caption(), QStringLiteral("New comic"));
     f.type("Comic", "Zzyzx");
     f.click("btnSave");
-    QCOMPARE(data->caption(), place(count + 1, count + 1)); // joins the end until a requery
+    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count + 1));
+    test::child<QToolButton>(data, "btnLast")->click();
+    QCOMPARE(data->caption(), place(count + 1, count + 1));
     f.click("btnDelete");
     QCOMPARE(f.shownComic(), records.valueAt(count - 1, records.fieldIndex(u"Comic")).toString());
     QCOMPARE(data->caption(), place(count, count));
     QVERIFY(f.log.messages().isEmpty());
+}
+
+// A save is confirmed by the comic's title and issue, and a new comic stands at once where
+// the order shown puts it, between its neighbours and not after the last.
+void TestEditing::saveConfirmedInPlace_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("order"); // the sort item the rows are shown in
+    QTest::addColumn<QString>("view");
+    QTest::newRow("new, by title") << "btnNew"
+                                   << "mnuSortComic"
+                                   << "ByComic";
+    QTest::newRow("new, by publisher") << "btnNew"
+                                       << "mnuSortPublisher"
+                                       << "ByPublisher";
+    QTest::newRow("edited") << "btnEdit"
+                            << "mnuSortComic"
+                            << "ByComic";
+}
+
+void TestEditing::saveConfirmedInPlace() {
+    QFETCH(QString, button);
+    QFETCH(QString, order);
+    QFETCH(QString, view);
+    MainFrmFixture f;
+    f.child<QAction>(qPrintable(order))->trigger();
+    f.click(qPrintable(button));
+    f.type("Comic", "Batman");
+    f.type("Issue", "1");
+    f.type("PublisherCombo", "DC");
+    f.click("btnSave");
+    QVERIFY(f.log.messages().isEmpty());
+    QCOMPARE(f.child<QLabel>("Panel1")->text(), QStringLiteral("Saved \"Batman 1\"."));
+    QCOMPARE(f.shownComic(), QStringLiteral("Batman"));
+    if (button != QLatin1String("btnNew"))
+        return;
+    RecordSource& records = f.window->records();
+    const QStringList ids =
+        test::rows(f.dir.open(), QStringLiteral("SELECT ID FROM \"%1\"").arg(view));
+    const qint64 id = records.idAt(records.AbsolutePosition());
+    QCOMPARE(records.AbsolutePosition(), ids.indexOf(QString::number(id)));
+    QVERIFY(records.AbsolutePosition() < records.RecordCount() - 1);
+    QCOMPARE(f.child<DataControl>("Data1")->caption(),
+             QStringLiteral("%1 of %2").arg(records.AbsolutePosition() + 1).arg(ids.size()));
+    for (int row = 0; row < records.RecordCount(); ++row)
+        QCOMPARE(QString::number(records.idAt(row)), ids[row]);
+}
+
+// The Issue Date box takes the dates an import takes, and stores them as the import does.
+void TestEditing::dateReadAsImported_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("month and year") << "Jun 1994"
+                                    << "1994-06-01"
+                                    << "01-Jun-94";
+    QTest::newRow("month named in full, short year") << "June '94"
+                                                     << "1994-06-01"
+                                                     << "01-Jun-94";
+    QTest::newRow("month number and year") << "6/1994"
+                                           << "1994-06-01"
+                                           << "01-Jun-94";
+    QTest::newRow("a bare year") << "1994"
+                                 << "1994-01-01"
+                                 << "01-Jan-94";
+    QTest::newRow("day.month.year") << "15.06.1994"
+                                    << "1994-06-15"
+                                    << "15-Jun-94";
+    QTest::newRow("a day as before") << "15-Jun-94"
+                                     << "1994-06-15"
+                                     << "15-Jun-94";
+}
+
+void TestEditing::dateReadAsImported() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    MainFrmFixture f;
+    f.click("btnNew");
+    f.type("Comic", "Dated");
+    f.type("Date", typed);
+    QCOMPARE(f.child<QLineEdit>("Date")->text(), shown);
+    f.click("btnSave");
+    QVERIFY(f.log.messages().isEmpty());
+    QCOMPARE(test::rows(f.dir.open(), "SELECT Date FROM COMICS WHERE Comic = 'Dated'"),
+             QStringList{stored});
+}
+
+// A value wider than its box shows its beginning, as the comic is shown and once it is saved.
+void TestEditing::longValuesShowTheirStart_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("title") << "Comic"
+                           << "Comic";
+    QTest::newRow("series") << "SeriesTitle"
+                            << "Series Title";
+    QTest::newRow("writer") << "Story"
+                            << "Story";
+    QTest::newRow("publisher") << "PublisherCombo"
+                               << "Publisher";
+}
+
+void TestEditing::longValuesShowTheirStart() {
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    MainFrmFixture f;
+    storeLongValue(f, column, 60);
+    QWidget* widget = f.child(qPrintable(box));
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    auto* line = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > line->width()); // too wide
+    QCOMPARE(line->cursorPosition(), 0);
+    test::child<QToolButton>(f.child("Data1"), "btnNext")->click();
+    test::child<QToolButton>(f.child("Data1"), "btnPrevious")->click();
+    QCOMPARE(line->text().front(), QLatin1Char('a'));
+    QCOMPARE(line->cursorPosition(), 0);
+    f.click("btnEdit");
+    f.type("Issue", "2");
+    f.click("btnSave");
+    QCOMPARE(line->text().front(), QLatin1Char('a'));
+    QCOMPARE(line->cursorPosition(), 0);
+}
+
+// A deletion made from Search For moves the focus out of it, so that Ctrl+Z brings the comic
+// back instead of undoing the box's typing.
+void TestEditing::undoAfterDeleteInSearchFor() {
+    MainFrmFixture f;
+    const QStringList before = f.comics();
+    const QString deleted = f.shownComic();
+    auto* criteria = f.child<QLineEdit>("Criteria");
+    criteria->setFocus();
+    QTest::keyClicks(criteria, "Spa");
+    QTest::keyClick(criteria, Qt::Key_F8);
+    QCOMPARE(f.comics().size(), before.size() - 1);
+    QVERIFY(QApplication::focusWidget() != criteria);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.comics(), before);
+    QCOMPARE(f.shownComic(), deleted);
+    QCOMPARE(criteria->text(), QStringLiteral("Spa"));
+}
+
+void TestEditing::ctrlFGoesToSearchFor() {
+    MainFrmFixture f;
+    f.child("Note")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), f.child("Criteria"));
+    QTest::keyClicks(QApplication::focusWidget(), "Spawn");
+    QCOMPARE(f.child<QLineEdit>("Criteria")->text(), QStringLiteral("Spawn"));
 }
 
 QTEST_MAIN(TestEditing)

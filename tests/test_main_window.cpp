@@ -5,6 +5,7 @@
 #include "data/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/ComicGenerator.h"
 #include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 #include "widgets/DataControl.h"
@@ -19,10 +20,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -113,6 +116,8 @@ private slots:
     void amountsShownWhole();
     void namedToScreenReaders();
     void longTextScrolls();
+    void captionShownWhole_data();
+    void captionShownWhole();
 };
 
 void TestMainWindow::startUpState() {
@@ -120,7 +125,7 @@ void TestMainWindow::startUpState() {
     MainFrm w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Pulpora"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Comic Collection — Pulpora"));
     QCOMPARE(text(&w, "Comic"), QStringLiteral("Absolute Batman"));
     QCOMPARE(child<QComboBox>(&w, "ByCombo")->currentText(), QStringLiteral("Comic Title"));
     QCOMPARE(child<QLabel>(&w, "Panel1")->text(), QStringLiteral("Program Ready"));
@@ -592,6 +597,47 @@ void TestMainWindow::longTextScrolls() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(child<QPlainTextEdit>(&w, "Character")->verticalScrollBar()->isVisible());
     QVERIFY(!child<QPlainTextEdit>(&w, "Note")->verticalScrollBar()->isVisible());
+}
+
+// The navigator's caption shows whole within the control's designed place, up to a million
+// comics; it keeps the window's font while that fits.
+void TestMainWindow::captionShownWhole_data() {
+    QTest::addColumn<int>("comics"); // generated and the last shown; none: a caption set
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("a few") << 59 << "59 of 59" << false;
+    QTest::newRow("four digits") << 7817 << "7,817 of 7,817" << false;
+    QTest::newRow("a million") << 0 << "1,000,000 of 1,000,000" << true;
+}
+
+void TestMainWindow::captionShownWhole() {
+    QFETCH(int, comics);
+    QFETCH(QString, caption);
+    QFETCH(bool, smaller);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    test::ProgramDir dir(false);
+    addGeneratedComics(dir.open(), comics);
+    MainFrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* data = child<DataControl>(&w, "Data1");
+    if (comics > 0) {
+        child<QToolButton>(data, "btnLast")->click();
+    } else {
+        data->setNewRowCaption(caption);
+        child<QPushButton>(&w, "btnNew")->click();
+    }
+    auto* label = child<QLabel>(data, "Caption");
+    QCOMPARE(label->text(), caption);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px in %2")
+                            .arg(label->fontMetrics().horizontalAdvance(caption))
+                            .arg(label->contentsRect().width())));
+    QCOMPARE(label->font().pointSizeF() < data->font().pointSizeF(), smaller);
+    QCOMPARE(data->geometry(),
+             QRect(twips(3840), twips(2040), twips(2412), twips(300))); // as designed
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -243,8 +243,10 @@ void TestOverview::listInStep() {
         f.type("Comic", "Aardvark Added");
         f.click("btnSave");
         QCOMPARE(grid(list)->model()->rowCount(), before + 1);
-        QCOMPARE(grid(list)->model()->index(before, 0).data().toString(),
-                 QStringLiteral("Aardvark Added")); // at the end until the next requery
+        const int placed = f.window->records().AbsolutePosition();
+        QVERIFY(placed < before); // in its place in the order, as the window shows it
+        QCOMPARE(grid(list)->model()->index(placed, 0).data().toString(),
+                 QStringLiteral("Aardvark Added"));
     } else {
         f.window->records().Move(2);
         const qint64 gone = f.window->records().idAt(2);

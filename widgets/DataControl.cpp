@@ -1,8 +1,12 @@
 #include "widgets/DataControl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace pulpora {
 
@@ -24,6 +28,7 @@ DataControl::DataControl(QWidget* parent)
         b->setAccessibleName(text);
         b->setAutoRaise(false);
         connect(b, &QToolButton::clicked, this, [this, move] { (source_.*move)(); });
+        buttons_ << b;
         return b;
     };
     QToolButton* first =
@@ -45,6 +50,10 @@ DataControl::DataControl(QWidget* parent)
     });
     caption_->setObjectName(QStringLiteral("Caption"));
     caption_->setAlignment(Qt::AlignCenter);
+    // The caption takes the width the buttons leave, whatever its text asks for; the text
+    // is fitted to it instead.
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    caption_->installEventFilter(this);
     // The buttons grey out while a row is edited; where it stands is still to be read.
     QPalette readable = caption_->palette();
     readable.setColor(QPalette::Disabled, QPalette::WindowText,
@@ -60,6 +69,15 @@ DataControl::DataControl(QWidget* parent)
     layout->addWidget(caption_, 1);
     layout->addWidget(next);
     layout->addWidget(last);
+    sizeButtons();
+}
+
+// The buttons as narrow as their arrows allow, so that the caption has the room of a
+// count of seven digits.
+void DataControl::sizeButtons() {
+    const QFontMetrics metrics(font());
+    for (QToolButton* b : std::as_const(buttons_))
+        b->setFixedWidth(metrics.horizontalAdvance(b->text()) + ButtonPadding);
 }
 
 void DataControl::setNewRowCaption(const QString& caption) {
@@ -74,10 +92,40 @@ QString DataControl::caption() const {
 void DataControl::showPosition() {
     if (source_.editMode() == RecordSource::EditMode::AddNew && !newRowCaption_.isEmpty()) {
         caption_->setText(newRowCaption_);
+        fitCaption();
         return;
     }
-    const int count = source_.RecordCount();
-    caption_->setText(tr("%1 of %2").arg(source_.AbsolutePosition() + 1).arg(count));
+    const QLocale locale;
+    caption_->setText(tr("%1 of %2")
+                          .arg(locale.toString(source_.AbsolutePosition() + 1),
+                               locale.toString(source_.RecordCount())));
+    fitCaption();
+}
+
+// The control's own font while the caption fits; a smaller one where it would be cut, as
+// "1,000,000 of 1,000,000" would.
+void DataControl::fitCaption() {
+    QFont shown = font();
+    const int room = caption_->contentsRect().width();
+    const QString text = caption_->text();
+    while (shown.pointSizeF() > MinimumCaptionPoints &&
+           QFontMetrics(shown).horizontalAdvance(text) > room)
+        shown.setPointSizeF(std::max(MinimumCaptionPoints, shown.pointSizeF() - 0.25));
+    caption_->setFont(shown);
+}
+
+bool DataControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == caption_ && event->type() == QEvent::Resize)
+        fitCaption();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        sizeButtons();
+        fitCaption();
+    }
 }
 
 } // namespace pulpora

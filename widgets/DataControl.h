@@ -3,6 +3,7 @@
 #include "data/RecordModel.h"
 #include "data/RecordSource.h"
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -26,12 +27,23 @@ public:
     void setNewRowCaption(const QString& caption);
     QString caption() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    static constexpr double MinimumCaptionPoints = 5;
+    static constexpr int ButtonPadding = 8; // pixels beside an arrow, for the button's frame
+
+    void sizeButtons();
+
     void showPosition();
+    void fitCaption();
 
     RecordSource source_;
     RecordModel model_;
     QLabel* caption_;
+    QList<QToolButton*> buttons_;
     QString newRowCaption_;
 };
 
