@@ -859,7 +859,7 @@ void TestTransfer::commandLineForcesTheEncoding() {
 }
 
 void TestTransfer::commandLineRefusesWhatIsNoCollection_data() {
-    QTest::addColumn<QByteArray>("content"); // "folder" for a folder
+    QTest::addColumn<QByteArray>("content"); // "folder" for a folder, "legacy" an Access file
     QTest::addColumn<QString>("said");       // %1 the collection
     QTest::newRow("text") << QByteArray("Dear diary,\nno comics today.\r\n")
                           << "pulpora: The file \"%1\" is a text file, not a database.\n";
@@ -879,6 +879,10 @@ void TestTransfer::commandLineRefusesWhatIsNoCollection_data() {
         << QByteArray("CREATE TABLE Books (Title)")
         << "pulpora: The file \"%1\" is an SQLite database, but not a comic collection: it "
            "has no COMICS table. Its tables are \"Books\".\n";
+    QTest::newRow("a collection in the older format")
+        << QByteArray("legacy")
+        << "pulpora: the collection %1 is in the older format; open it in Pulpora once to "
+           "convert it.\n";
 }
 
 void TestTransfer::commandLineRefusesWhatIsNoCollection() {
@@ -888,6 +892,8 @@ void TestTransfer::commandLineRefusesWhatIsNoCollection() {
     const QString collection = files.filePath("Comic Collection.mdb");
     if (content == "folder")
         QVERIFY(QDir().mkdir(collection));
+    else if (content == "legacy")
+        QVERIFY(QFile::copy(fixture("legacy/legacy-collection.mdb"), collection));
     else if (content.startsWith("CREATE"))
         Database(collection, Database::Mode::Create).exec(content.constData());
     else
