@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
+
 using namespace pulpora;
 using namespace pulpora::test;
 
@@ -94,6 +96,7 @@ private slots:
     void failedImportLeavesNoNewCollection();
     void programRunsWithoutADisplay_data();
     void programRunsWithoutADisplay();
+    void manualPageListsEveryOption();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -981,6 +984,40 @@ void TestTransfer::programRunsWithoutADisplay() {
     QVERIFY2(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(out),
              qPrintable(said));
     QVERIFY2(status == 2 ? said.startsWith(err) : said.contains(err), qPrintable(said));
+}
+
+// --help lists the options as the program takes them, and the manual page is written by
+// hand: each option of the one, with its value, is an entry of the other.
+void TestTransfer::manualPageListsEveryOption() {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--help"}, outStream, errStream), 0);
+    QFile page(QStringLiteral(PULPORA_MANUAL_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString options = manual.section(QLatin1String(".SH OPTIONS"), 1).section(".SH", 0, 0);
+    QStringList entries; // the lines that open an option's entry
+    for (const QString& line : options.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String(".B")))
+            entries << QString(line).replace(QLatin1String("\\-"), QLatin1String("-"));
+    const QRegularExpression option(QStringLiteral("(?:^  |, )(--?[a-z-]+)(?: <([^>]+)>)?"),
+                                    QRegularExpression::MultilineOption);
+    QStringList listed;
+    for (const QRegularExpressionMatch& m : option.globalMatch(out)) {
+        listed << m.captured(1);
+        const bool inManual = std::any_of(entries.cbegin(), entries.cend(), [&](const QString& e) {
+            return QRegularExpression(QStringLiteral("(^|[ \"])%1($|[ \"])")
+                                          .arg(QRegularExpression::escape(m.captured(1))))
+                       .match(e)
+                       .hasMatch() &&
+                   e.contains(m.captured(2));
+        });
+        QVERIFY2(inManual, qPrintable(m.captured(0)));
+    }
+    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
+                                  "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
