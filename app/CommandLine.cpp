@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "data/CollectionCheck.h"
 #include "data/ComicImport.h"
 #include "data/CsvExport.h"
 #include "data/JetImport.h"
@@ -41,26 +42,24 @@ QString describe(const QString& collection, const DbError& error) {
 }
 
 // Brings the collection to this version, as the window does; one in the older format is
-// converted only by the window, which asks first.
+// converted only by the window, which asks first. A file that is no collection is refused
+// in the window's words.
 void prepareCollection(const QString& collection, QTextStream& err) {
-    if (accessFormat(collection) != AccessFormat::None)
+    if (accessFormat(collection) != AccessFormat::None) {
+        checkJetCollection(collection);
         throw CsvError(Tr::tr("the collection %1 is in the older format; open it in Pulpora "
                               "once to convert it.")
                            .arg(QDir::toNativeSeparators(collection)));
+    }
+    if (const QString why = whyNotACollection(collection); !why.isEmpty())
+        throw CsvError(why);
     const Upgrade upgrade = upgradeCollection(collection);
     if (!upgrade.remade.isEmpty())
         err << remadeObjectsMessage(collection, upgrade.remade) << "\n";
 }
 
-int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QString& collection,
+int importInto(const QString& collection, const QString& csv, std::optional<CsvEncoding> encoding,
                QTextStream& err) {
-    if (!QFileInfo::exists(csv))
-        throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
-    if (!QFileInfo::exists(collection)) {
-        QDir().mkpath(QFileInfo(collection).absolutePath());
-        createCollection(collection, false);
-    }
-    prepareCollection(collection, err);
     Database db(collection);
     ImportSettings settings = defaultImportSettings(csv, encoding);
     settings.readCover = readCoverFile;
@@ -84,6 +83,32 @@ int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QS
                                    : QStringLiteral(", %1 \"%2\"").arg(n.column, n.value))
             << ": " << n.note << "\n";
     return 0;
+}
+
+// A collection made for the import is removed again when the import fails, with the
+// folders made for it, so that a failure leaves nothing behind.
+int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QString& collection,
+               QTextStream& err) {
+    if (!QFileInfo::exists(csv))
+        throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
+    if (QFileInfo::exists(collection)) {
+        prepareCollection(collection, err);
+        return importInto(collection, csv, encoding, err);
+    }
+    QStringList madeFolders; // the deepest first
+    for (QDir folder = QFileInfo(collection).absoluteDir(); !folder.exists() && !folder.isRoot();
+         folder.setPath(QFileInfo(folder.absolutePath()).absolutePath()))
+        madeFolders << folder.absolutePath();
+    QDir().mkpath(QFileInfo(collection).absolutePath());
+    try {
+        createCollection(collection, false);
+        return importInto(collection, csv, encoding, err);
+    } catch (...) {
+        removeDatabaseFiles(collection);
+        for (const QString& folder : madeFolders)
+            QDir().rmdir(folder);
+        throw;
+    }
 }
 
 int exportFile(const QString& csv, const QString& collection, QTextStream& err) {
@@ -145,16 +170,22 @@ struct Options {
             return parser.value(collection);
         return parser.positionalArguments().value(0);
     }
+
+    // The arguments beyond the one collection the program takes.
+    QStringList stray() const {
+        return parser.positionalArguments().mid(parser.isSet(collection) ? 0 : 1);
+    }
 };
 
 } // namespace
 
-bool isCommandLineRun(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--import", "--export", "--help", "-h", "--version"})
-            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-                return true;
-    return false;
+bool opensWindow(const QStringList& arguments) {
+    Options options;
+    const QCommandLineParser& parser = options.parser;
+    return options.parser.parse(arguments) && options.stray().isEmpty() &&
+           !parser.isSet(options.help) && !parser.isSet(options.version) &&
+           !parser.isSet(options.import) && !parser.isSet(options.exportTo) &&
+           !parser.isSet(options.encoding);
 }
 
 QString namedCollection(const QStringList& arguments) {
@@ -170,8 +201,12 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         err << "pulpora: " << reason << "\n";
         return 1;
     };
+    const auto refuse = [&](const QString& reason) {
+        err << "pulpora: " << reason << "\n\n" << parser.helpText();
+        return 2;
+    };
     if (!options.parser.parse(arguments))
-        return fail(parser.errorText());
+        return refuse(parser.errorText());
     if (parser.isSet(options.help)) {
         out << parser.helpText();
         return 0;
@@ -181,6 +216,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             << "\n";
         return 0;
     }
+    if (const QStringList stray = options.stray(); !stray.isEmpty())
+        return refuse(Tr::tr("Unexpected argument \"%1\".").arg(stray.first()));
     if (parser.isSet(options.import) == parser.isSet(options.exportTo))
         return fail(Tr::tr("give one of --import FILE.csv or --export FILE.csv (see --help)."));
     std::optional<CsvEncoding> encoding;

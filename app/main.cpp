@@ -5,8 +5,38 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends the program with an abort when it finds no display to show the window on; the
+// collector is told what Pulpora needs instead, and the program ends with a failure.
+void windowlessFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, text);
+        return;
+    }
+    std::fputs(qPrintable(Tr::tr("pulpora: Pulpora needs a graphical desktop session: run it "
+                                 "from a terminal of your desktop, not over a plain SSH "
+                                 "connection.\n")),
+               stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (pulpora::isCommandLineRun(argc, argv)) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!pulpora::opensWindow(arguments)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Pulpora"));
         QCoreApplication::setApplicationVersion(QStringLiteral(PULPORA_VERSION));
@@ -14,7 +44,9 @@ int main(int argc, char** argv) {
         QTextStream err(stderr);
         return pulpora::runCommandLine(QCoreApplication::arguments(), out, err);
     }
+    qtMessages = qInstallMessageHandler(windowlessFailure);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     QApplication::setApplicationName(QStringLiteral("Pulpora"));
     QApplication::setApplicationVersion(QStringLiteral(PULPORA_VERSION));
     QApplication::setWindowIcon(pulpora::programIcon());

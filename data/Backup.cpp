@@ -43,11 +43,6 @@ QString workName(const QString& target) {
     }
 }
 
-void removeWork(const QString& work) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(work + QLatin1String(suffix));
-}
-
 BackupError explain(const DbError& error, const QString& source, const QString& target) {
     const bool fromCollection =
         QFileInfo(error.file()).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
@@ -176,14 +171,14 @@ bool backUpCollection(const QString& source, const QString& target,
                 const QString flushError = flushed.get();
                 if (check != QLatin1String("ok") || !sameRows) {
                     to.close();
-                    removeWork(work);
+                    removeDatabaseFiles(work);
                     throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
                                              "holds, so it was not kept. Try again.\n\n(%3)")
                                           .arg(quotedPath(target), quotedPath(source), check));
                 }
                 if (!flushError.isEmpty()) {
                     to.close();
-                    removeWork(work);
+                    removeDatabaseFiles(work);
                     throw BackupError(
                         Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
                             .arg(quotedPath(target), flushError));
@@ -192,11 +187,11 @@ bool backUpCollection(const QString& source, const QString& target,
         }
         from.exec("COMMIT");
         if (!copied) {
-            removeWork(work);
+            removeDatabaseFiles(work);
             return false;
         }
     } catch (const DbError& error) {
-        removeWork(work);
+        removeDatabaseFiles(work);
         throw explain(error, source, target);
     }
     faultPoint("backup.checked");
@@ -205,7 +200,7 @@ bool backUpCollection(const QString& source, const QString& target,
                             QFile::encodeName(target).toStdString(), failed);
     faultPoint("backup.named");
     if (failed) {
-        removeWork(work);
+        removeDatabaseFiles(work);
         throw BackupError(Tr::tr("The backup could not be given the name %1.\n\n(%2)")
                               .arg(quotedPath(target), QString::fromStdString(failed.message())));
     }

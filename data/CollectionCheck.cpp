@@ -169,6 +169,9 @@ QString notASqliteCollection(const QString& path, const QByteArray& head) {
 } // namespace
 
 QString whyNotACollection(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return Tr::tr("The collection \"%1\" could not be opened: it is a folder, not a file.")
+            .arg(native(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

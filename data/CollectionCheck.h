@@ -7,7 +7,7 @@ namespace pulpora {
 
 // Why the file at `path` is not a collection, in words that name the file and say what it
 // is instead: an SQLite database without the comics, an empty, text, CSV or spreadsheet
-// file. Empty when it may be a collection, or when only opening it can tell (missing,
+// file, a folder. Empty when it may be a collection, or when only opening it can tell (missing,
 // damaged, locked); Access databases are judged by their conversion. Reads only: the file
 // and the folder are left exactly as they were.
 QString whyNotACollection(const QString& path);

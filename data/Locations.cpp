@@ -47,18 +47,32 @@ QString workFileBeside(const QString& collection) {
     return QFileInfo(collection).dir().filePath(QLatin1String(WorkFileName));
 }
 
-QString programDataFile(const QString& name) {
-    const QString beside = programDirectory() + name;
-    const QStringList candidates{
-        beside,
-        // An installation keeps them in share/pulpora beside the bin folder.
-        QDir::cleanPath(programDirectory() + QStringLiteral("../share/pulpora/") + name),
-        QStringLiteral(PULPORA_DATA_DIR "/") + name,
-    };
+namespace {
+// The first of the places that holds the file, else the first place.
+QString firstPresent(const QStringList& candidates) {
     for (const QString& candidate : candidates)
         if (QFileInfo::exists(candidate))
             return candidate;
-    return beside;
+    return candidates.first();
+}
+} // namespace
+
+QString programDataFile(const QString& name) {
+    return firstPresent({
+        programDirectory() + name,
+        // An installation keeps them in share/pulpora beside the bin folder.
+        QDir::cleanPath(programDirectory() + QStringLiteral("../share/pulpora/") + name),
+        QStringLiteral(PULPORA_DATA_DIR "/") + name,
+    });
+}
+
+QString licenceFile() {
+    const QString installed = QStringLiteral("doc/pulpora/copyright");
+    return firstPresent({
+        programDirectory() + QStringLiteral("LICENSE"),
+        QDir::cleanPath(programDirectory() + QStringLiteral("../share/") + installed),
+        QDir::cleanPath(QStringLiteral(PULPORA_DATA_DIR "/../") + installed),
+    });
 }
 
 QSettings programSettings() {

@@ -27,6 +27,10 @@ QString workFileBeside(const QString& collection);
 // the program, so that a message names where it belongs.
 QString programDataFile(const QString& name);
 
+// The program's licence: the copyright file of an installation's documentation, else the
+// LICENSE that the build puts beside the program.
+QString licenceFile();
+
 // Where the program keeps what it remembers between runs, whatever the program's name in
 // a test: the recent collections, window sizes and columns.
 QSettings programSettings();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <sqlite3.h>
@@ -315,6 +316,11 @@ QList<QPair<QString, qint64>> rowCounts(const Database& db) {
     for (const QString& table : tables)
         counts << qMakePair(table, rowCount(db, table));
     return counts;
+}
+
+void removeDatabaseFiles(const QString& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 } // namespace pulpora

@@ -129,5 +129,7 @@ bool hasSchemaObject(const Database& db, const char* type, const QString& name);
 qint64 rowCount(const Database& db, const QString& table);
 // Every table of the collection's own (the engine's are left out), by name, with its rows.
 QList<QPair<QString, qint64>> rowCounts(const Database& db);
+// Removes a database file with the journal, WAL and index files the engine keeps beside it.
+void removeDatabaseFiles(const QString& path);
 
 } // namespace pulpora

@@ -1,12 +1,16 @@
 #include "side_windows/AboutFrm.h"
 
-#include "data/Columns.h"
+#include "data/Locations.h"
 #include "widgets/Ui.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace pulpora {
 
@@ -25,11 +29,11 @@ QStringList AboutFrm::lines() {
         QStringLiteral("The Pulpora developers"),
         QStringLiteral("Free software under the MIT licence"),
         QStringLiteral("Source code: the Pulpora repository"),
-        QStringLiteral("No warranty: see the LICENSE file"),
+        tr("No warranty: see %1").arg(QDir::toNativeSeparators(licenceFile())),
         QStringLiteral("Qt %1 and SQLite %2")
             .arg(QLatin1String(qVersion()), QLatin1String(sqlite3_libversion())),
-        QStringLiteral("The collection, \"%1\",").arg(QLatin1String(DatabaseFileName)),
-        QStringLiteral("lies in the program's directory"),
+        tr("The collection: %1").arg(QDir::toNativeSeparators(collectionPath())),
+        tr("The settings: %1").arg(QDir::toNativeSeparators(programSettings().fileName())),
     };
 }
 
@@ -57,9 +61,24 @@ AboutFrm::AboutFrm(QWidget* parent)
     btnOk_->setDefault(true);
     btnOk_->setFocus();
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    widenForLongestLine();
     centerOnScreen(this);
 }
 
 void AboutFrm::reject() {}
+
+void AboutFrm::widenForLongestLine() {
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    int widest = 0;
+    for (const QLabel* label : labels)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    const int extra = widest - twips(LabelWidth);
+    if (extra <= 0)
+        return;
+    for (QLabel* label : labels)
+        label->resize(label->width() + extra, label->height());
+    setFixedWidth(width() + extra);
+    btnOk_->move(btnOk_->x() + extra / 2, btnOk_->y());
+}
 
 } // namespace pulpora

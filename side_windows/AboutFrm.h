@@ -21,6 +21,9 @@ public slots:
     void reject() override;
 
 private:
+    // The paths are as long as the folders make them: the window widens to show them whole.
+    void widenForLongestLine();
+
     QPushButton* btnOk_ = nullptr;
 };
 

@@ -1,8 +1,11 @@
 // The user's guide: its window opened from the Help menu and F1, every link of the
 // guide, a guide that is missing; and the About window.
+#include "data/Locations.h"
+#include "data/ProgramDirectory.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/HelpFrm.h"
+#include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
 #include "widgets/Ui.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -78,6 +82,7 @@ private slots:
     void backForwardContents();
     void guideCannotBeOpened_data();
     void guideCannotBeOpened();
+    void aboutLines_data();
     void aboutLines();
     void aboutCloses_data();
     void aboutCloses();
@@ -199,7 +204,28 @@ void TestHelpAbout::guideCannotBeOpened() {
     QCOMPARE(w.findChildren<HelpFrm*>().size(), 0);
 }
 
+void TestHelpAbout::aboutLines_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("run from the build") << false;
+    QTest::newRow("installed") << true;
+}
+
+// The licence, the collection and the settings file are named where this run has them.
 void TestHelpAbout::aboutLines() {
+    QFETCH(bool, installed);
+    test::ProgramDir dir;
+    QTemporaryDir root;
+    QString licence = dir.file("LICENSE");
+    QString collection = dir.database();
+    if (installed) {
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(QDir().mkpath(root.filePath("usr/share/doc/pulpora")));
+        setProgramDirectoryForTesting(root.filePath("usr/bin"));
+        licence = root.filePath("usr/share/doc/pulpora/copyright");
+        collection = root.filePath("home/.local/share/Pulpora/Comic Collection.mdb");
+        setCollectionPath(collection);
+    }
+    test::writeFile(licence, "MIT");
     AboutFrm about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Pulpora"));
     QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
@@ -211,17 +237,20 @@ void TestHelpAbout::aboutLines() {
         "The Pulpora developers",
         "Free software under the MIT licence",
         "Source code: the Pulpora repository",
-        "No warranty: see the LICENSE file",
+        "No warranty: see " + licence,
         QStringLiteral("Qt %1 and SQLite %2").arg(qVersion(), sqlite3_libversion()),
-        "The collection, \"Comic Collection.mdb\",",
-        "lies in the program's directory",
+        "The collection: " + collection,
+        "The settings: " + QDir::homePath() + "/.config/Pulpora/Pulpora.conf",
     };
+    // As wide as the design, or wider by as much as the longest line needs.
+    const int wider = about.width() - twips(4230);
+    QVERIFY(wider >= 0);
     const double tops[10] = {240, 600, 960, 1440, 1800, 2040, 2280, 2640, 3000, 3240};
     for (int i = 0; i < 10; ++i) {
         auto* label = about.findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), expected[i]);
-        QCOMPARE(label->geometry(), twipsRect(120, tops[i], 3972, 252));
+        QCOMPARE(label->geometry(), twipsRect(120, tops[i], 3972, 252).adjusted(0, 0, wider, 0));
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->text())); // nothing clipped
@@ -236,7 +265,7 @@ void TestHelpAbout::aboutLines() {
     QVERIFY(about.findChild<QLabel*>("Label2")->font().bold());
     auto* ok = about.findChild<QPushButton*>("btnOk");
     QCOMPARE(ok->text(), QStringLiteral("&Ok"));
-    QCOMPARE(ok->geometry(), twipsRect(1560, 3720, 1092, 492));
+    QCOMPARE(ok->geometry(), twipsRect(1560, 3720, 1092, 492).translated(wider / 2, 0));
     QVERIFY(ok->isDefault());
 }
 

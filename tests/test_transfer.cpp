@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <algorithm>
 
 using namespace pulpora;
 using namespace pulpora::test;
@@ -88,6 +91,12 @@ private slots:
     void commandLineImportsAndExports();
     void commandLineForcesTheEncoding_data();
     void commandLineForcesTheEncoding();
+    void commandLineRefusesWhatIsNoCollection_data();
+    void commandLineRefusesWhatIsNoCollection();
+    void failedImportLeavesNoNewCollection();
+    void programRunsWithoutADisplay_data();
+    void programRunsWithoutADisplay();
+    void manualPageListsEveryOption();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -761,8 +770,19 @@ void TestTransfer::commandLine_data() {
         << "there is no collection at /no/such.mdb.\n";
     QTest::newRow("neither import nor export")
         << QStringList{"--collection", "@"} << false << 1 << "give one of --import";
-    QTest::newRow("an unknown option")
-        << QStringList{"--imprt", "x"} << false << 1 << "Unknown option 'imprt'.\n";
+    QTest::newRow("an unknown option") << QStringList{"--imprt", "x"} << false << 2
+                                       << "pulpora: Unknown option 'imprt'.\n\nUsage: ";
+    QTest::newRow("a typo takes no file for the collection")
+        << QStringList{"--exprot", "/tmp/x.csv"} << false << 2
+        << "pulpora: Unknown option 'exprot'.\n\nUsage: ";
+    QTest::newRow("a value missing") << QStringList{"--collection", "@", "--export"} << false << 2
+                                     << "pulpora: Missing value after '--export'.\n\nUsage: ";
+    QTest::newRow("a second collection")
+        << QStringList{"--export", "/tmp/x.csv", "@", "/tmp/other.mdb"} << false << 2
+        << "pulpora: Unexpected argument \"/tmp/other.mdb\".\n\nUsage: ";
+    QTest::newRow("a collection beside --collection")
+        << QStringList{"--collection", "@", "/tmp/other.mdb"} << false << 2
+        << "pulpora: Unexpected argument \"/tmp/other.mdb\".\n\nUsage: ";
 }
 
 void TestTransfer::commandLine() {
@@ -783,10 +803,14 @@ void TestTransfer::commandLine() {
     QTextStream errStream(&err);
     QCOMPARE(runCommandLine(arguments, outStream, errStream), status);
     QVERIFY2((status == 0 ? out : err).contains(said), qPrintable(out + err));
-    if (status != 0) {
+    if (status == 1) // a failure in one line
         QCOMPARE(err.count(QLatin1Char('\n')), 1);
-        QCOMPARE(fileBytes(dir.database()), before);
+    if (status == 2) { // refused: the error, then the options
+        QVERIFY2(err.startsWith(said), qPrintable(err));
+        QVERIFY2(err.contains("--export <FILE.csv>"), qPrintable(err));
     }
+    if (status != 0)
+        QCOMPARE(fileBytes(dir.database()), before);
 }
 
 void TestTransfer::commandLineImportsAndExports() {
@@ -859,6 +883,165 @@ void TestTransfer::commandLineForcesTheEncoding() {
     QVERIFY2(err.contains(said), qPrintable(err));
     QCOMPARE(rows(dir.open(), "SELECT Comic FROM COMICS ORDER BY ID").join(QLatin1Char('|')),
              titles);
+}
+
+void TestTransfer::commandLineRefusesWhatIsNoCollection_data() {
+    QTest::addColumn<QByteArray>("content"); // "folder" for a folder, "legacy" an Access file
+    QTest::addColumn<QString>("said");       // %1 the collection
+    QTest::newRow("text") << QByteArray("Dear diary,\nno comics today.\r\n")
+                          << "pulpora: The file \"%1\" is a text file, not a database.\n";
+    QTest::newRow("CSV") << QByteArray("Comic,Issue\nAction Comics,1\nBatman,2\n")
+                         << "pulpora: The file \"%1\" is not a database but a text file of "
+                            "comma-separated values (CSV). If it holds comics, they can be "
+                            "brought into a collection with File > Import Comics...\n";
+    QTest::newRow("spreadsheet")
+        << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml...xl/workbook.xml", 46)
+        << "pulpora: The file \"%1\" is a spreadsheet or another office document, not a "
+           "database. Comics saved from it as comma-separated values (CSV) can be brought into "
+           "a collection with File > Import Comics...\n";
+    QTest::newRow("folder") << QByteArray("folder")
+                            << "pulpora: The collection \"%1\" could not be opened: it is a "
+                               "folder, not a file.\n";
+    QTest::newRow("another database")
+        << QByteArray("CREATE TABLE Books (Title)")
+        << "pulpora: The file \"%1\" is an SQLite database, but not a comic collection: it "
+           "has no COMICS table. Its tables are \"Books\".\n";
+    QTest::newRow("a collection in the older format")
+        << QByteArray("legacy")
+        << "pulpora: the collection %1 is in the older format; open it in Pulpora once to "
+           "convert it.\n";
+}
+
+void TestTransfer::commandLineRefusesWhatIsNoCollection() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    QTemporaryDir files;
+    const QString collection = files.filePath("Comic Collection.mdb");
+    if (content == "folder")
+        QVERIFY(QDir().mkdir(collection));
+    else if (content == "legacy")
+        QVERIFY(QFile::copy(fixture("legacy/legacy-collection.mdb"), collection));
+    else if (content.startsWith("CREATE"))
+        Database(collection, Database::Mode::Create).exec(content.constData());
+    else
+        writeFile(collection, content);
+    const QString csv = files.filePath("comics.csv");
+    writeFile(csv, "Title,Issue\r\nSandman,1\r\n");
+    const QStringList before = QDir(files.path()).entryList(QDir::AllEntries);
+    const QByteArray bytes = QFileInfo(collection).isFile() ? fileBytes(collection) : QByteArray();
+    for (const QString& option : {QStringLiteral("--import"), QStringLiteral("--export")}) {
+        const QString file = option == QLatin1String("--import") ? csv : files.filePath("out.csv");
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(runCommandLine({"pulpora", option, file, collection}, outStream, errStream), 1);
+        QCOMPARE(err, said.arg(collection));
+        QCOMPARE(QDir(files.path()).entryList(QDir::AllEntries), before);
+        if (QFileInfo(collection).isFile())
+            QCOMPARE(fileBytes(collection), bytes);
+    }
+}
+
+void TestTransfer::failedImportLeavesNoNewCollection() {
+    QTemporaryDir files;
+    const QString csv = files.filePath("untitled.csv");
+    writeFile(csv, "Foo,Bar\r\n1,2\r\n");
+    const QString collection = files.filePath("new/folders/Comic Collection.mdb");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--import", csv, "--collection", collection}, outStream,
+                            errStream),
+             1);
+    QVERIFY2(err.contains("is matched to the title (Comic)."), qPrintable(err));
+    QCOMPARE(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"untitled.csv"});
+}
+
+void TestTransfer::programRunsWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments"); // "@" the collection, "+" a CSV file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--import <FILE.csv>"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Pulpora 1.0.0\n"
+                             << "";
+    QTest::newRow("export") << QStringList{"--export", "+", "--collection", "@"} << 0 << ""
+                            << "Exported 59 comics to ";
+    QTest::newRow("import") << QStringList{"--import", "+", "@"} << 0 << ""
+                            << "Skipped, already in the collection: 59";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
+                                       << "pulpora: Unknown option 'bogus'.\n\nUsage: ";
+    QTest::newRow("a stray argument") << QStringList{"@", "@"} << 2 << ""
+                                      << "pulpora: Unexpected argument ";
+    QTest::newRow("the window")
+        << QStringList{"@"} << 1 << ""
+        << "pulpora: Pulpora needs a graphical desktop session: run it from a terminal of your "
+           "desktop, not over a plain SSH connection.\n";
+}
+
+void TestTransfer::programRunsWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    const QString csv = files.filePath("all.csv");
+    if (arguments.contains("--import"))
+        QCOMPARE(exportComics(dir.open(), "ByComic", {}, csv), 59);
+    arguments.replaceInStrings(QRegularExpression("^@$"), dir.database());
+    arguments.replaceInStrings(QRegularExpression("^\\+$"), csv);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PULPORA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(out),
+             qPrintable(said));
+    QVERIFY2(status == 2 ? said.startsWith(err) : said.contains(err), qPrintable(said));
+}
+
+// --help lists the options as the program takes them, and the manual page is written by
+// hand: each option of the one, with its value, is an entry of the other.
+void TestTransfer::manualPageListsEveryOption() {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--help"}, outStream, errStream), 0);
+    QFile page(QStringLiteral(PULPORA_MANUAL_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString options = manual.section(QLatin1String(".SH OPTIONS"), 1).section(".SH", 0, 0);
+    QStringList entries; // the lines that open an option's entry
+    for (const QString& line : options.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String(".B")))
+            entries << QString(line).replace(QLatin1String("\\-"), QLatin1String("-"));
+    const QRegularExpression option(QStringLiteral("(?:^  |, )(--?[a-z-]+)(?: <([^>]+)>)?"),
+                                    QRegularExpression::MultilineOption);
+    QStringList listed;
+    for (const QRegularExpressionMatch& m : option.globalMatch(out)) {
+        listed << m.captured(1);
+        const bool inManual = std::any_of(entries.cbegin(), entries.cend(), [&](const QString& e) {
+            return QRegularExpression(QStringLiteral("(^|[ \"])%1($|[ \"])")
+                                          .arg(QRegularExpression::escape(m.captured(1))))
+                       .match(e)
+                       .hasMatch() &&
+                   e.contains(m.captured(2));
+        });
+        QVERIFY2(inManual, qPrintable(m.captured(0)));
+    }
+    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
+                                  "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
