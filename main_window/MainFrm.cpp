@@ -282,7 +282,7 @@ void MainFrm::buildMenus() {
     connect(addItem(mnuFile_, "mnuFileOpen", tr("&Open Collection..."),
                     QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainFrm::onOpenCollection);
-    mnuFileRecent_ = mnuFile_->addMenu(tr("Open &Recent"));
+    mnuFileRecent_ = mnuFile_->addMenu(tr("Open Recen&t"));
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     connect(mnuFileRecent_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
     fillRecentMenu();
@@ -336,7 +336,7 @@ void MainFrm::buildMenus() {
     mnuRecordDelete_ =
         addItem(mnuRecord_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
     mnuRecord_->addSeparator();
-    mnuRecordSetCover_ = addItem(mnuRecord_, "mnuRecordSetCover", tr("Set &Cover..."));
+    mnuRecordSetCover_ = addItem(mnuRecord_, "mnuRecordSetCover", tr("Se&t Cover..."));
     mnuRecordPasteCover_ = addItem(mnuRecord_, "mnuRecordPasteCover", tr("&Paste Cover"),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     mnuRecordRemoveCover_ = addItem(mnuRecord_, "mnuRecordRemoveCover", tr("Re&move Cover"));

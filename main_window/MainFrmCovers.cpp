@@ -10,6 +10,7 @@
 #include "widgets/CoverView.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -101,6 +102,7 @@ void MainFrm::onShowCover() {
             coverFrm_->move(frame.right() + 8, frame.top());
         else if (frame.left() - 8 - coverFrm_->width() >= screen.left())
             coverFrm_->move(frame.left() - 8 - coverFrm_->width(), frame.top());
+        fitOnScreen(coverFrm_);
     }
     coverFrm_->show();
     coverFrm_->raise();

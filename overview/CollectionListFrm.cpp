@@ -5,6 +5,7 @@
 #include "data/Columns.h"
 #include "data/Locations.h"
 #include "data/RecordSource.h"
+#include "data/SortOrders.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
 
@@ -43,6 +44,16 @@ public:
         typing_.start();
         typed_ += text;
         search_(typed_);
+    }
+
+    // Home and End go to the first and last comic, not along the row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const int rows = model() != nullptr ? model()->rowCount() : 0;
+        if ((action == MoveHome || action == MoveEnd) && rows > 0) {
+            const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+            return model()->index(action == MoveHome ? 0 : rows - 1, column);
+        }
+        return QTableView::moveCursor(action, modifiers);
     }
 
 private:
@@ -99,6 +110,8 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     QHeaderView* header = grdComics_->horizontalHeader();
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sectionClicked, this, &CollectionListFrm::sortByColumn);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setToolTip(tr("Right-click, or press the menu key, to choose the columns shown."));
     const QFontMetrics metrics = grdComics_->fontMetrics();
@@ -167,6 +180,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     resize(shownWidth + frame + grdComics_->verticalScrollBar()->sizeHint().width(), twips(7200));
     placeBeside(this, parent);
     restoreSettings();
+    fitOnScreen(this);
     showCount();
     followCurrent();
 }
@@ -209,6 +223,25 @@ void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {
                 [header, c](bool shown) { header->setSectionHidden(c, !shown); });
     }
     menu.exec(globalAt);
+}
+
+// The main window sorts, through its Sort menu, and the list follows its record source.
+void CollectionListFrm::sortByColumn(int column) {
+    const QString name = CollectionListModel::columnNames().value(column);
+    const auto orders = sortOrders();
+    const auto order = std::find_if(orders.begin(), orders.end(), [&name](const SortOrder& o) {
+        return name == QLatin1String(o.columns.front());
+    });
+    QAction* item = order == orders.end() || parentWidget() == nullptr
+                        ? nullptr
+                        : parentWidget()->findChild<QAction*>(QLatin1String(order->menuName));
+    if (item == nullptr)
+        return;
+    if (records_ && records_->editMode() != RecordSource::EditMode::None) {
+        lblStatus_->setText(tr("Save the comic being edited in the main window before sorting."));
+        return;
+    }
+    item->trigger();
 }
 
 int CollectionListFrm::firstShownColumn() const {

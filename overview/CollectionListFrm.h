@@ -15,8 +15,8 @@ class RecordSource;
 
 // Every comic of the main window's record source as a list, in its order and in step
 // with it; read-only. Typing jumps to the first title at or after what is typed, and Enter
-// or a double-click makes the comic current in the main window. Its size and columns are
-// kept between runs.
+// or a double-click makes the comic current in the main window; a click on a heading sorts
+// the main window by that column. Its size and columns are kept between runs.
 class CollectionListFrm : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ public:
 
 private:
     void makeCurrent(const QModelIndex& index);
+    // Sorts the main window in the order of the column, where there is one.
+    void sortByColumn(int column);
     void followCurrent();
     int firstShownColumn() const;
     void showColumnMenu(const QPoint& globalAt);

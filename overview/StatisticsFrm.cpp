@@ -194,7 +194,7 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     btnSaveChart_->setObjectName(QStringLiteral("btnSaveChart"));
     btnRefresh_ = new QPushButton(tr("&Refresh"), this);
     btnRefresh_->setObjectName(QStringLiteral("btnRefresh"));
-    auto* btnClose = new QPushButton(tr("Close"), this);
+    auto* btnClose = new QPushButton(tr("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSaveChart_);
@@ -215,6 +215,7 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     connect(&task_, &BackgroundTask::finished, this, &StatisticsFrm::showOutcome);
 
     resize(twips(13500), twips(10500));
+    fitOnScreen(this);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "search/ResultsFrm.h"
 
 #include "data/Columns.h"
+#include "data/Locations.h"
 #include "search/ResultsRecordSource.h"
 #include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
@@ -9,21 +10,43 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 
 namespace pulpora {
+
+namespace {
+
+const QString SizeKey = QStringLiteral("ResultsFrm/size");
+constexpr double DesignWidth = 9990;
+constexpr double DesignHeight = 6630;
+// Where the design places them, in twips, in a window of the design's size.
+constexpr QRectF GridPlace{240, 240, 9492, 5412};
+constexpr QRectF FoundPlace{240, 5880, 7080, 492};
+constexpr QRectF ExportPlace{7440, 5880, 1212, 492};
+constexpr QRectF OkPlace{8760, 5880, 972, 492};
+
+QRect placed(const QRectF& twipsPlace) {
+    return twipsRect(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+}
+
+} // namespace
 
 ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget* parent)
     : GridDialog(collection, parent, "ResultsFrm", tr("Search Results")) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(9990), twips(6630));
-    placeControls({240, 240, 9492, 5412}, {240, 5880, 2052, 300}, {8760, 5880, 972, 492});
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(twips(DesignWidth / 2), twips(DesignHeight / 2));
+    placeControls(GridPlace, {240, 5880, 2052, 300}, OkPlace);
     btnOk_->setFont(designFont(9.75, false));
     // Beside Ok, where the hidden Data1 would be.
-    Found_ = designControl<QLabel>(this, "Found", 240, 5880, 7080, 492, false);
+    Found_ = designControl<QLabel>(this, "Found", FoundPlace.x(), FoundPlace.y(),
+                                   FoundPlace.width(), FoundPlace.height(), false);
     Found_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Just the matches, in the grid's order, with what was typed in the grid written first.
-    auto* btnExport = designControl<QPushButton>(this, "btnExport", 7440, 5880, 1212, 492, false);
+    auto* btnExport =
+        designControl<QPushButton>(this, "btnExport", ExportPlace.x(), ExportPlace.y(),
+                                   ExportPlace.width(), ExportPlace.height(), false);
+    btnExport_ = btnExport;
     btnExport->setText(tr("&Export..."));
     connect(btnExport, &QPushButton::clicked, this, [this] {
         if (!DBGrid1_->submitPending())
@@ -44,8 +67,26 @@ ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget
     showFound(query);
     connect(&Data1_->recordSource(), &RecordSource::rowRemoved, this,
             [this, query] { showFound(query); });
+    resize(
+        programSettings().value(SizeKey, QSize(twips(DesignWidth), twips(DesignHeight))).toSize());
     centerOnScreen(this);
+    fitOnScreen(this);
     DBGrid1_->setFocus();
+}
+
+ResultsFrm::~ResultsFrm() {
+    programSettings().setValue(SizeKey, size());
+}
+
+// The grid takes what the window gains or loses; the controls below it keep to the bottom.
+void ResultsFrm::resizeEvent(QResizeEvent* event) {
+    const int dx = width() - twips(DesignWidth);
+    const int dy = height() - twips(DesignHeight);
+    DBGrid1_->setGeometry(placed(GridPlace).adjusted(0, 0, dx, dy));
+    Found_->setGeometry(placed(FoundPlace).translated(0, dy).adjusted(0, 0, dx, 0));
+    btnExport_->setGeometry(placed(ExportPlace).translated(dx, dy));
+    btnOk_->setGeometry(placed(OkPlace).translated(dx, dy));
+    GridDialog::resizeEvent(event);
 }
 
 void ResultsFrm::showFound(const SearchQuery& query) {

@@ -3,25 +3,31 @@
 #include "widgets/DataGrid.h"
 
 class QLabel;
+class QPushButton;
 
 namespace pulpora {
 
 struct SearchQuery;
 
 // The comics a search found, in a grid where they can be corrected or deleted; rows are
-// not added here.
+// not added here. It can be resized, and keeps its size between runs.
 class ResultsFrm : public GridDialog {
     Q_OBJECT
 public:
     // Loads the window: runs the search on the collection.
     // Throws DbError when the search cannot be run.
     ResultsFrm(Collection& collection, const SearchQuery& query, QWidget* parent = nullptr);
+    ~ResultsFrm() override; // keeps the window's size for the next search
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Says how many comics the search found, and what it looked for.
     void showFound(const SearchQuery& query);
 
     QLabel* Found_ = nullptr;
+    QPushButton* btnExport_ = nullptr;
 };
 
 } // namespace pulpora

@@ -31,23 +31,23 @@ SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
     setModal(true);
     setUpWindow(this, tr("Advanced Search"), 6810, 1230);
 
-    Label1_ = label(this, "Label1", tr("Search By"), true, 240, 240, 1332, 252);
+    Label1_ = label(this, "Label1", tr("Search &By"), true, 240, 240, 1332, 252);
     ByCombo_ = designControl<ComboBox>(this, "ByCombo", 240, 480, 2052, 315, false);
     ByCombo_->setEditable(true);
     ByCombo_->setInsertPolicy(QComboBox::NoInsert);
     Label1_->setBuddy(ByCombo_);
-    ByCombo_->setAccessibleName(Label1_->text());
+    ByCombo_->setAccessibleName(tr("Search By"));
 
-    Label2_ = label(this, "Label2", tr("Find All Occurences Of"), true, 2640, 240, 2532, 252);
+    Label2_ = label(this, "Label2", tr("Find All &Occurrences Of"), true, 2640, 240, 2532, 252);
     Criteria_ = designControl<QLineEdit>(this, "Criteria", 2640, 480, 2652, 288, false);
     Label2_->setBuddy(Criteria_);
-    Criteria_->setAccessibleName(Label2_->text());
+    Criteria_->setAccessibleName(tr("Find All Occurrences Of"));
 
-    Label3_ = label(this, "Label3", tr("(Wilcards Are Ok)"), false, 2640, 840, 2652, 252);
+    Label3_ = label(this, "Label3", tr("(Wildcards Are Ok)"), false, 2640, 840, 2652, 252);
     Label3_->setAlignment(Qt::AlignCenter);
 
     btnSearch_ = designControl<QPushButton>(this, "btnSearch", 5640, 240, 972, 492, true);
-    btnSearch_->setText(tr("Find It!"));
+    btnSearch_->setText(tr("&Find It!"));
     btnSearch_->setAutoDefault(false);
     btnSearch_->setEnabled(false);
 

@@ -78,6 +78,7 @@ HelpFrm::HelpFrm(const QString& path, QWidget* parent)
     resize(twips(WindowWidth), twips(WindowHeight));
     browser_->setSource(contents_, QTextDocument::HtmlResource);
     centerOnScreen(this);
+    fitOnScreen(this);
     browser_->setFocus();
 }
 

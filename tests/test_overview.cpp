@@ -186,6 +186,7 @@ private slots:
     void jumpByTyping();
     void enterMovesMainWindow();
     void followsMainWindow();
+    void homeEndAndHeadings();
     void columnsRemembered();
     void coverOfTheSelectedRow();
     void statistics();
@@ -333,6 +334,48 @@ void TestOverview::followsMainWindow() {
     // Ctrl+L again brings up the same list.
     QTest::keySequence(f.window, QKeySequence(Qt::CTRL | Qt::Key_L));
     QCOMPARE(f.window->findChildren<CollectionListFrm*>().size(), 1);
+}
+
+// Home and End go down the list, not along the row; a heading sorts the main window, and
+// the list follows it.
+void TestOverview::homeEndAndHeadings() {
+    MainFrmFixture f;
+    CollectionListFrm* list = openList(f);
+    QTableView* view = grid(list);
+    const Database db = f.dir.open();
+    const auto comicAt = [view](int row) { return view->model()->index(row, 0).data().toString(); };
+    view->setCurrentIndex(view->model()->index(3, 2));
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(selectedRow(list) + 1, test::rows(db, "SELECT COUNT(*) FROM COMICS").first().toInt());
+    QCOMPARE(view->currentIndex().column(), 2);
+    QCOMPARE(
+        comicAt(selectedRow(list)),
+        test::rows(db, "SELECT Comic FROM COMICS ORDER BY Comic DESC, Issue DESC, ID DESC LIMIT 1")
+            .first());
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(selectedRow(list), 0);
+    QCOMPARE(comicAt(0),
+             test::rows(db, "SELECT Comic FROM COMICS ORDER BY Comic, Issue, ID LIMIT 1").first());
+
+    QHeaderView* header = view->horizontalHeader();
+    const auto clickHeading = [header](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickHeading(2); // Publisher
+    QCOMPARE(f.window->records().recordSource(), QStringLiteral("ByPublisher"));
+    QVERIFY(f.child<QAction>("mnuSortPublisher")->isChecked());
+    QCOMPARE(comicAt(0),
+             test::rows(db, "SELECT Comic FROM COMICS ORDER BY Publisher, Comic, Issue, ID LIMIT 1")
+                 .first());
+    clickHeading(1); // Issue: no order of its own
+    QCOMPARE(f.window->records().recordSource(), QStringLiteral("ByPublisher"));
+    // While a comic is being edited the order stays, and the list says why.
+    f.click("btnEdit");
+    clickHeading(0);
+    QCOMPARE(f.window->records().recordSource(), QStringLiteral("ByPublisher"));
+    QVERIFY(test::child<QLabel>(list, "lblStatus")->text().contains("Save"));
 }
 
 void TestOverview::columnsRemembered() {

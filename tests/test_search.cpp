@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +81,7 @@ private slots:
     void invalidPatternRefused();
     void searchClosesBeforeResults();
     void resultsWindow();
+    void resultsResizedAndRemembered();
     void resultsSayWhatWasFound_data();
     void resultsSayWhatWasFound();
     void gridFormats_data();
@@ -113,11 +116,11 @@ void TestSearch::searchWindow() {
     QCOMPARE(QApplication::focusWidget(), by);
     QCOMPARE(QAccessible::queryAccessibleInterface(by)->text(QAccessible::Name),
              QStringLiteral("Search By"));
-    QCOMPARE(child<QLabel>(&frm, "Label3")->text(), QStringLiteral("(Wilcards Are Ok)"));
+    QCOMPARE(child<QLabel>(&frm, "Label3")->text(), QStringLiteral("(Wildcards Are Ok)"));
 
     auto* criteria = child<QLineEdit>(&frm, "Criteria");
     auto* find = child<QPushButton>(&frm, "btnSearch");
-    QCOMPARE(find->text(), QStringLiteral("Find It!"));
+    QCOMPARE(find->text(), QStringLiteral("&Find It!"));
     QVERIFY(!find->isEnabled());
     QVERIFY(!find->isDefault());
     QTest::keyClicks(criteria, "Bat*");
@@ -330,6 +333,27 @@ void TestSearch::searchClosesBeforeResults() {
     QVERIFY(searchWindow.isNull()); // unloaded, not waiting behind
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(w.isVisible());
+}
+
+// The grid takes the room a larger window gives, Ok stays in its corner, and the next
+// search opens at the size the last one was left.
+void TestSearch::resultsResizedAndRemembered() {
+    const auto forget = [] { programSettings().remove(QStringLiteral("ResultsFrm")); };
+    forget();
+    const auto forgotten = qScopeGuard(forget); // the other tests see the window's own size
+    test::ProgramDir dir;
+    const QSize larger(twips(9990) + 100, twips(6630) + 80);
+    search("Comic Title", "Spawn", [&larger](QDialog* results) {
+        QVERIFY(results->minimumSize() != results->maximumSize());
+        results->resize(larger);
+        QCOMPARE(test::grid(results)->geometry(),
+                 twipsRect(240, 240, 9492, 5412).adjusted(0, 0, 100, 80));
+        QCOMPARE(child<QPushButton>(results, "btnOk")->geometry(),
+                 twipsRect(8760, 5880, 972, 492).translated(100, 80));
+    });
+    QSize reopened;
+    search("Comic Title", "Spawn", [&reopened](QDialog* results) { reopened = results->size(); });
+    QCOMPARE(reopened, larger);
 }
 
 void TestSearch::resultsWindow() {

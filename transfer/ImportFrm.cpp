@@ -83,7 +83,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
         cboSeparator_->addItem(separatorName(c), QVariant(c));
     cboSeparator_->setCurrentIndex(cboSeparator_->findData(QVariant(format_.separator)));
     separatorLabel->setBuddy(cboSeparator_);
-    auto* encodingLabel = new QLabel(tr("&Characters"), this);
+    auto* encodingLabel = new QLabel(tr("C&haracters"), this);
     cboEncoding_ = new QComboBox(this);
     cboEncoding_->setObjectName(QStringLiteral("cboEncoding"));
     cboEncoding_->addItem(QStringLiteral("UTF-8"));
@@ -118,7 +118,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     layout->addWidget(grdMapping_, 2);
 
     auto* previewLabel = new QLabel(
-        tr("The first %1 rows as they will be stored (a marked cell has a note)").arg(PreviewRows),
+        tr("&The first %1 rows as they will be stored (a marked cell has a note)").arg(PreviewRows),
         this);
     grdPreview_ = new QTableWidget(this);
     grdPreview_->setObjectName(QStringLiteral("grdPreview"));
@@ -151,7 +151,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     btnImport_ = new QPushButton(tr("&Import"), this);
     btnImport_->setObjectName(QStringLiteral("btnImport"));
     btnImport_->setDefault(true);
-    btnCancel_ = new QPushButton(tr("Cancel"), this);
+    btnCancel_ = new QPushButton(tr("&Cancel"), this);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     bottom->addWidget(prgImport_, 1);
     bottom->addWidget(btnImport_);
@@ -180,6 +180,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     reread();
     resize(twips(11000), twips(9000));
     centerOnScreen(this);
+    fitOnScreen(this);
 }
 
 void ImportFrm::reread() {

@@ -48,7 +48,7 @@ ImportSummaryFrm::ImportSummaryFrm(const ImportSummary& summary, QWidget* parent
     auto* btnSaveNotes = new QPushButton(tr("&Save Notes as CSV..."), this);
     btnSaveNotes->setObjectName(QStringLiteral("btnSaveNotes"));
     btnSaveNotes->setEnabled(!summary.notes.isEmpty());
-    auto* btnOk = new QPushButton(tr("OK"), this);
+    auto* btnOk = new QPushButton(tr("&OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
     buttons->addStretch();
@@ -59,6 +59,7 @@ ImportSummaryFrm::ImportSummaryFrm(const ImportSummary& summary, QWidget* parent
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     resize(twips(9000), twips(6000));
     centerOnScreen(this);
+    fitOnScreen(this);
 }
 
 void ImportSummaryFrm::saveNotes() {

@@ -13,6 +13,18 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
+// The letter after the first lone '&' of a caption, or none.
+QChar accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 MessageResponder& responder() {
     static MessageResponder r;
     return r;
@@ -28,16 +40,39 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton,
                                         const ButtonCaptions& captions) {
+    const MessageRequest request{icon, title, text, buttons, captions};
     if (responder())
-        return responder()({icon, title, text, buttons, captions});
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setWindowIcon(programIcon());
-    for (const auto& [button, caption] : captions)
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(caption);
+        return responder()(request);
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, request);
     if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+        box->setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
+}
+
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageRequest& request) {
+    auto box = std::make_unique<QMessageBox>(request.icon, request.title, request.text,
+                                             request.buttons, parent);
+    box->setWindowIcon(programIcon());
+    for (const auto& [button, caption] : request.captions)
+        if (QAbstractButton* shown = box->button(button))
+            shown->setText(caption);
+    QString taken;
+    for (const QAbstractButton* shown : box->buttons())
+        if (const QChar key = accessKey(shown->text()); !key.isNull())
+            taken += key;
+    for (QAbstractButton* shown : box->buttons()) {
+        QString caption = shown->text();
+        if (!accessKey(caption).isNull())
+            continue;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i].isLetter() && !taken.contains(caption[i].toLower())) {
+                taken += caption[i].toLower();
+                shown->setText(caption.insert(i, u'&'));
+                break;
+            }
+        }
+    }
+    return box;
 }
 
 void showError(QWidget* parent, const QString& text) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace pulpora {
@@ -23,6 +24,10 @@ struct MessageRequest {
 
 using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
 void setMessageResponder(MessageResponder responder); // an empty one shows real dialogs
+
+// The box that showMessage shows for a request. A button with no access key of its own gets
+// one, on the first letter of its caption that no other button of the box uses.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageRequest& request);
 
 QMessageBox::StandardButton
 showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,

@@ -19,7 +19,7 @@ constexpr int ShowAfterMs = 500;
 class TaskProgressDialog : public QProgressDialog {
 public:
     TaskProgressDialog(QWidget* parent, const ProgressBox& box, BackgroundTask& task)
-        : QProgressDialog(box.label, box.cancellable ? tr("Cancel") : QString(), 0, 0, parent),
+        : QProgressDialog(box.label, box.cancellable ? tr("&Cancel") : QString(), 0, 0, parent),
           task_(task), cancellable_(box.cancellable) {
         setObjectName(box.objectName);
         setWindowTitle(box.title);

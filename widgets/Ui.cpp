@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pulpora {
@@ -15,6 +17,10 @@ namespace {
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+const QScreen* screenOf(const QWidget* window) {
+    return window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -56,14 +62,33 @@ void placeTwips(QWidget* widget, double x, double y, double width, double height
 }
 
 void centerOnScreen(QWidget* window) {
-    const QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (screen == nullptr)
         return;
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + area.width() / 2 - size.width() / 2,
                  area.y() + area.height() / 2 - size.height() / 2);
+}
+
+void fitOnScreen(QWidget* window) {
+    const QScreen* screen = screenOf(window);
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before it is first shown, a window has no frame yet: room is left for the one the
+    // system will give it.
+    QSize frame = window->frameGeometry().size() - window->size();
+    if (frame.isNull()) {
+        const int border = 2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(border, border + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    window->resize(window->size().boundedTo(area.size() - frame));
+    const QSize outer = window->size() + frame;
+    window->move(std::clamp(window->x(), area.left(),
+                            std::max(area.left(), area.right() + 1 - outer.width())),
+                 std::clamp(window->y(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 void installFontSubstitutions() {

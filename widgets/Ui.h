@@ -23,6 +23,9 @@ W* designControl(QWidget* parent, const char* name, double x, double y, double w
 // top likewise.
 void centerOnScreen(QWidget* window);
 
+// Keeps a window whole on its screen's free area: no larger than it, and moved inside it.
+void fitOnScreen(QWidget* window);
+
 // "MS Sans Serif" in the window designs is drawn with an installed sans face.
 void installFontSubstitutions();
 QFont designFont(double points = 8.25, bool bold = true,

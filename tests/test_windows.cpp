@@ -1,0 +1,349 @@
+// What every window of the program owes the collector wherever it opens: an access key for
+// each item of its menus and dialogs, and a place whole on the screen.
+#include "app/Startup.h"
+#include "data/ComicImport.h"
+#include "data/Locations.h"
+#include "search/ResultsFrm.h"
+#include "search/ResultsRecordSource.h"
+#include "side_windows/HelpFrm.h"
+#include "tests/MainFrmFixture.h"
+#include "transfer/ImportFrm.h"
+#include "transfer/ImportSummaryFrm.h"
+#include "widgets/Messages.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace pulpora;
+
+namespace {
+
+// The design gives three orders of the Sort menu the same key, P: Alt+S, P goes from one
+// to the next.
+const QStringList SharedSortKeys{"&Publisher", "&Penciled By", "Cover &Price"};
+
+// What is wrong with the access keys of a list of captions, in words; empty when each has
+// a key of its own.
+QStringList keyFaults(const QString& where, const QStringList& captions,
+                      const QStringList& shared = {}) {
+    QStringList faults;
+    std::map<QString, QString> owners;
+    for (const QString& caption : captions) {
+        const QString key = QKeySequence::mnemonic(caption).toString();
+        if (key.isEmpty()) {
+            faults << QStringLiteral("%1: no access key in \"%2\"").arg(where, caption);
+            continue;
+        }
+        const auto [owner, added] = owners.emplace(key, caption);
+        if (!added && !(shared.contains(caption) && shared.contains(owner->second)))
+            faults << QStringLiteral("%1: %2 on \"%3\" and \"%4\"")
+                          .arg(where, key, owner->second, caption);
+    }
+    return faults;
+}
+
+QStringList menuFaults(const QString& where, const QList<QAction*>& items) {
+    QStringList captions, faults;
+    for (QAction* item : items) {
+        // A placeholder such as "(none yet)" is no command.
+        if (item->isSeparator() || (item->objectName().isEmpty() && !item->isEnabled()))
+            continue;
+        captions << item->text();
+        if (QMenu* sub = item->menu()) {
+            emit sub->aboutToShow(); // the Open Recent items are made as it opens
+            faults << menuFaults(where + QStringLiteral(" > ") + item->text(), sub->actions());
+        }
+    }
+    return keyFaults(where, captions,
+                     where.endsWith(QLatin1String("&Sort")) ? SharedSortKeys : QStringList()) +
+           faults;
+}
+
+// The buttons and the labels that name a box, as shown in a dialog.
+QStringList dialogFaults(QWidget* dialog) {
+    QStringList captions;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(dialog) && !button->text().isEmpty())
+            captions << button->text();
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() != nullptr && label->isVisibleTo(dialog))
+            captions << label->text();
+    return keyFaults(dialog->objectName(), captions);
+}
+
+// The captions of a message's buttons as its box shows them, sorted.
+QStringList shownButtons(const MessageRequest& request) {
+    const std::unique_ptr<QMessageBox> box = messageBox(nullptr, request);
+    QStringList captions;
+    for (const QAbstractButton* button : box->buttons())
+        captions << button->text();
+    captions.sort();
+    return captions;
+}
+
+void showAndWait(QWidget* window) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+QWidget* shownWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Opens every window of the program in turn on the fixture's collection, as the collector
+// does where that is possible, and hands each to `visit` while it is shown.
+void visitEveryWindow(test::MainFrmFixture& f, const std::function<void(QWidget*)>& visit) {
+    MainFrm* main = f.window.data();
+    QVERIFY(QFile::copy(QStringLiteral(PULPORA_HELP_FILE), f.dir.file(HelpFrm::fileName())));
+    visit(main);
+    const std::pair<const char*, const char*> opened[] = {
+        {"mnuRecordList", "CollectionListFrm"}, {"mnuRecordStatistics", "StatisticsFrm"},
+        {"mnuRecordShowCover", "CoverFrm"},     {"mnuHelpContents", "HelpFrm"},
+        {"mnuFileCompact", "CompactFrm"},       {"mnuFileRepair", "RepairFrm"}};
+    for (const auto& [item, name] : opened) {
+        f.child<QAction>(item)->trigger();
+        QWidget* window = nullptr;
+        QTRY_VERIFY2((window = shownWindow(QLatin1String(name))) != nullptr, name);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        visit(window);
+        if (auto* cancel = window->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+            cancel->click(); // upkeep hands the collection back
+        else
+            window->close();
+        QTRY_VERIFY(shownWindow(QLatin1String(name)) == nullptr);
+    }
+    const std::pair<const char*, const char*> modal[] = {
+        {"mnuHelpAbout", "AboutFrm"}, {"mnuRecordFind", "SearchFrm"}, {"btnAlias", "AliasFrm"}};
+    for (const auto& [control, name] : modal) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&, name = name] {
+            if (auto* dialog = qobject_cast<QDialog*>(shownWindow(QLatin1String(name)))) {
+                poll.stop();
+                visit(dialog);
+                seen = true;
+                dialog->accept();
+            }
+        });
+        poll.start();
+        if (auto* item = main->findChild<QAction*>(QLatin1String(control)))
+            item->trigger();
+        else
+            f.click(control);
+        QTRY_VERIFY(seen);
+    }
+    // Those reached through a file chooser, made as their commands make them.
+    ResultsFrm results(main->collection(),
+                       searchQuery(QStringLiteral("Comic Title"), QStringLiteral("*")), main);
+    showAndWait(&results);
+    visit(&results);
+    const QString csv = f.dir.file(QStringLiteral("comics.csv"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Comic,Issue,Cost Basis\nSpawn,1,12.50\n");
+    file.close();
+    ImportFrm import(csv, main->collection(), main);
+    showAndWait(&import);
+    visit(&import);
+    ImportSummary summary;
+    summary.rows = summary.added = 1;
+    summary.notes << ImportNote{2, QStringLiteral("Cost Basis"), QStringLiteral("12.50"),
+                                QStringLiteral("Kept in the Note.")};
+    ImportSummaryFrm done(summary, main);
+    showAndWait(&done);
+    visit(&done);
+}
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void menusHaveAccessKeys();
+    void dialogsHaveAccessKeys();
+    void questionsHaveAccessKeys_data();
+    void questionsHaveAccessKeys();
+    void messageBoxGivesMissingKeys_data();
+    void messageBoxGivesMissingKeys();
+    void windowsFitTheScreen_data();
+    void windowsFitTheScreen();
+    void windowsFitThisScreen();
+};
+
+void TestWindows::menusHaveAccessKeys() {
+    test::MainFrmFixture f;
+    // With a collection in Open Recent, whose items are numbered.
+    rememberCollection(f.dir.database());
+    QCOMPARE(menuFaults(QStringLiteral("menu bar"), f.window->menuBar()->actions()), QStringList());
+    QStringList menus;
+    for (const QAction* item : f.window->menuBar()->actions())
+        menus << item->text();
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Record", "&Sort", "&Help"}));
+}
+
+void TestWindows::dialogsHaveAccessKeys() {
+    test::MainFrmFixture f;
+    QStringList faults, dialogs;
+    visitEveryWindow(f, [&](QWidget* window) {
+        if (qobject_cast<QDialog*>(window) == nullptr)
+            return;
+        dialogs << window->objectName();
+        faults << dialogFaults(window);
+    });
+    QCOMPARE(faults, QStringList());
+    QCOMPARE(dialogs, QStringList({"CompactFrm", "RepairFrm", "AboutFrm", "SearchFrm", "AliasFrm",
+                                   "ResultsFrm", "ImportFrm", "ImportSummaryFrm"}));
+}
+
+// The questions of more than one answer, each asked as the program asks it, then shown as
+// the collector would see it.
+void TestWindows::questionsHaveAccessKeys_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("cancel edit") << "cancel edit" << QStringList({"&Discard", "&Cancel"});
+    QTest::newRow("close while editing")
+        << "close" << QStringList({"&Save", "&Discard", "&Cancel"});
+    QTest::newRow("first start") << "first start"
+                                 << QStringList(
+                                        {"&Sample Collection", "&Empty Collection", "&Cancel"});
+}
+
+void TestWindows::questionsHaveAccessKeys() {
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
+    std::unique_ptr<test::MainFrmFixture> f;
+    QTemporaryDir data;
+    std::unique_ptr<test::MessageLog> log;
+    if (question == QLatin1String("first start")) {
+        test::ProgramDir program(false);
+        QVERIFY(QFile::remove(program.database()));
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        log = std::make_unique<test::MessageLog>(QMessageBox::Cancel);
+        QCOMPARE(startProgram(), nullptr);
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        f = std::make_unique<test::MainFrmFixture>();
+        f->log.setAnswer(QMessageBox::Cancel);
+        f->click("btnEdit");
+        f->type("Comic", QStringLiteral("Changed"));
+        if (question == QLatin1String("close"))
+            f->window->close();
+        else
+            f->child<QAction>("mnuRecordCancel")->trigger();
+    }
+    const QList<MessageRequest>& asked = log ? log->messages() : f->log.messages();
+    QCOMPARE(asked.size(), 1);
+    buttons.sort();
+    QCOMPARE(shownButtons(asked.first()), buttons);
+}
+
+void TestWindows::messageBoxGivesMissingKeys_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<ButtonCaptions>("captions");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("a key of its own")
+        << int(QMessageBox::Ok | QMessageBox::Cancel)
+        << ButtonCaptions({{QMessageBox::Ok, "&Convert"}}) << QStringList({"&Convert", "C&ancel"});
+    QTest::newRow("keys kept") << int(QMessageBox::Yes | QMessageBox::No) << ButtonCaptions()
+                               << QStringList({"&Yes", "&No"});
+    QTest::newRow("one button") << int(QMessageBox::Ok) << ButtonCaptions() << QStringList({"&OK"});
+}
+
+void TestWindows::messageBoxGivesMissingKeys() {
+    QFETCH(int, buttons);
+    QFETCH(ButtonCaptions, captions);
+    QFETCH(QStringList, shown);
+    shown.sort();
+    QCOMPARE(shownButtons({QMessageBox::Question, QStringLiteral("Pulpora"), QStringLiteral("?"),
+                           QMessageBox::StandardButtons(buttons), captions}),
+             shown);
+}
+
+// Each screen in a program of its own, the offscreen platform given the screen's size.
+void TestWindows::windowsFitTheScreen_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addColumn<QSize>("logical");
+    QTest::newRow("1280x1024") << 1280 << 1024 << QByteArray("1") << QSize(1280, 1024);
+    QTest::newRow("1920x1080 at 2x") << 1920 << 1080 << QByteArray("2") << QSize(960, 540);
+}
+
+void TestWindows::windowsFitTheScreen() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QByteArray, scale);
+    QFETCH(QSize, logical);
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                "\"width\": %1, \"height\": %2, \"logicalDpi\": 96}]}")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + config.fileName());
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    environment.insert(QStringLiteral("PULPORA_TEST_SCREEN"),
+                       QStringLiteral("%1x%2").arg(logical.width()).arg(logical.height()));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("windowsFitThisScreen")});
+    QVERIFY(child.waitForFinished(300000));
+    const QByteArray output = child.readAll();
+    if (child.exitCode() != 0)
+        qInfo().noquote() << output;
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains("PASS   : TestWindows::windowsFitThisScreen()"), output.constData());
+}
+
+// The part of the program run for one screen.
+void TestWindows::windowsFitThisScreen() {
+    const QByteArray screenSize = qgetenv("PULPORA_TEST_SCREEN");
+    if (screenSize.isEmpty())
+        QSKIP("run by windowsFitTheScreen, for each screen");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toLatin1(), screenSize);
+    test::MainFrmFixture f;
+    QStringList faults;
+    visitEveryWindow(f, [&](QWidget* window) {
+        QCoreApplication::processEvents();
+        if (!area.contains(window->frameGeometry()))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5")
+                          .arg(window->objectName())
+                          .arg(window->frameGeometry().x())
+                          .arg(window->frameGeometry().y())
+                          .arg(window->frameGeometry().width())
+                          .arg(window->frameGeometry().height());
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"
