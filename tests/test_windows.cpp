@@ -225,8 +225,8 @@ void TestWindows::questionsHaveAccessKeys_data() {
     QTest::newRow("close while editing")
         << "close" << QStringList({"&Save", "&Discard", "&Cancel"});
     QTest::newRow("first start") << "first start"
-                                 << QStringList(
-                                        {"&Sample Collection", "&Empty Collection", "&Cancel"});
+                                 << QStringList({"&Sample Collection", "&Empty Collection",
+                                                 "&Import a Spreadsheet...", "&Cancel"});
 }
 
 void TestWindows::questionsHaveAccessKeys() {
