@@ -637,9 +637,10 @@ void RecordSource::takeReread() {
     // It sent this call, so it goes once the call is over.
     BackgroundTask* task = reread_.release();
     task->deleteLater();
-    if (rereadSuperseded_)
+    // An edit begun meanwhile keeps its rows, as it does when many change during it.
+    if (rereadSuperseded_ || mode_ != EditMode::None)
         return;
-    if (rereadFrom_ != keysetChanges_ || mode_ != EditMode::None) {
+    if (rereadFrom_ != keysetChanges_) {
         rereadInBackground(); // rows came or went here since: read them again
         return;
     }
