@@ -112,9 +112,9 @@ OwnObjects ownObjects(const QList<SchemaStep>& steps, int from) {
 // The views, indexes and triggers of the file that are not as the program makes them:
 // one of the program's own names held otherwise, and a trigger of the file's own on one
 // of the program's tables, which would change what every save does.
-QList<SchemaObject> foreignObjects(const Database& db, const OwnObjects& own) {
+QList<SchemaObject> foreignObjects(const QList<SchemaObject>& held, const OwnObjects& own) {
     QList<SchemaObject> foreign;
-    for (const SchemaObject& object : storedSchemaObjects(db)) {
+    for (const SchemaObject& object : held) {
         if (object.type == QLatin1String("table"))
             continue;
         const SchemaObject* ours = findSchemaObject(own.now, object.name);
@@ -129,9 +129,8 @@ QList<SchemaObject> foreignObjects(const Database& db, const OwnObjects& own) {
 }
 
 // The program's objects of the file's version that it lacks, once the foreign ones are gone.
-QList<SchemaObject> missingObjects(const Database& db, const OwnObjects& own,
+QList<SchemaObject> missingObjects(const QList<SchemaObject>& held, const OwnObjects& own,
                                    const QList<SchemaObject>& foreign) {
-    const QList<SchemaObject> held = storedSchemaObjects(db);
     QList<SchemaObject> missing;
     for (const SchemaObject& object : own.now)
         if (object.type != QLatin1String("table") &&
@@ -290,8 +289,9 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
         throw failed(failure);
     }
     // A damaged file fails here with the engine's own error, as it fails to open.
-    const QList<SchemaObject> foreign = foreignObjects(db, own);
-    const QList<SchemaObject> missing = missingObjects(db, own, foreign);
+    const QList<SchemaObject> held = storedSchemaObjects(db);
+    const QList<SchemaObject> foreign = foreignObjects(held, own);
+    const QList<SchemaObject> missing = missingObjects(held, own, foreign);
     if (upgrade.from == upgrade.to && foreign.isEmpty() && missing.isEmpty())
         return upgrade;
     // The write lock is taken first, so that the kept copy is the file as upgraded.
