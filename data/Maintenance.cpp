@@ -573,7 +573,8 @@ qint64 rebuild(const Database& source, const PageFile& file, const Plan& plan,
                     .arg(version)
                     .toStdString());
     const QList<SchemaObject> own = programSchemaObjects(schemaSteps(), version);
-    const QList<SchemaObject> latest = programSchemaObjects(schemaSteps(), schemaVersion());
+    const QList<SchemaObject> latest =
+        version == schemaVersion() ? own : programSchemaObjects(schemaSteps(), schemaVersion());
     // The engine makes its own tables (the ID counters are carried over below, statistics
     // are not needed); the indexes are built after the rows, from the rows.
     Transaction transaction(target);
