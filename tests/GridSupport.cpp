@@ -1,8 +1,11 @@
 #include "tests/GridSupport.h"
 
+#include "tests/TestSupport.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,13 @@ void onModal(const QString& name, std::function<void(QDialog*)> act) {
         act(dialog);
     });
     poll->start();
+}
+
+void importWhenAsked() {
+    onModal(QStringLiteral("ImportFrm"),
+            [](QDialog* frm) { child<QPushButton>(frm, "btnImport")->click(); });
+    onModal(QStringLiteral("ImportSummaryFrm"),
+            [](QDialog* frm) { child<QPushButton>(frm, "btnOk")->click(); });
 }
 
 QTableView* grid(QWidget* window) {

@@ -16,6 +16,9 @@ namespace pulpora::test {
 // Runs `act` on the modal window named `name` once it is open, from inside its own
 // event loop, so that a test never blocks on exec().
 void onModal(const QString& name, std::function<void(QDialog*)> act);
+// Answers the mapping window with Import and the import's summary with OK, once each opens
+// (the import runs beside the window's thread, so the summary comes when it is done).
+void importWhenAsked();
 
 // The grid of a window and the column under a heading (-1 when there is none).
 QTableView* grid(QWidget* window);

@@ -68,14 +68,6 @@ int comicCount(const QString& path) {
     return Database(path, Database::Mode::ReadOnly).scalar("SELECT count(*) FROM COMICS").toInt();
 }
 
-// Answers the mapping window with Import and the summary with OK, once each opens.
-void importWhenAsked() {
-    test::onModal(QStringLiteral("ImportFrm"),
-                  [](QDialog* frm) { child<QPushButton>(frm, "btnImport")->click(); });
-    test::onModal(QStringLiteral("ImportSummaryFrm"),
-                  [](QDialog* frm) { child<QPushButton>(frm, "btnOk")->click(); });
-}
-
 const QString ImportedFile = test::fixture(QStringLiteral("csv/collection.csv"));
 
 // The program started on the first of two collections of one comic each, outside its folder.
@@ -188,7 +180,7 @@ void TestCollections::firstStartImportsASpreadsheet() {
     QVERIFY(QFile::remove(program.database()));
     test::MessageLog log(QMessageBox::Open);
     setFileResponder([](const FileRequest&) { return ImportedFile; });
-    importWhenAsked();
+    test::importWhenAsked();
     MainFrm* window = startProgram();
     const QString user = userCollectionPath();
     QCOMPARE(openedPath(window), user);
@@ -286,7 +278,7 @@ void TestCollections::importIntoTheSample() {
     test::MessageLog log(static_cast<QMessageBox::StandardButton>(answer));
     const bool imports = touched || answer != QMessageBox::Cancel;
     if (imports)
-        importWhenAsked();
+        test::importWhenAsked();
     child<QAction>(window, "mnuFileImport")->trigger();
 
     QCOMPARE(log.messages().size(), touched ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "search/ResultsRecordSource.h"
 #include "side_windows/AliasFrm.h"
 #include "tests/CollectionFiles.h"
+#include "tests/GridSupport.h"
 #include "tests/MainFrmFixture.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
@@ -50,21 +51,6 @@ public:
 };
 
 // Clicks a button of each modal window as it opens, in turn.
-void clickInModals(const QList<const char*>& buttons) {
-    if (buttons.isEmpty())
-        return;
-    QTimer::singleShot(50, [buttons] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            clickInModals(buttons);
-            return;
-        }
-        const QList<const char*> rest = buttons.mid(1);
-        QTimer::singleShot(0, [rest] { clickInModals(rest); });
-        child<QPushButton>(modal, buttons.first())->click();
-    });
-}
-
 QComboBox* target(const ImportFrm& frm, int column) {
     return child<QComboBox>(&frm, QStringLiteral("cboTarget%1").arg(column).toLatin1());
 }
@@ -217,7 +203,7 @@ void TestTransferWindows::mainWindowImportsAndExports() {
     QCOMPARE(item("mnuFileExport")->text(), QStringLiteral("&Export Comics..."));
     {
         ChosenFile chosen(csvFixture("collection.csv"));
-        clickInModals({"btnImport", "btnOk"}); // the mapping window, then the summary
+        test::importWhenAsked();
         item("mnuFileImport")->trigger();
         QCOMPARE(chosen.requests.first().kind, FileRequest::Open);
     }
