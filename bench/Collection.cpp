@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace pulpora::bench {
 
 namespace {
@@ -109,6 +111,11 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+double heldMegabytes() {
+    malloc_trim(0);
+    return residentMegabytes();
 }
 
 } // namespace pulpora::bench

@@ -34,5 +34,8 @@ int runWindowBenchmarks(int argc, char** argv);
 // Resident and peak resident memory of this process, in megabytes.
 double residentMegabytes();
 double peakResidentMegabytes();
+// Resident memory once what was freed is handed back to the system: what the process holds,
+// not what the C library keeps for later.
+double heldMegabytes();
 
 } // namespace pulpora::bench

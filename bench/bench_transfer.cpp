@@ -38,6 +38,7 @@ void importInto(benchmark::State& state, bool asTheWindow) {
     const QString csv = bench::csvFile(count);
     const QString target = QStringLiteral(PULPORA_BENCH_DATA "/imported-%1.mdb").arg(count);
     state.counters["resident_before_MB"] = bench::residentMegabytes();
+    state.counters["held_before_MB"] = bench::heldMegabytes();
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(target);
@@ -56,6 +57,7 @@ void importInto(benchmark::State& state, bool asTheWindow) {
         if (summary.added != count)
             state.SkipWithError("not every comic was added");
         state.counters["resident_after_MB"] = bench::residentMegabytes();
+        state.counters["held_after_MB"] = bench::heldMegabytes();
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["peak_resident_MB"] = bench::peakResidentMegabytes();

@@ -68,7 +68,7 @@ HistoryStep changeCover(const Database& db, qint64 id, const std::optional<Cover
     const auto action = before.isEmpty()  ? HistoryStep::Action::Add
                         : after.isEmpty() ? HistoryStep::Action::Delete
                                           : HistoryStep::Action::Save;
-    return {action, table, id, columns, std::move(before), std::move(after), {}};
+    return {action, table, id, columns, std::move(before), std::move(after), {}, {}};
 }
 
 std::optional<Cover> coverOf(const Database& db, qint64 id) {

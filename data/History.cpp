@@ -6,6 +6,7 @@
 #include "data/Covers.h"
 #include "data/Sqlite.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pulpora {
@@ -49,24 +50,53 @@ QVariantList valuesAfterId(const Statement& row) {
     return values;
 }
 
+// An INSERT (or `verb`) of every one of `columns`, to bind their values to.
+Statement insertStatement(const Database& db, const QString& table, const QStringList& columns,
+                          const char* verb = "INSERT") {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    return db.prepare(
+        QStringLiteral("%1 INTO %2 (%3) VALUES (%4)")
+            .arg(QLatin1String(verb), quoteIdentifier(table), quoted.join(QLatin1String(", ")),
+                 QStringList(quoted.size(), QStringLiteral("?")).join(QLatin1String(", ")))
+            .toStdString());
+}
+
 QString valueText(const QVariant& value) {
     return value.isNull() ? QString() : value.toString().trimmed();
 }
 
-} // namespace
-
-namespace {
-
 enum Tag : char { Null, Integer, Real, Text, Blob };
 
-void putBytes(QByteArray& out, Tag tag, const QByteArray& bytes) {
-    out += tag;
-    auto size = quint64(bytes.size());
+void putSize(QByteArray& out, quint64 size) {
     do { // seven bits at a time, the high bit saying that more follow
         out += char((size & 0x7f) | (size > 0x7f ? 0x80 : 0));
         size >>= 7;
     } while (size != 0);
+}
+
+quint64 takeSize(const char*& at) {
+    quint64 size = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        size |= quint64(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0)
+            return size;
+    }
+}
+
+void putBytes(QByteArray& out, Tag tag, const QByteArray& bytes) {
+    out += tag;
+    putSize(out, quint64(bytes.size()));
     out += bytes;
+}
+
+QByteArray takeBytes(const char*& at) {
+    const quint64 size = takeSize(at);
+    QByteArray bytes(at, qsizetype(size));
+    at += size;
+    return bytes;
 }
 
 template <typename T> void putFixed(QByteArray& out, Tag tag, T value) {
@@ -81,53 +111,34 @@ template <typename T> T takeFixed(const char*& at) {
     return value;
 }
 
-QByteArray takeBytes(const char*& at) {
-    quint64 size = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        size |= quint64(byte & 0x7f) << shift;
-        if ((byte & 0x80) == 0)
-            break;
-    }
-    QByteArray bytes(at, qsizetype(size));
-    at += size;
-    return bytes;
-}
-
-} // namespace
-
-// An empty row (no row at all) packs to nothing; a row of values never does.
-StoredRow::StoredRow(const QVariantList& values) {
-    if (values.isEmpty())
-        return;
+QByteArray packed(const QVariantList& values) {
+    QByteArray bytes;
     for (const QVariant& value : values) {
         if (!value.isValid() || value.isNull()) {
-            bytes_ += Null;
+            bytes += Null;
             continue;
         }
         switch (value.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
-            putFixed(bytes_, Integer, value.toLongLong());
+            putFixed(bytes, Integer, value.toLongLong());
             break;
         case QMetaType::Double:
-            putFixed(bytes_, Real, value.toDouble());
+            putFixed(bytes, Real, value.toDouble());
             break;
         case QMetaType::QByteArray:
-            putBytes(bytes_, Blob, value.toByteArray());
+            putBytes(bytes, Blob, value.toByteArray());
             break;
         default:
-            putBytes(bytes_, Text, value.toString().toUtf8());
+            putBytes(bytes, Text, value.toString().toUtf8());
             break;
         }
     }
-    bytes_.squeeze();
+    return bytes;
 }
 
-QVariantList StoredRow::values() const {
+QVariantList unpacked(const char* at, const char* end) {
     QVariantList values;
-    const char* at = bytes_.constData();
-    const char* const end = at + bytes_.size();
     while (at < end) {
         switch (*at++) {
         case Integer:
@@ -150,6 +161,103 @@ QVariantList StoredRow::values() const {
     return values;
 }
 
+// Tells a row from any other it could have been changed into, within one run.
+size_t fingerprint(const char* row, qsizetype size) {
+    return qHashBits(row, size_t(size), 0);
+}
+
+} // namespace
+
+// An empty row (no row at all) packs to nothing; a row of values never does.
+StoredRow::StoredRow(const QVariantList& values) : bytes_(packed(values)) {
+    bytes_.squeeze();
+}
+
+QVariantList StoredRow::values() const {
+    return unpacked(bytes_.constData(), bytes_.constData() + bytes_.size());
+}
+
+AddedRows::AddedRows(const Database& db, const QString& table, const QStringList& columns,
+                     qint64 above)
+    : table_(table), columns_(columns) {
+    Statement rows = selectRows(db, table, columns, "ID > ? ORDER BY ID");
+    rows.bind(1, above);
+    while (rows.step()) {
+        ids_.push_back(rows.int64(0));
+        const QByteArray row = packed(valuesAfterId(rows));
+        fingerprints_.push_back(fingerprint(row.constData(), row.size()));
+    }
+    ids_.shrink_to_fit();
+    fingerprints_.shrink_to_fit();
+}
+
+std::optional<QByteArray> AddedRows::takeBack(const Database& db) const {
+    QByteArray values;
+    if (ids_.empty())
+        return values;
+    Statement rows = selectRows(db, table_, columns_, "ID BETWEEN ? AND ? ORDER BY ID");
+    rows.bind(1, ids_.front());
+    rows.bind(2, ids_.back());
+    size_t next = 0;
+    while (next < ids_.size() && rows.step()) {
+        const qint64 id = rows.int64(0);
+        if (id < ids_[next])
+            continue; // a row another program added among them
+        if (id > ids_[next])
+            return std::nullopt; // deleted since
+        const QByteArray row = packed(valuesAfterId(rows));
+        if (fingerprint(row.constData(), row.size()) != fingerprints_[next])
+            return std::nullopt;
+        putSize(values, quint64(row.size()));
+        values += row;
+        ++next;
+    }
+    if (next < ids_.size())
+        return std::nullopt;
+    Statement remove = db.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(quoteIdentifier(table_)).toStdString());
+    for (const qint64 id : ids_) {
+        remove.bind(1, id);
+        remove.step();
+        remove.reset();
+    }
+    values.squeeze();
+    return values;
+}
+
+bool AddedRows::bringBack(const Database& db) const {
+    Statement insert = insertStatement(db, table_, columns_, "INSERT OR IGNORE");
+    const char* at = values_.constData();
+    const char* const end = at + values_.size();
+    while (at < end) {
+        const auto size = qsizetype(takeSize(at));
+        insert.bindAll(unpacked(at, at + size));
+        at += size;
+        insert.step();
+        if (db.changes() != 1)
+            return false; // the ID is taken
+        insert.reset();
+    }
+    return true;
+}
+
+void AddedRows::takenBack(QByteArray values) {
+    values_ = std::move(values);
+    fingerprints_ = {};
+}
+
+void AddedRows::broughtBack() {
+    fingerprints_.reserve(ids_.size());
+    const char* at = values_.constData();
+    const char* const end = at + values_.size();
+    while (at < end) {
+        const auto size = qsizetype(takeSize(at));
+        fingerprints_.push_back(fingerprint(at, size));
+        at += size;
+    }
+    values_ = {};
+}
+
 QString HistoryStep::name() const {
     const QVariantList row = (after.isEmpty() ? before : after).values();
     const auto field = [&](const char* column) {
@@ -168,6 +276,15 @@ QString HistoryStep::name() const {
     if (texts.size() > 1 && !texts[1].isEmpty())
         return texts[0].isEmpty() ? texts[1] : QStringLiteral("%1 (%2)").arg(texts[0], texts[1]);
     return texts[0];
+}
+
+qsizetype HistoryStep::importedRows() const {
+    qsizetype rows = std::count_if(linked.begin(), linked.end(),
+                                   [&](const HistoryStep& row) { return row.table == table; });
+    for (const AddedRows& block : added)
+        if (block.table() == table)
+            rows += block.size();
+    return rows;
 }
 
 History::History(QObject* parent) : QObject(parent) {}
@@ -216,7 +333,7 @@ History::Outcome History::apply(const Database& db, bool undo) {
     std::deque<HistoryStep>& to = undo ? undone_ : done_;
     if (from.empty())
         return Outcome::Nothing;
-    const HistoryStep& step = from.back();
+    HistoryStep& step = from.back();
 
     faultPoint("history.before");
     Transaction tx(db);
@@ -228,6 +345,18 @@ History::Outcome History::apply(const Database& db, bool undo) {
             applied = applied && applyRow(db, linked, undo);
     if (step.action != HistoryStep::Action::Import)
         applied = applied && applyRow(db, step, undo);
+    std::vector<QByteArray> takenBack;
+    for (const AddedRows& rows : step.added) {
+        if (!applied)
+            break;
+        if (!undo) {
+            applied = rows.bringBack(db);
+        } else if (std::optional<QByteArray> values = rows.takeBack(db)) {
+            takenBack.push_back(std::move(*values));
+        } else {
+            applied = false;
+        }
+    }
     if (undo)
         for (const HistoryStep& linked : step.linked)
             applied = applied && applyRow(db, linked, undo);
@@ -239,7 +368,13 @@ History::Outcome History::apply(const Database& db, bool undo) {
     faultPoint("history.uncommitted");
     tx.commit();
     faultPoint("history.committed");
-    to.push_back(std::move(from.back()));
+    for (size_t i = 0; i < step.added.size(); ++i) {
+        if (undo)
+            step.added[i].takenBack(std::move(takenBack[i]));
+        else
+            step.added[i].broughtBack();
+    }
+    to.push_back(std::move(step));
     from.pop_back();
     emit changed();
     return Outcome::Done;
@@ -258,14 +393,7 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
         remove.bind(1, step.id);
         remove.step();
     } else if (current.isEmpty()) {
-        QStringList quoted;
-        for (const QString& column : step.columns)
-            quoted << quoteIdentifier(column);
-        Statement insert = db.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, quoted.join(QLatin1String(", ")),
-                     QStringList(quoted.size(), QStringLiteral("?")).join(QLatin1String(", ")))
-                .toStdString());
+        Statement insert = insertStatement(db, step.table, step.columns);
         insert.bindAll(wanted);
         insert.step();
     } else {
@@ -290,29 +418,15 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
     return true;
 }
 
-namespace {
-
-// Every row of `table` with an ID above `above`, in ID order, as steps that add them.
-void addRowsAbove(const Database& db, const QString& table, const QStringList& columns,
-                  qint64 above, std::vector<HistoryStep>& steps) {
-    Statement rows = selectRows(db, table, columns, "ID > ? ORDER BY ID");
-    rows.bind(1, above);
-    while (rows.step())
-        steps.push_back(
-            {HistoryStep::Action::Add, table, rows.int64(0), columns, {}, valuesAfterId(rows), {}});
-}
-
-} // namespace
-
 HistoryStep History::importStep(const Database& db, const QString& table, qint64 addedAbove,
                                 const QList<Previous>& changed) {
-    HistoryStep step{HistoryStep::Action::Import, table, 0, columnsOf(db, table), {}, {}, {}};
+    HistoryStep step{HistoryStep::Action::Import, table, 0, columnsOf(db, table), {}, {}, {}, {}};
     // The covers the import gave its new comics come first: taken back before their comics
     // (whose deletion would take them along), and brought back before them too.
     if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
         if (const QStringList covers = columnsOf(db, QLatin1String(CoversTable)); !covers.isEmpty())
-            addRowsAbove(db, QLatin1String(CoversTable), covers, addedAbove, step.linked);
-    addRowsAbove(db, table, step.columns, addedAbove, step.linked);
+            step.added.emplace_back(db, QLatin1String(CoversTable), covers, addedAbove);
+    step.added.emplace_back(db, table, step.columns, addedAbove);
     for (const Previous& previous : changed) {
         QVariantList now = readRow(db, table, step.columns, previous.id);
         QVariantList before = now;
@@ -327,6 +441,7 @@ HistoryStep History::importStep(const Database& db, const QString& table, qint64
                                step.columns,
                                std::move(before),
                                std::move(now),
+                               {},
                                {}});
     }
     return step;
@@ -343,7 +458,7 @@ std::vector<HistoryStep> History::deletedWith(const Database& db, const QString&
     QVariantList cover = readRow(db, covers, columns, id);
     if (!cover.isEmpty())
         rows.push_back(
-            {HistoryStep::Action::Delete, covers, id, columns, std::move(cover), {}, {}});
+            {HistoryStep::Action::Delete, covers, id, columns, std::move(cover), {}, {}, {}});
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace pulpora {
@@ -26,10 +27,42 @@ private:
     QByteArray bytes_;
 };
 
+// The rows an import added to one table, told by their IDs. While they are in the file the
+// step keeps a fingerprint of each, enough to tell that none was changed since; once taken
+// back it keeps their values, packed in one block, to bring them back.
+class AddedRows {
+public:
+    AddedRows() = default;
+    // Every row of `table` with an ID above `above`, as the file holds it now.
+    AddedRows(const Database& db, const QString& table, const QStringList& columns, qint64 above);
+
+    const QString& table() const { return table_; }
+    qsizetype size() const { return qsizetype(ids_.size()); }
+
+    // Deletes the rows (in the caller's transaction) and returns their values for
+    // `takenBack`; nothing when any of them is not in the file as added, which then deletes
+    // nothing.
+    std::optional<QByteArray> takeBack(const Database& db) const;
+    // Writes the taken-back rows again; false when a row of one of their IDs is in the
+    // file, which leaves the caller's transaction to be rolled back.
+    bool bringBack(const Database& db) const;
+    // Once the caller's transaction is committed.
+    void takenBack(QByteArray values);
+    void broughtBack();
+
+private:
+    QString table_;
+    QStringList columns_;
+    std::vector<qint64> ids_;
+    std::vector<size_t> fingerprints_; // while the rows are in the file
+    QByteArray values_;                // while they are not
+};
+
 // One change to one row: the row as it was before and as the change left it, each the
 // full set of the table's column values (an empty list where the row did not exist).
 struct HistoryStep {
-    // An import is one step of many rows: they are all linked, and it has no row of its own.
+    // An import is one step of many rows: those it added, and those it changed (linked); it
+    // has no row of its own.
     // A cover set, replaced or taken off alone is a step of its own: its row stays as it was
     // and its cover is linked.
     enum class Action { Save, Add, Delete, Import, Cover };
@@ -43,9 +76,14 @@ struct HistoryStep {
     // Rows of other tables that went with this one: the cover a comic's deletion took along.
     // They come back with it and go again with it.
     std::vector<HistoryStep> linked;
+    // The rows an import added, each table's in a block: covers before comics, which is
+    // also the order they are taken back and brought back in.
+    std::vector<AddedRows> added;
 
     // What the collector knows the row by ("Batman 1"), from the row as it is shown.
     QString name() const;
+    // How many rows of its own table an import brought in or changed.
+    qsizetype importedRows() const;
 };
 
 // The changes made to the collection in this run, to undo and redo one at a time. Each

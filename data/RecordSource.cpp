@@ -504,8 +504,14 @@ void RecordSource::recordStep(HistoryStep::Action action, qint64 id, QVariantLis
                               QVariantList after, std::vector<HistoryStep> linked) {
     if (collection_ == nullptr || (before.isEmpty() && after.isEmpty()))
         return;
-    collection_->recordWrite({action, baseTable_, id, baseColumns_, std::move(before),
-                              std::move(after), std::move(linked)});
+    collection_->recordWrite({action,
+                              baseTable_,
+                              id,
+                              baseColumns_,
+                              std::move(before),
+                              std::move(after),
+                              std::move(linked),
+                              {}});
 }
 
 // The place of the row `id` among the rows, by halving: the source itself, asked for the

@@ -29,12 +29,6 @@ bool isComic(const HistoryStep& step) {
     return step.table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0;
 }
 
-// How many rows of its table an import brought in or changed: a comics import links covers too.
-qsizetype comicsOf(const HistoryStep& step) {
-    return std::count_if(step.linked.begin(), step.linked.end(),
-                         [&](const HistoryStep& row) { return row.table == step.table; });
-}
-
 // What the step did, as the menu and the status bar name it: Delete "Batman 1".
 QString stepCaption(const HistoryStep& step) {
     QString action;
@@ -52,7 +46,7 @@ QString stepCaption(const HistoryStep& step) {
         action = MainFrm::tr("Cover of");
         break;
     case HistoryStep::Action::Import: {
-        const qsizetype rows = comicsOf(step);
+        const qsizetype rows = step.importedRows();
         if (!isComic(step))
             return rows == 1 ? MainFrm::tr("Import of 1 alias")
                              : MainFrm::tr("Import of %1 aliases").arg(QLocale().toString(rows));
@@ -120,8 +114,8 @@ void MainFrm::applyStep(bool undo) {
     const bool imported = step->action == HistoryStep::Action::Import;
     const qint64 id = step->id;
     // Many comics at one key: the collector says so first.
-    if (imported && comic && comicsOf(*step) > 1) {
-        const QString count = QLocale().toString(comicsOf(*step));
+    if (imported && comic && step->importedRows() > 1) {
+        const QString count = QLocale().toString(step->importedRows());
         const QString question = undo ? tr("Take back the import of %1 comics?").arg(count)
                                       : tr("Bring back the import of %1 comics?").arg(count);
         if (showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"), question,

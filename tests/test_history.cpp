@@ -130,6 +130,8 @@ private slots:
     void viewsFollowEveryWrite_data();
     void viewsFollowEveryWrite();
     void manyComicsAskFirst();
+    void importRefusedWhenChangedElsewhere_data();
+    void importRefusedWhenChangedElsewhere();
     void newChangeClearsRedo();
 };
 
@@ -223,7 +225,8 @@ void TestHistory::hundredStepsBackAndForward() {
 void TestHistory::oldestStepsGoPastCapacity() {
     History history;
     for (int i = 0; i <= History::Capacity; ++i)
-        history.record({HistoryStep::Action::Delete, "COMICS", i, {"ID"}, QVariantList{i}, {}, {}});
+        history.record(
+            {HistoryStep::Action::Delete, "COMICS", i, {"ID"}, QVariantList{i}, {}, {}, {}});
     QCOMPARE(history.undoCount(), History::Capacity);
     QCOMPARE(history.nextUndo()->id, History::Capacity);
 }
@@ -550,6 +553,66 @@ void TestHistory::manyComicsAskFirst() {
     f.log.setAnswer(QMessageBox::Yes);
     item(f, "mnuEditRedo")->trigger();
     QCOMPARE(f.comics(), imported);
+}
+
+void TestHistory::importRefusedWhenChangedElsewhere_data() {
+    QTest::addColumn<bool>("afterUndo"); // else before it
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("an imported comic edited") << false
+                                              << "UPDATE COMICS SET Note = 'theirs' "
+                                                 "WHERE Comic = 'Mister Miracle'"
+                                              << true;
+    QTest::newRow("an imported comic deleted")
+        << false << "DELETE FROM COMICS WHERE Comic = 'Forever People'" << true;
+    QTest::newRow("a comic of theirs added after") << false
+                                                   << "INSERT INTO COMICS (Comic) "
+                                                      "VALUES ('Theirs')"
+                                                   << false;
+    QTest::newRow("taken back, then an ID of it taken") << true
+                                                        << "INSERT INTO COMICS (ID, Comic) "
+                                                           "VALUES (%1, 'Theirs')"
+                                                        << true;
+}
+
+// Every comic an import added must be as it added them before it is taken back, and none of
+// their IDs taken before it is brought back; a refusal changes nothing.
+void TestHistory::importRefusedWhenChangedElsewhere() {
+    QFETCH(bool, afterUndo);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, refused);
+    MainFrmFixture f;
+    f.log.setAnswer(QMessageBox::Yes);
+    QTemporaryDir files;
+    const QStringList before = everything(f.dir.open());
+    const QString csv = files.filePath(QStringLiteral("new.csv"));
+    test::writeFile(csv, "Title,Issue\r\nNew Gods,1\r\nMister Miracle,1\r\nForever People,1\r\n");
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.undoable = true;
+    f.window->collection().recordWrite(
+        importComics(f.window->collection().database(), csv, settings).undoStep);
+    const qint64 first = idOf(f.dir.open(), "New Gods");
+    if (afterUndo) {
+        item(f, "mnuEditUndo")->trigger();
+        QCOMPARE(everything(f.dir.open()), before);
+    }
+    f.dir.open().exec(meanwhile.replace("%1", QString::number(first)).toStdString());
+    const QStringList theirs = everything(f.dir.open());
+
+    item(f, afterUndo ? "mnuEditRedo" : "mnuEditUndo")->trigger();
+    if (refused) {
+        QCOMPARE(everything(f.dir.open()), theirs);
+        QVERIFY2(f.log.lastText().contains(QLatin1String("another program has changed this")),
+                 qPrintable(f.log.lastText()));
+        QCOMPARE(f.window->history().undoCount() + f.window->history().redoCount(), 0);
+    } else {
+        QCOMPARE(test::rows(f.dir.open(),
+                            "SELECT Comic FROM COMICS WHERE ID >= " + QString::number(first)),
+                 QStringList{"Theirs"});
+        QCOMPARE(everything(f.dir.open()).size(), before.size() + 1);
+        item(f, "mnuEditRedo")->trigger(); // and back again, around theirs
+        QCOMPARE(everything(f.dir.open()).size(), before.size() + 4);
+    }
 }
 
 void TestHistory::newChangeClearsRedo() {
