@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace pulpora::test {
@@ -141,6 +142,23 @@ bool writeInChild(const QString& path, const QString& write, const QString& poin
     if (point.endsWith(QLatin1String(":exit")))
         return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 3;
     return child.exitStatus() == QProcess::CrashExit;
+}
+
+int asOrdinaryUser(const std::function<int()>& work) {
+    if (::geteuid() != 0)
+        return work();
+    constexpr uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(255);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace pulpora::test

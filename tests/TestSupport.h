@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace pulpora::test {
@@ -93,5 +94,10 @@ QStringList rows(const Database& db, const QString& sql);
 // Runs one write (see write_and_stop) on `path` in a process of its own, stopped at
 // `point` when one is named; false when the process did not end as asked.
 bool writeInChild(const QString& path, const QString& write, const QString& point);
+
+// What `work` returns when run by an ordinary user: by the one running the test, or, for root,
+// whom permission bits do not bind, in a child process that runs as "nobody". -1 when the
+// child could not become that user.
+int asOrdinaryUser(const std::function<int()>& work);
 
 } // namespace pulpora::test

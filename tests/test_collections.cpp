@@ -104,6 +104,7 @@ private slots:
     void openAsksBeforeEndingHistory_data();
     void openAsksBeforeEndingHistory();
     void openAndRecent();
+    void recentKeepsEight();
     void compactOutsideProgramFolder();
 
 private:
@@ -442,6 +443,8 @@ void TestCollections::openAndRecent() {
     child<QAction>(window, "mnuFileRecent2")->trigger();
     window = mainWindow();
     QCOMPARE(openedPath(window), first);
+    QCOMPARE(recentCollections().mid(0, 2), (QStringList{first, second}));
+    QCOMPARE(recentCollections().count(first), 1);
 
     // One that cannot be opened is named, and the one that was open comes back.
     test::MessageLog log;
@@ -449,6 +452,19 @@ void TestCollections::openAndRecent() {
     QCOMPARE(log.messages().size(), 1);
     QVERIFY(log.lastText().contains(QDir::toNativeSeparators(broken)));
     QCOMPARE(openedPath(mainWindow()), first);
+}
+
+// The newest first, each once, eight at most.
+void TestCollections::recentKeepsEight() {
+    QTemporaryDir dir;
+    const auto path = [&](int n) { return dir.filePath(QStringLiteral("%1.mdb").arg(n)); };
+    for (int n = 1; n <= 10; ++n) {
+        test::writeFile(path(n), "comics");
+        rememberCollection(path(n));
+    }
+    rememberCollection(path(6));
+    QCOMPARE(recentCollections(), (QStringList{path(6), path(10), path(9), path(8), path(7),
+                                               path(5), path(4), path(3)}));
 }
 
 void TestCollections::compactOutsideProgramFolder() {

@@ -7,11 +7,17 @@
 #include "data/Schema.h"
 #include "data/SearchField.h"
 #include "data/SortOrders.h"
+#include "data/WriteAccess.h"
+#include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 using namespace pulpora;
 
@@ -42,6 +48,8 @@ private slots:
     void savedOrders();
     void schemaColumns();
     void neverOverwrites();
+    void readOnlyToAnOrdinaryUser_data();
+    void readOnlyToAnOrdinaryUser();
 };
 
 void TestData::windowsProgramDirectory_data() {
@@ -484,8 +492,22 @@ void TestData::searchField() {
 void TestData::savedOrders_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QStringList>("columns");
-    for (const SortOrder& order : sortOrders())
-        QTest::newRow(order.source) << QString::fromLatin1(order.source) << orderColumns(order);
+    const auto byTitle = [](const char* first) {
+        return QStringList{first, "Comic", "Issue", "ID"};
+    };
+    QTest::newRow("ByComic") << "ByComic" << QStringList{"Comic", "Issue", "ID"};
+    QTest::newRow("ByPublisher") << "ByPublisher" << byTitle("Publisher");
+    QTest::newRow("BySeries") << "BySeries"
+                              << QStringList{"Series Title", "Part", "Comic", "Issue", "ID"};
+    QTest::newRow("ByDate") << "ByDate" << byTitle("Date");
+    QTest::newRow("ByInker") << "ByInker" << byTitle("Inker");
+    QTest::newRow("ByPenciler") << "ByPenciler" << byTitle("Penciler");
+    QTest::newRow("ByWriter") << "ByWriter" << byTitle("Story");
+    QTest::newRow("ByCondition") << "ByCondition" << byTitle("Condition");
+    QTest::newRow("ByCoverPrice") << "ByCoverPrice" << byTitle("Cover Price");
+    QTest::newRow("ByMintValue") << "ByMintValue" << byTitle("Mint Value");
+    QTest::newRow("ByCurrentValue") << "ByCurrentValue" << byTitle("Current Value");
+    QTest::newRow("ByPurchasePrice") << "ByPurchasePrice" << byTitle("Purchase Price");
 }
 
 void TestData::savedOrders() {
@@ -538,4 +560,34 @@ void TestData::neverOverwrites() {
 }
 
 QTEST_GUILESS_MAIN(TestData)
+void TestData::readOnlyToAnOrdinaryUser_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("access");
+    QTest::newRow("writable") << 0777 << 0666 << int(WriteAccess::Writable);
+    QTest::newRow("file read-only") << 0777 << 0444 << int(WriteAccess::FileReadOnly);
+    QTest::newRow("folder read-only") << 0555 << 0666 << int(WriteAccess::FolderReadOnly);
+}
+
+// The permission bits refuse an ordinary user with EACCES, not EPERM as an immutable file does.
+void TestData::readOnlyToAnOrdinaryUser() {
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(int, access);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("collections"));
+    const QString file = folder + QStringLiteral("/Comic Collection.mdb");
+    QVERIFY(QDir().mkdir(folder));
+    test::writeFile(file, "comics");
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(fileMode)) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+    const int seen = test::asOrdinaryUser(
+        [&] { return QFileInfo::exists(file) ? int(writeAccess(file)) : 254; });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    if (seen == -1 || seen == 254)
+        QSKIP("no ordinary user can reach the test's folder");
+    QCOMPARE(seen, access);
+}
+
 #include "test_data.moc"
