@@ -1,13 +1,16 @@
 #include "data/Backup.h"
 
 #include "data/FaultPoint.h"
+#include "data/PartFiles.h"
 
 #include "data/Sqlite.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -34,13 +37,44 @@ int pagesPerStep(qint64 pages) {
     return static_cast<int>(std::clamp<qint64>(pages / 100, 64, 16384));
 }
 
-// A free name beside the target, which the copy carries until it is checked.
-QString workName(const QString& target) {
-    for (int n = 1;; ++n) {
-        const QString name = target + QStringLiteral(".%1.partial").arg(n);
-        if (!QFileInfo::exists(name) && !QFileInfo::exists(name + QLatin1String("-journal")))
-            return name;
+// The work copy, under a free name beside the target until it is checked, marked as being
+// written for as long as this holds it open.
+class WorkCopy {
+public:
+    explicit WorkCopy(const QString& target) {
+        for (int n = 1;; ++n) {
+            name_ = target + QStringLiteral(".%1.partial").arg(n);
+            if (QFileInfo::exists(name_ + QLatin1String("-journal")))
+                continue;
+            fd_ = ::open(QFile::encodeName(name_).constData(),
+                         O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0 || errno != EEXIST)
+                break;
+        }
+        if (fd_ >= 0)
+            lockAsWritten(fd_);
     }
+    // Closed only once the engine has closed it too: closing any descriptor of a file ends
+    // the engine's locks on it.
+    ~WorkCopy() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WorkCopy(const WorkCopy&) = delete;
+    WorkCopy& operator=(const WorkCopy&) = delete;
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+    int fd_ = -1;
+};
+
+// The work copies that stopped backups to `target` left beside it, and their journals.
+void removeLeftoverWork(const QString& target) {
+    const QFileInfo info(target);
+    removeUnlockedFiles(info.absoluteDir(),
+                        QRegularExpression(QStringLiteral("^%1\\.[0-9]+\\.partial$")
+                                               .arg(QRegularExpression::escape(info.fileName()))));
 }
 
 BackupError explain(const DbError& error, const QString& source, const QString& target) {
@@ -139,7 +173,9 @@ QString defaultBackupName() {
 
 bool backUpCollection(const QString& source, const QString& target,
                       const BackupProgress& progress) {
-    const QString work = workName(target);
+    removeLeftoverWork(target);
+    const WorkCopy copy(target);
+    const QString& work = copy.name();
     try {
         Database from(source, Database::Mode::ReadOnly);
         // Read through a mapping: the pages go to the copy without passing a cache.
@@ -160,29 +196,35 @@ bool backUpCollection(const QString& source, const QString& target,
             to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
             sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
             copied = copyPages(to, from, pages, progress);
-            if (copied) {
-                faultPoint("backup.copied");
-                // A backup is one file, whatever journal the collection keeps.
+            // A backup is one file, whatever journal the collection keeps.
+            if (copied)
                 to.exec("PRAGMA journal_mode = DELETE");
-                // The disk writes while the copy is checked from memory.
-                auto flushed = std::async(std::launch::async, flushToDisk, work);
-                const QString check = to.scalar("PRAGMA quick_check").toString();
-                const bool sameRows = rowCounts(to) == counts;
-                const QString flushError = flushed.get();
-                if (check != QLatin1String("ok") || !sameRows) {
-                    to.close();
-                    removeDatabaseFiles(work);
-                    throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
-                                             "holds, so it was not kept. Try again.\n\n(%3)")
-                                          .arg(quotedPath(target), quotedPath(source), check));
-                }
-                if (!flushError.isEmpty()) {
-                    to.close();
-                    removeDatabaseFiles(work);
-                    throw BackupError(
-                        Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
-                            .arg(quotedPath(target), flushError));
-                }
+        }
+        if (copied) {
+            faultPoint("backup.copied");
+            // Checked as any reader will find the file, not from the pages the copy left in
+            // memory; the disk writes meanwhile.
+            auto flushed = std::async(std::launch::async, flushToDisk, work);
+            QString check;
+            bool sameRows = false;
+            try {
+                const Database written(work, Database::Mode::ReadOnly);
+                check = written.scalar("PRAGMA quick_check").toString();
+                sameRows = rowCounts(written) == counts;
+            } catch (const DbError& unreadable) {
+                check = unreadable.message();
+            }
+            const QString flushError = flushed.get();
+            if (check != QLatin1String("ok") || !sameRows) {
+                removeDatabaseFiles(work);
+                throw BackupError(Tr::tr("The backup %1 did not hold what the collection %2 "
+                                         "holds, so it was not kept. Try again.\n\n(%3)")
+                                      .arg(quotedPath(target), quotedPath(source), check));
+            }
+            if (!flushError.isEmpty()) {
+                removeDatabaseFiles(work);
+                throw BackupError(Tr::tr("The backup %1 could not be written to the disk.\n\n(%2)")
+                                      .arg(quotedPath(target), flushError));
             }
         }
         from.exec("COMMIT");

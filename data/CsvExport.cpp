@@ -30,6 +30,19 @@ struct Tr {
         Tr::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
+// Why a write failed: a full disk in the collector's words, which a write cut short leaves
+// unsaid until the rest is tried again.
+QString writeAll(QFile& file, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return file.error() == QFileDevice::ResourceError ? Tr::tr("the disk is full")
+                                                              : file.errorString();
+        done += wrote;
+    }
+    return {};
+}
+
 // Bytes gathered in memory a block at a time and written to a file that replaces the
 // named one only when all of it is there.
 class CsvWriter {
@@ -55,8 +68,8 @@ public:
 private:
     static constexpr qsizetype BlockBytes = 1 << 16;
     void flush() {
-        if (part_.file().write(block_) != block_.size())
-            cannotWrite(path_, part_.file().errorString());
+        if (const QString why = writeAll(part_.file(), block_); !why.isEmpty())
+            cannotWrite(path_, why);
         block_.clear();
     }
     QString path_;
@@ -212,11 +225,12 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                 const QString name =
                     folder + QStringLiteral("/%1.%2").arg(id).arg(coverSuffix(cover->type));
                 QFile file(beside.filePath(name));
-                if (!file.open(QIODevice::WriteOnly) ||
-                    file.write(cover->image) != cover->image.size())
-                    throw CsvError(
-                        Tr::tr("The cover %1 could not be written (%2).")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                const QString why = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                                        ? writeAll(file, cover->image)
+                                        : file.errorString();
+                if (!why.isEmpty())
+                    throw CsvError(Tr::tr("The cover %1 could not be written (%2).")
+                                       .arg(QDir::toNativeSeparators(file.fileName()), why));
                 const QByteArray cell = name.toUtf8();
                 appendText(writer.block(), cell.constData(), cell.size());
             }

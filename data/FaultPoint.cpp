@@ -3,12 +3,26 @@
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
 namespace pulpora {
 
+namespace {
+FaultHook& installedHook() {
+    static FaultHook hook;
+    return hook;
+}
+} // namespace
+
+void setFaultHook(FaultHook hook) {
+    installedHook() = std::move(hook);
+}
+
 void faultPoint(const char* point) {
+    if (installedHook())
+        installedHook()(point);
     const char* wanted = std::getenv(StopAtVariable);
     if (wanted == nullptr)
         return;

@@ -60,7 +60,7 @@ bool PartFile::open() {
             error_ = systemError();
             return false;
         }
-        lock(fd); // where the file system has no locks, no cleanup can take it either
+        lockAsWritten(fd);
         name_ = name;
         file_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
         if (const QFileInfo target(target_); target.exists())
@@ -87,21 +87,27 @@ QString PartFile::commit() {
 
 void removeLeftoverParts(const QString& target) {
     static const QRegularExpression shape(
-        QStringLiteral("^.+%1[A-Za-z0-9]{6}(%2)?$")
-            .arg(QRegularExpression::escape(PartMark), JournalSuffix));
-    const QDir folder = QFileInfo(target).absoluteDir();
-    const QStringList names = folder.entryList({QLatin1Char('*') + PartMark + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+        QStringLiteral("^.+%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(PartMark)));
+    removeUnlockedFiles(QFileInfo(target).absoluteDir(), shape);
+}
+
+void lockAsWritten(int fd) {
+    lock(fd); // where the file system has no locks, no cleanup can take it either
+}
+
+void removeUnlockedFiles(const QDir& folder, const QRegularExpression& shape) {
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!shape.match(name).hasMatch())
-            continue;
         const QString path = folder.filePath(name);
         if (name.endsWith(JournalSuffix)) {
             // A part's journal lives only as long as its part is written.
-            if (!QFileInfo::exists(path.chopped(JournalSuffix.size())))
+            const QString part = name.chopped(JournalSuffix.size());
+            if (shape.match(part).hasMatch() && !QFileInfo::exists(folder.filePath(part)))
                 QFile::remove(path);
             continue;
         }
+        if (!shape.match(name).hasMatch())
+            continue;
         QFile part(path);
         if (!part.open(QIODevice::ReadOnly) || !lock(part.handle()))
             continue;

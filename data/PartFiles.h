@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QString>
 
+class QDir;
+class QRegularExpression;
+
 namespace pulpora {
 
 // A file written beside `target` under a name of its own, "<target>.pulpora-XXXXXX", that
@@ -35,5 +38,11 @@ private:
 // Removes the part files beside `target`, and their journals, that no running program is
 // writing: what a run stopped by a crash or a power cut left.
 void removeLeftoverParts(const QString& target);
+
+// Marks the open file `fd` as one a running program writes, until the descriptor closes.
+void lockAsWritten(int fd);
+// Removes the files of `folder` whose whole names match `shape`, with their journals, that
+// no running program has marked (lockAsWritten) as its own.
+void removeUnlockedFiles(const QDir& folder, const QRegularExpression& shape);
 
 } // namespace pulpora

@@ -1,6 +1,8 @@
 // Backing up the collection: a consistent copy even with changes pending in the write-ahead
 // log, a failure that leaves no partial file, cancelling, and the File menu's command.
 #include "data/Backup.h"
+#include "data/FaultPoint.h"
+#include "data/PartFiles.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
@@ -20,6 +22,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 using namespace pulpora;
 
 namespace {
@@ -34,6 +38,20 @@ QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden);
 }
 
+// Runs `spoil` with the work copy of the backup into `folder` at `point`, while it lives.
+struct SpoilAt {
+    SpoilAt(const char* point, const QString& folder, std::function<void(const QString&)> spoil) {
+        setFaultHook([=](const char* reached) {
+            if (qstrcmp(reached, point) != 0)
+                return;
+            const QStringList work = QDir(folder).entryList({"*.partial"}, QDir::Files);
+            QCOMPARE(work.size(), 1);
+            spoil(QDir(folder).filePath(work.first()));
+        });
+    }
+    ~SpoilAt() { setFaultHook({}); }
+};
+
 } // namespace
 
 class TestBackup : public QObject {
@@ -43,6 +61,10 @@ private slots:
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void collectionUnreadable();
+    void refusesACopyThatDiffers_data();
+    void refusesACopyThatDiffers();
+    void failedRenameLeavesNoWorkCopy();
+    void removesWhatStoppedBackupsLeft();
     void cancelLeavesNothing();
     void fileMenuCommand();
     void chooserCancelledOrCollectionItself();
@@ -168,6 +190,100 @@ void TestBackup::collectionUnreadable() {
                  qPrintable(error.message()));
     }
     QCOMPARE(filesIn(out.path()), QStringList{});
+}
+
+void TestBackup::refusesACopyThatDiffers_data() {
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("a damaged page") << "damage";
+    QTest::newRow("cut short") << "truncate";
+    QTest::newRow("sound, with comics missing") << "delete";
+}
+
+// A copy that is not the collection's is never kept, however it differs, and an older
+// backup under that name stays.
+void TestBackup::refusesACopyThatDiffers() {
+    QFETCH(QString, spoil);
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 2000);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("copy.mdb"));
+    test::writeFile(target, "an earlier backup");
+    const SpoilAt hook("backup.copied", out.path(), [&](const QString& work) {
+        if (spoil == QLatin1String("damage"))
+            test::damagePage(work, test::middleLeafPage(work, "COMICS").number);
+        else if (spoil == QLatin1String("truncate"))
+            QVERIFY(QFile::resize(work, QFileInfo(work).size() / 2));
+        else
+            Database(work).exec("DELETE FROM COMICS WHERE ID % 2 = 0");
+    });
+    try {
+        backUpCollection(dir.database(), target);
+        QFAIL("the differing copy was kept");
+    } catch (const BackupError& error) {
+        const QString said =
+            QStringLiteral("The backup \"%1\" did not hold what the collection "
+                           "\"%2\" holds, so it was not kept. Try again.")
+                .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(dir.database()));
+        QVERIFY2(error.message().startsWith(said), qPrintable(error.message()));
+    }
+    QCOMPARE(filesIn(out.path()), QStringList{"copy.mdb"});
+    QCOMPARE(test::fileBytes(target), QByteArray("an earlier backup"));
+}
+
+void TestBackup::failedRenameLeavesNoWorkCopy() {
+    test::ProgramDir dir;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("copy.mdb"));
+    // A folder of that name, not empty, appears once the copy is checked.
+    const SpoilAt hook("backup.checked", out.path(), [&](const QString&) {
+        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("copy.mdb/inside")));
+    });
+    try {
+        backUpCollection(dir.database(), target);
+        QFAIL("the backup took the folder's name");
+    } catch (const BackupError& error) {
+        QVERIFY2(error.message().startsWith(
+                     QStringLiteral("The backup could not be given the name \"%1\".")
+                         .arg(QDir::toNativeSeparators(target))),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"copy.mdb"});
+    QVERIFY(QFileInfo(target).isDir());
+}
+
+// A backup stopped before its copy took its name leaves the work copy; the next backup to
+// that name removes what stopped ones left, but not the collector's files of like names,
+// another target's work copies, nor the copy of a backup still running.
+void TestBackup::removesWhatStoppedBackupsLeft() {
+    test::ProgramDir dir;
+    addGeneratedComics(dir.open(), 300);
+    QVERIFY(test::writeInChild(dir.database(), QStringLiteral("backup"),
+                               QStringLiteral("backup.copied")));
+    QCOMPARE(filesIn(dir.path()),
+             (QStringList{"Comic Collection.mdb", "Comic Collection.mdb.backup.1.partial"}));
+    const QStringList kept{"Comic Collection.mdb.backup.partial",
+                           "Comic Collection.mdb.backup.1.partial.txt",
+                           "Comic Collection.mdb.backup.x.partial", "Other.mdb.1.partial",
+                           "Other.mdb.2.partial-journal"};
+    for (const QString& name : kept)
+        test::writeFile(dir.file(name), "the collector's own");
+    test::writeFile(dir.file("Comic Collection.mdb.backup.2.partial"), "left by another");
+    test::writeFile(dir.file("Comic Collection.mdb.backup.2.partial-journal"), "its journal");
+    test::writeFile(dir.file("Comic Collection.mdb.backup.3.partial-journal"), "no copy");
+    QFile running(dir.file("Comic Collection.mdb.backup.4.partial"));
+    QVERIFY(running.open(QIODevice::WriteOnly));
+    lockAsWritten(running.handle());
+
+    QVERIFY(backUpCollection(dir.database(), dir.file("Comic Collection.mdb.backup")));
+    QStringList expected = kept;
+    expected << "Comic Collection.mdb"
+             << "Comic Collection.mdb.backup"
+             << "Comic Collection.mdb.backup.4.partial";
+    expected.sort();
+    QCOMPARE(filesIn(dir.path()), expected);
+    for (const QString& name : kept)
+        QCOMPARE(test::fileBytes(dir.file(name)), QByteArray("the collector's own"));
 }
 
 void TestBackup::cancelLeavesNothing() {

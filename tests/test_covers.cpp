@@ -152,6 +152,7 @@ private slots:
     void keptByRepair();
     void keptByBackup();
     void exportedAndImportedByPath();
+    void exportOnAFullDiskSaysSo();
     void coverWindowFollowsMoves();
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
@@ -389,6 +390,28 @@ void TestCovers::keptByBackup() {
     const QString copy = dir.file(QStringLiteral("backup.mdb"));
     QVERIFY(backUpCollection(dir.database(), copy));
     QCOMPARE(covers(copy), covers(dir.database()));
+}
+
+// A cover written to a full disk names that cause, not an unknown error, and the CSV
+// keeps what it held.
+void TestCovers::exportOnAFullDiskSaysSo() {
+    test::ProgramDir dir;
+    setCover(dir.open(), 4, someCover(4));
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("Comics.csv"));
+    test::writeFile(csv, "what was there");
+    QVERIFY(QDir(out.path()).mkpath(QStringLiteral("Comics covers")));
+    const QString cover = out.filePath(QStringLiteral("Comics covers/4.jpg"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), cover));
+    try {
+        exportComics(dir.open(), QStringLiteral("ByComic"), {}, csv);
+        QFAIL("the export wrote to a full disk");
+    } catch (const CsvError& error) {
+        QCOMPARE(error.message(), QStringLiteral("The cover %1 could not be written (the disk "
+                                                 "is full).")
+                                      .arg(QDir::toNativeSeparators(cover)));
+    }
+    QCOMPARE(test::fileBytes(csv), QByteArray("what was there"));
 }
 
 // Exported beside the CSV with their paths in a column, covers come back with an import
