@@ -54,6 +54,23 @@ struct SpoilAt {
 
 } // namespace
 
+// A file system of 256 KB mounted on a folder, where this user may mount one.
+struct SmallDisk {
+    QString dir;
+    bool mount(const QString& folder) {
+        if (geteuid() != 0 ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder}) != 0)
+            return false;
+        dir = folder;
+        return true;
+    }
+    ~SmallDisk() {
+        if (!dir.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {dir});
+    }
+};
+
 class TestBackup : public QObject {
     Q_OBJECT
 private slots:
@@ -68,6 +85,7 @@ private slots:
     void cancelLeavesNothing();
     void fileMenuCommand();
     void chooserCancelledOrCollectionItself();
+    void fileMenuCommandRefused_data();
     void fileMenuCommandRefused();
 };
 
@@ -133,22 +151,10 @@ void TestBackup::failureLeavesNothing() {
         folder += QStringLiteral("/gone");
     if (place == QLatin1String("proc"))
         folder = QStringLiteral("/proc"); // refused to root too
-    // A real file system of 256 KB, where this user may mount one; the "disk full" rows
-    // show the engine a full disk everywhere.
-    struct Mount {
-        QString dir;
-        ~Mount() {
-            if (!dir.isEmpty())
-                QProcess::execute(QStringLiteral("umount"), {dir});
-        }
-    } mount;
-    if (place == QLatin1String("tmpfs")) {
-        if (geteuid() != 0 ||
-            QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder}) != 0)
-            QSKIP("no small file system can be mounted here");
-        mount.dir = folder;
-    }
+    // A real file system of 256 KB; the "disk full" rows show the engine a full disk everywhere.
+    SmallDisk disk;
+    if (place == QLatin1String("tmpfs") && !disk.mount(folder))
+        QSKIP("no small file system can be mounted here");
     const QString target = folder + QStringLiteral("/Comic Collection.mdb");
     if (earlierBackup)
         test::writeFile(target, "an earlier backup");
@@ -335,10 +341,28 @@ void TestBackup::chooserCancelledOrCollectionItself() {
     QCOMPARE(filesIn(f.dir.path()), QStringList{"Comic Collection.mdb"});
 }
 
+void TestBackup::fileMenuCommandRefused_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("no such folder") << "missing";
+    QTest::newRow("a disk with 32 KB free, an earlier backup of that name") << "tmpfs";
+}
+
+// Whatever stops it, the window says the backup was not written and leaves what was there.
 void TestBackup::fileMenuCommandRefused() {
+    QFETCH(QString, place);
     test::MainFrmFixture f;
     QTemporaryDir out;
-    const QString target = out.filePath(QStringLiteral("gone/copy.mdb"));
+    SmallDisk disk;
+    QString target = out.filePath(QStringLiteral("gone/copy.mdb"));
+    QStringList left;
+    if (place == QLatin1String("tmpfs")) {
+        if (!disk.mount(out.path()))
+            QSKIP("no small file system can be mounted here");
+        target = out.filePath(QStringLiteral("copy.mdb"));
+        test::writeFile(target, "an earlier backup");
+        test::writeFile(out.filePath(QStringLiteral("fill")), QByteArray(220 * 1024, 'x'));
+        left = QStringList{"copy.mdb", "fill"};
+    }
     setFileResponder([&](const FileRequest&) { return target; });
     f.child<QAction>("mnuFileBackUp")->trigger();
     setFileResponder({});
@@ -348,7 +372,9 @@ void TestBackup::fileMenuCommandRefused() {
     QCOMPARE(f.log.messages().first().icon, QMessageBox::Warning);
     QCOMPARE(f.child<QLabel>("Panel1")->text(),
              QStringLiteral("The collection was not backed up."));
-    QCOMPARE(filesIn(out.path()), QStringList{});
+    QCOMPARE(filesIn(out.path()), left);
+    if (!left.isEmpty())
+        QCOMPARE(test::fileBytes(target), QByteArray("an earlier backup"));
 }
 
 QTEST_MAIN(TestBackup)
