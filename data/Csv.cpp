@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/RegularFile.h"
+
 #include <array>
 
 namespace pulpora {
@@ -41,12 +43,11 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
 }
 
 void openForReading(QFile& file, const QString& path) {
-    file.setFileName(path);
     if (!QFileInfo::exists(path))
         throw CsvError(Tr::tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw CsvError(Tr::tr("The file %1 cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const QString why = openRegularFile(file, path); !why.isEmpty())
+        throw CsvError(
+            Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 } // namespace

@@ -42,6 +42,7 @@ struct CsvReplacement {
 
 // One record after another, with quoted fields holding separators, doubled quotes and
 // line breaks. The file is read in blocks, so a file of any size takes little memory.
+// Only a regular file is read (CsvError names what else the path is).
 class CsvReader {
 public:
     CsvReader(const QString& path, const CsvFormat& format);

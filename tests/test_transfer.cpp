@@ -29,6 +29,18 @@ QString csvFixture(const char* name) {
     return fixture(QStringLiteral("csv/") + QLatin1String(name));
 }
 
+// Imports `csv` into the collection of `dir` as `pulpora --import` does: its exit status,
+// and what it said on standard error.
+std::pair<int, QString> importOnCommandLine(const ProgramDir& dir, const QString& csv) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runCommandLine({"pulpora", "--import", csv, "--collection", dir.database()},
+                                      outStream, errStream);
+    return {status, err};
+}
+
 // One comic's columns by title, "|"-joined, as the file holds them.
 QString comic(const Database& db, const QString& title, const QString& columns) {
     const QStringList found =
@@ -97,6 +109,8 @@ private slots:
     void programRunsWithoutADisplay_data();
     void programRunsWithoutADisplay();
     void manualPageListsEveryOption();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -1046,3 +1060,30 @@ void TestTransfer::manualPageListsEveryOption() {
 
 QTEST_GUILESS_MAIN(TestTransfer)
 #include "test_transfer.moc"
+
+// A pipe with no writer would hang the import for good and /dev/zero never ends: neither
+// is opened, here or through a link, and the collection stays as it was.
+void TestTransfer::refusesWhatIsNoRegularFile_data() {
+    specialFileRows();
+}
+
+void TestTransfer::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir files;
+    const QString path = specialFile(files.path(), kind);
+    const QString said = QStringLiteral("The file %1 cannot be read: %2")
+                             .arg(path, what.replace(QLatin1String("%1"), files.path()));
+    try {
+        readCsvRecords(path, CsvFormat(), 10);
+        QFAIL("the file was read");
+    } catch (const CsvError& e) {
+        QCOMPARE(e.message(), said);
+    }
+    ProgramDir dir(true);
+    const QByteArray before = fileBytes(dir.database());
+    const auto [status, err] = importOnCommandLine(dir, path);
+    QCOMPARE(status, 1);
+    QCOMPARE(err, QStringLiteral("pulpora: ") + said + QLatin1Char('\n'));
+    QCOMPARE(fileBytes(dir.database()), before);
+}

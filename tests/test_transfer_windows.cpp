@@ -11,6 +11,7 @@
 #include "tests/MainFrmFixture.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
+#include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Ui.h"
@@ -74,6 +75,7 @@ private slots:
     void previewMarksCellsThatNeedANote();
     void changingTheMappingChangesWhatIsStored();
     void cancelLeavesTheCollectionAsItWas();
+    void refusesAFileThatIsNoRegularFile();
     void summaryListsAndSavesTheNotes();
     void mainWindowImportsAndExports();
     void noImportWhileEditing();
@@ -175,6 +177,23 @@ void TestTransferWindows::cancelLeavesTheCollectionAsItWas() {
     QCOMPARE(fileBytes(dir.database()), before);
     QCOMPARE(child<QProgressBar>(&frm, "prgImport")->value(), 0);
     QVERIFY(child<QPushButton>(&frm, "btnImport")->isEnabled());
+}
+
+// File > Import Comics on a pipe or /dev/zero says what it is, and no window opens.
+void TestTransferWindows::refusesAFileThatIsNoRegularFile() {
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    for (const QString& kind : {QStringLiteral("pipe"), QStringLiteral("link to a device")}) {
+        const QString path = specialFile(files.path(), kind);
+        ChosenFile chosen(path);
+        MessageLog log;
+        QVERIFY(!importComicsFromFile(nullptr, dir.collection()));
+        QVERIFY2(log.lastText().startsWith(
+                     QStringLiteral("The file %1 cannot be read: it is ").arg(path)),
+                 qPrintable(log.lastText()));
+        QVERIFY2(log.lastText().endsWith(QLatin1String(", not a regular file")),
+                 qPrintable(log.lastText()));
+    }
 }
 
 void TestTransferWindows::summaryListsAndSavesTheNotes() {
