@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,6 +118,8 @@ private slots:
     void refusesAFieldOverOneMegabyte();
     void reportsAQuoteThatIsNotClosed_data();
     void reportsAQuoteThatIsNotClosed();
+    void readsTheSeedsAsPythonsCsvModule_data();
+    void readsTheSeedsAsPythonsCsvModule();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -1205,4 +1210,42 @@ void TestTransfer::reportsAQuoteThatIsNotClosed() {
     QVERIFY2(err.startsWith(QStringLiteral("pulpora: ") + said), qPrintable(err));
     QCOMPARE(err.count(QLatin1Char('\n')), 1);
     QCOMPARE(rows(dir.open(), "SELECT count(*) FROM COMICS"), QStringList{"0"});
+}
+
+// The fuzz target's seeds read as Python's csv module reads them (tests/fixtures/
+// fuzz_csv_fields.py wrote what it found, and says where the two differ on purpose).
+void TestTransfer::readsTheSeedsAsPythonsCsvModule_data() {
+    QTest::addColumn<QString>("seed");
+    const QDir seeds(QStringLiteral(PULPORA_FIXTURES "/../fuzz/seeds/fuzz_csv"));
+    for (const QString& name : seeds.entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+}
+
+void TestTransfer::readsTheSeedsAsPythonsCsvModule() {
+    QFETCH(QString, seed);
+    QFile file(fixture(QStringLiteral("fuzz_csv_fields.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(file.readAll())
+                                     .object()
+                                     .value(QLatin1String("files"))
+                                     .toObject()
+                                     .value(QFileInfo(seed).fileName())
+                                     .toObject();
+    QVERIFY2(!expected.isEmpty(), "a seed missing from the fixture: run fuzz_csv_fields.py");
+    CsvFormat format;
+    format.separator = expected.value(QLatin1String("separator")).toString().front();
+    format.encoding =
+        expected.value(QLatin1String("encoding")).toString() == QLatin1String("windows-1252")
+            ? CsvEncoding::Windows1252
+            : CsvEncoding::Utf8;
+    QList<QStringList> records;
+    for (const QJsonValue& record : expected.value(QLatin1String("records")).toArray()) {
+        QStringList fields;
+        for (const QJsonValue& field : record.toArray())
+            fields << field.toString();
+        records << fields;
+    }
+    QString fault;
+    QCOMPARE(readCsvRecords(seed, format, 1000, &fault), records);
+    QCOMPARE(!fault.isEmpty(), expected.value(QLatin1String("fault")).toBool());
 }
