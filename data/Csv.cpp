@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/RegularFile.h"
+
 #include <array>
 
 namespace pulpora {
@@ -41,13 +43,18 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
 }
 
 void openForReading(QFile& file, const QString& path) {
-    file.setFileName(path);
     if (!QFileInfo::exists(path))
         throw CsvError(Tr::tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw CsvError(Tr::tr("The file %1 cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const QString why = openRegularFile(file, path); !why.isEmpty())
+        throw CsvError(
+            Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
 }
+
+// A quote closed only this many line breaks on, in a field this many times the longest
+// before it, is taken for a stray one: a Note of a few lines is far shorter, while a quote
+// that swallows the rows after it grows with each of them.
+constexpr qsizetype StrayQuoteLineBreaks = 100;
+constexpr qsizetype StrayQuoteLength = 16;
 
 } // namespace
 
@@ -62,9 +69,10 @@ CsvFormat detectCsvFormat(const QString& path) {
         QByteArray bytes;
         while (!file.atEnd()) {
             bytes += file.read(BlockBytes);
-            // No UTF-8 character holds an ASCII byte, so none is cut short before one.
+            // No UTF-8 character holds an ASCII byte, so none is cut short before one, nor
+            // more than three bytes before the block's end.
             qsizetype whole = bytes.size();
-            while (!file.atEnd() && whole > 0 &&
+            while (!file.atEnd() && whole > bytes.size() - 3 && whole > 0 &&
                    static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
                 --whole;
             qsizetype invalid = 0;
@@ -84,7 +92,8 @@ CsvFormat detectCsvFormat(const QString& path) {
     for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
         CsvFormat trial = format;
         trial.separator = candidate;
-        const QList<QStringList> records = readCsvRecords(path, trial, 20);
+        QString fault; // the records before it tell the separator as well
+        const QList<QStringList> records = readCsvRecords(path, trial, 20, &fault);
         if (records.isEmpty() || records.first().size() < 2)
             continue;
         const qsizetype width = records.first().size();
@@ -99,7 +108,7 @@ CsvFormat detectCsvFormat(const QString& path) {
     return format;
 }
 
-CsvReader::CsvReader(const QString& path, const CsvFormat& format) : format_(format) {
+CsvReader::CsvReader(const QString& path, const CsvFormat& format) : path_(path), format_(format) {
     openForReading(file_, path);
 }
 
@@ -119,7 +128,10 @@ bool CsvReader::fill() {
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
 // holds, so none is cut short.
 void CsvReader::endField(QByteArray& field, QStringList& fields) {
-    if (format_.encoding == CsvEncoding::Windows1252) {
+    longest_ = std::max(longest_, field.size());
+    if (!decode_) {
+        fields.append(QString());
+    } else if (format_.encoding == CsvEncoding::Windows1252) {
         fields.append(fromWindows1252(field));
     } else {
         qsizetype replaced = 0;
@@ -130,6 +142,11 @@ void CsvReader::endField(QByteArray& field, QStringList& fields) {
     field.clear();
 }
 
+void CsvReader::fail(const QString& what) const {
+    throw CsvError(
+        Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path_), what));
+}
+
 bool CsvReader::next(QStringList& fields) {
     fields.clear();
     replacements_.clear();
@@ -137,7 +154,24 @@ bool CsvReader::next(QStringList& fields) {
     bool quoted = false;     // inside a quoted part of the field
     bool anything = false;   // the record has a character, so it is no blank line
     bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
+    qsizetype quotedBreaks = 0;
     const char sep = format_.separator.toLatin1();
+    const auto place = [&] {
+        return Tr::tr("row %1, column %2").arg(records_ + 1).arg(fields.size() + 1);
+    };
+    const auto append = [&](char c) {
+        field += c;
+        if (field.size() <= MaxCsvFieldBytes)
+            return;
+        if (quoted && quotedBreaks > StrayQuoteLineBreaks)
+            fail(Tr::tr("the quote that opens the field at %1 is not closed within %2 lines and "
+                        "1 MB, so that field would take in the rows after it. Add the closing "
+                        "quote where the field ends, or remove the stray one.")
+                     .arg(place())
+                     .arg(quotedBreaks));
+        fail(Tr::tr("the field at %1 holds more than 1 MB, far more than any cell of a comic.")
+                 .arg(place()));
+    };
     for (;;) {
         if (pos_ >= buffer_.size()) {
             if (!fill())
@@ -149,16 +183,26 @@ bool CsvReader::next(QStringList& fields) {
         if (afterQuote) {
             afterQuote = false;
             if (c == '"') {
-                field += c;
+                append(c);
                 continue;
             }
             quoted = false;
+            if (quotedBreaks > StrayQuoteLineBreaks &&
+                field.size() > StrayQuoteLength * std::max<qsizetype>(longest_, 1))
+                fail(Tr::tr("the quote that opens the field at %1 is closed only %2 lines "
+                            "further on, so that field would take in the rows between. Add the "
+                            "closing quote where the field ends, or remove the stray one.")
+                         .arg(place())
+                         .arg(quotedBreaks));
         }
         if (quoted) {
-            if (c == '"')
+            if (c == '"') {
                 afterQuote = true;
-            else
-                field += c;
+                continue;
+            }
+            if (c == '\r' || (c == '\n' && !field.endsWith('\r')))
+                ++quotedBreaks;
+            append(c);
             continue;
         }
         if (c == '\r' || c == '\n') {
@@ -181,10 +225,16 @@ bool CsvReader::next(QStringList& fields) {
             endField(field, fields);
         } else if (c == '"' && field.isEmpty()) {
             quoted = true;
+            quotedBreaks = 0;
         } else {
-            field += c;
+            append(c);
         }
     }
+    if (quoted && !afterQuote)
+        fail(Tr::tr("the quote that opens the field at %1 is never closed, so that field would "
+                    "take in the rest of the file. Add the closing quote where the field ends, "
+                    "or remove the stray one.")
+                 .arg(place()));
     if (!anything)
         return false;
     endField(field, fields);
@@ -192,34 +242,28 @@ bool CsvReader::next(QStringList& fields) {
     return true;
 }
 
-qint64 countCsvRecords(const QString& path, const CsvFormat&) {
-    QFile file;
-    openForReading(file, path);
-    qint64 records = 0;
-    bool quoted = false;
-    bool anything = false;
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(BlockBytes);
-        for (const char c : block) {
-            if (c == '"')
-                quoted = !quoted;
-            if (!quoted && (c == '\n' || c == '\r')) {
-                records += anything ? 1 : 0;
-                anything = false;
-            } else {
-                anything = true;
-            }
-        }
+qint64 countCsvRecords(const QString& path, const CsvFormat& format) {
+    CsvReader reader(path, format);
+    reader.decode_ = false;
+    QStringList fields;
+    while (reader.next(fields)) {
     }
-    return records + (anything ? 1 : 0);
+    return reader.records_;
 }
 
-QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit) {
+QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit,
+                                  QString* fault) {
     CsvReader reader(path, format);
     QList<QStringList> records;
     QStringList fields;
-    while (records.size() < limit && reader.next(fields))
-        records.append(fields);
+    try {
+        while (records.size() < limit && reader.next(fields))
+            records.append(fields);
+    } catch (const CsvError& e) {
+        if (fault == nullptr)
+            throw;
+        *fault = e.message();
+    }
     return records;
 }
 

@@ -8,12 +8,15 @@
 #include "data/Schema.h"
 #include "tests/CollectionFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +104,45 @@ bool WriteProtected::setImmutable(bool on) const {
 
 QString fixture(const QString& name) {
     return QStringLiteral(PULPORA_FIXTURES "/") + name;
+}
+
+QString specialFile(const QString& folder, const QString& kind) {
+    if (kind == QLatin1String("device"))
+        return QStringLiteral("/dev/zero");
+    const QString path = folder + QLatin1Char('/') + kind;
+    const auto fifo = [](const QString& at) {
+        return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0;
+    };
+    bool made = false;
+    if (kind == QLatin1String("pipe"))
+        made = fifo(path);
+    else if (kind == QLatin1String("folder"))
+        made = QDir().mkdir(path);
+    else if (kind == QLatin1String("link to a pipe"))
+        made = fifo(path + QStringLiteral(" target")) &&
+               QFile::link(path + QStringLiteral(" target"), path);
+    else if (kind == QLatin1String("link to a device"))
+        made = QFile::link(QStringLiteral("/dev/zero"), path);
+    if (!made)
+        qFatal("cannot make %s", qPrintable(path));
+    return path;
+}
+
+void specialFileRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe"
+                          << "it is a named pipe (FIFO), not a regular file";
+    QTest::newRow("device") << "device"
+                            << "it is a device, not a regular file";
+    QTest::newRow("link to a device")
+        << "link to a device"
+        << "it is a link to /dev/zero, which is a device, not a regular file";
+    QTest::newRow("link to a pipe") << "link to a pipe"
+                                    << "it is a link to %1/link to a pipe target, which is a "
+                                       "named pipe (FIFO), not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a regular file";
 }
 
 QStringList rows(const Database& db, const QString& sql) {

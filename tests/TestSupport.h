@@ -67,6 +67,14 @@ QByteArray fileBytes(const QString& path);
 void makeReadOnly(const QString& path);
 QString fixture(const QString& name); // a file of tests/fixtures
 
+// A path in `folder` that is no regular file, of a kind a reader must refuse without
+// waiting: "pipe" (a FIFO with no writer), "folder", "link to a pipe", "link to a device"
+// (to /dev/zero), or "device", which is /dev/zero itself.
+QString specialFile(const QString& folder, const QString& kind);
+// The rows of a test's table of such paths: "kind", and "what" a refusal says it is, with
+// %1 for the folder.
+void specialFileRows();
+
 // While it lives, nobody may write the file or folder `path`: the system refuses it even
 // to root, for whom the file is made immutable (permission bits bind only other users).
 // Not active where the file system cannot do that: the test then skips.

@@ -148,6 +148,8 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
     void keptByCompaction();
     void keptByRepair();
     void keptByBackup();
@@ -363,6 +365,37 @@ void TestCovers::refused() {
         QVERIFY2(error.message().contains("missing.png\" cannot be read"),
                  qPrintable(error.message()));
     }
+}
+
+// A cover that is a pipe with no writer would hang the import, /dev/zero would fill the
+// memory: neither is opened, and the comic comes in without it.
+void TestCovers::refusesWhatIsNoRegularFile_data() {
+    test::specialFileRows();
+}
+
+void TestCovers::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir files;
+    const QString path = test::specialFile(files.path(), kind);
+    const QString said = QStringLiteral("The file \"%1\" cannot be read: %2.")
+                             .arg(path, what.replace(QLatin1String("%1"), files.path()));
+    try {
+        coverFromFile(path);
+        QFAIL("the file was read");
+    } catch (const CoverError& error) {
+        QCOMPARE(error.message(), said);
+    }
+    const QString csv = files.filePath(QStringLiteral("comics.csv"));
+    test::writeFile(csv, "Title,Issue,Cover\r\nNew Gods,1," + path.toUtf8() + "\r\n");
+    ImportSettings settings = defaultImportSettings(csv);
+    settings.readCover = readCoverFile;
+    test::ProgramDir dir(false);
+    const ImportSummary summary = importComics(dir.open(), csv, settings);
+    QCOMPARE(summary.added, 1);
+    QCOMPARE(summary.coversSet, 0);
+    QCOMPARE(summary.notes.size(), 1);
+    QCOMPARE(summary.notes.first().note, QStringLiteral("no cover was set: ") + said);
 }
 
 void TestCovers::keptByCompaction() {

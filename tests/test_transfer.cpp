@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +30,18 @@ namespace {
 
 QString csvFixture(const char* name) {
     return fixture(QStringLiteral("csv/") + QLatin1String(name));
+}
+
+// Imports `csv` into the collection of `dir` as `pulpora --import` does: its exit status,
+// and what it said on standard error.
+std::pair<int, QString> importOnCommandLine(const ProgramDir& dir, const QString& csv) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runCommandLine({"pulpora", "--import", csv, "--collection", dir.database()},
+                                      outStream, errStream);
+    return {status, err};
 }
 
 // One comic's columns by title, "|"-joined, as the file holds them.
@@ -97,6 +112,14 @@ private slots:
     void programRunsWithoutADisplay_data();
     void programRunsWithoutADisplay();
     void manualPageListsEveryOption();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void refusesAFieldOverOneMegabyte_data();
+    void refusesAFieldOverOneMegabyte();
+    void reportsAQuoteThatIsNotClosed_data();
+    void reportsAQuoteThatIsNotClosed();
+    void readsTheSeedsAsPythonsCsvModule_data();
+    void readsTheSeedsAsPythonsCsvModule();
 };
 
 void TestTransfer::detectsTheFormat_data() {
@@ -1046,3 +1069,183 @@ void TestTransfer::manualPageListsEveryOption() {
 
 QTEST_GUILESS_MAIN(TestTransfer)
 #include "test_transfer.moc"
+
+// A pipe with no writer would hang the import for good and /dev/zero never ends: neither
+// is opened, here or through a link, and the collection stays as it was.
+void TestTransfer::refusesWhatIsNoRegularFile_data() {
+    specialFileRows();
+}
+
+void TestTransfer::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir files;
+    const QString path = specialFile(files.path(), kind);
+    const QString said = QStringLiteral("The file %1 cannot be read: %2")
+                             .arg(path, what.replace(QLatin1String("%1"), files.path()));
+    try {
+        readCsvRecords(path, CsvFormat(), 10);
+        QFAIL("the file was read");
+    } catch (const CsvError& e) {
+        QCOMPARE(e.message(), said);
+    }
+    ProgramDir dir(true);
+    const QByteArray before = fileBytes(dir.database());
+    const auto [status, err] = importOnCommandLine(dir, path);
+    QCOMPARE(status, 1);
+    QCOMPARE(err, QStringLiteral("pulpora: ") + said + QLatin1Char('\n'));
+    QCOMPARE(fileBytes(dir.database()), before);
+}
+
+// A field is read up to 1 MB (1,048,576 bytes) and no further: a larger one is refused by
+// its row and column before anything is stored, without reading the rest of it.
+void TestTransfer::refusesAFieldOverOneMegabyte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault"); // empty when the file imports
+    QTest::newRow("a title of 50 MB")
+        << "Title,Issue\r\nComic 1,1\r\n" + QByteArray(50 << 20, 'x') + ",3\r\nComic 4,4\r\n"
+        << "the field at row 3, column 1 holds more than 1 MB, far more than any cell of a comic.";
+    QTest::newRow("a quoted note one byte over")
+        << "Title,Notes\r\nComic 1,\"" + QByteArray(1048577, 'n') + "\"\r\n"
+        << "the field at row 2, column 2 holds more than 1 MB, far more than any cell of a comic.";
+    QTest::newRow("a quoted note of 1 MB exactly")
+        << "Title,Notes\r\nComic 1,\"" + QByteArray(1048576, 'n') + "\"\r\n"
+        << QString();
+}
+
+void TestTransfer::refusesAFieldOverOneMegabyte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    QTemporaryDir files;
+    const QString path = files.filePath("large.csv");
+    writeFile(path, bytes);
+    ProgramDir dir(false);
+    const auto [status, err] = importOnCommandLine(dir, path);
+    const QString said = QStringLiteral("The file %1 cannot be read: %2").arg(path, fault);
+    if (fault.isEmpty()) {
+        QCOMPARE(status, 0);
+        QCOMPARE(rows(dir.open(), "SELECT Comic, length(Note) FROM COMICS"),
+                 QStringList{"Comic 1|1048576"});
+        return;
+    }
+    QCOMPARE(status, 1);
+    QCOMPARE(err, QStringLiteral("pulpora: ") + said + QLatin1Char('\n'));
+    QCOMPARE(rows(dir.open(), "SELECT count(*) FROM COMICS"), QStringList{"0"});
+    QString previewFault;
+    readCsvRecords(path, detectCsvFormat(path), 21, &previewFault);
+    QCOMPARE(previewFault, said);
+}
+
+// A quote never closed, or closed so far on that the field swallows the rows between, is
+// reported where it opened and nothing is imported; a Note of a few lines, or of many lines
+// among fields as long, imports as before.
+void TestTransfer::reportsAQuoteThatIsNotClosed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault");    // the start of what is said; empty when it imports
+    QTest::addColumn<QString>("imported"); // Rows read, when it imports
+    const auto rowsFrom = [](int first, int last) {
+        QByteArray text;
+        for (int i = first; i <= last; ++i)
+            text += QStringLiteral("Comic %1,%1\r\n").arg(i).toUtf8();
+        return text;
+    };
+    const auto lines = [](int count, const QByteArray& line) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += (i > 0 ? "\n" : "") + line;
+        return text;
+    };
+    QTest::newRow("a stray quote in row 2 of 1,000")
+        << "Title,Issue\r\n\"Comic 2,2\r\n" + rowsFrom(3, 1001)
+        << "the quote that opens the field at row 2, column 1 is never closed, so that field "
+           "would take in the rest of the file."
+        << QString();
+    QTest::newRow("a stray quote closed by another 498 lines on")
+        << "Title,Issue\r\nComic 2,\"2\r\n" + rowsFrom(3, 499) + "Comic 500,500\"\r\n" +
+               rowsFrom(501, 1001)
+        << "the quote that opens the field at row 2, column 2 is closed only 498 lines further "
+           "on, so that field would take in the rows between."
+        << QString();
+    QTest::newRow("a stray quote not closed within 1 MB")
+        << "Title,Issue\r\nComic 2,\"2\r\n" + rowsFrom(3, 100000)
+        << "the quote that opens the field at row 2, column 2 is not closed within " << QString();
+    QTest::newRow("a quote left open in the last field")
+        << QByteArray("Title,Notes\r\nComic 2,fine\r\nComic 3,\"unfinished")
+        << "the quote that opens the field at row 3, column 2 is never closed," << QString();
+    QTest::newRow("a Note of a few lines")
+        << "Title,Notes\r\nComic 2,\"Signed\nbagged\r\nboarded\"\r\n" + rowsFrom(3, 10) << QString()
+        << "Rows read: 9";
+    QTest::newRow("a Note of 100 lines")
+        << "Title,Notes\r\nComic 2,\"" + lines(101, "a line") + "\"\r\n" + rowsFrom(3, 10)
+        << QString() << "Rows read: 9";
+    QTest::newRow("a Note of 150 lines among long notes")
+        << "Title,Notes\r\nComic 2," + QByteArray(2000, 'n') + "\r\nComic 3,\"" +
+               lines(151, "a line of the note") + "\"\r\n" + rowsFrom(4, 10)
+        << QString() << "Rows read: 9";
+}
+
+void TestTransfer::reportsAQuoteThatIsNotClosed() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    QFETCH(QString, imported);
+    QTemporaryDir files;
+    const QString path = files.filePath("quotes.csv");
+    writeFile(path, bytes);
+    const QString said = QStringLiteral("The file %1 cannot be read: %2").arg(path, fault);
+    QString previewFault;
+    const QList<QStringList> preview =
+        readCsvRecords(path, detectCsvFormat(path), 21, &previewFault);
+    ProgramDir dir(false);
+    const auto [status, err] = importOnCommandLine(dir, path);
+    if (fault.isEmpty()) {
+        QCOMPARE(previewFault, QString());
+        QCOMPARE(status, 0);
+        QVERIFY2(err.contains(imported + QLatin1Char('\n')), qPrintable(err));
+        return;
+    }
+    QVERIFY2(previewFault.startsWith(said), qPrintable(previewFault));
+    QCOMPARE(preview.first(),
+             (QStringList{"Title", bytes.startsWith("Title,Notes") ? "Notes" : "Issue"}));
+    QCOMPARE(status, 1);
+    QVERIFY2(err.startsWith(QStringLiteral("pulpora: ") + said), qPrintable(err));
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(rows(dir.open(), "SELECT count(*) FROM COMICS"), QStringList{"0"});
+}
+
+// The fuzz target's seeds read as Python's csv module reads them (tests/fixtures/
+// fuzz_csv_fields.py wrote what it found, and says where the two differ on purpose).
+void TestTransfer::readsTheSeedsAsPythonsCsvModule_data() {
+    QTest::addColumn<QString>("seed");
+    const QDir seeds(QStringLiteral(PULPORA_FIXTURES "/../fuzz/seeds/fuzz_csv"));
+    for (const QString& name : seeds.entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+}
+
+void TestTransfer::readsTheSeedsAsPythonsCsvModule() {
+    QFETCH(QString, seed);
+    QFile file(fixture(QStringLiteral("fuzz_csv_fields.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(file.readAll())
+                                     .object()
+                                     .value(QLatin1String("files"))
+                                     .toObject()
+                                     .value(QFileInfo(seed).fileName())
+                                     .toObject();
+    QVERIFY2(!expected.isEmpty(), "a seed missing from the fixture: run fuzz_csv_fields.py");
+    CsvFormat format;
+    format.separator = expected.value(QLatin1String("separator")).toString().front();
+    format.encoding =
+        expected.value(QLatin1String("encoding")).toString() == QLatin1String("windows-1252")
+            ? CsvEncoding::Windows1252
+            : CsvEncoding::Utf8;
+    QList<QStringList> records;
+    for (const QJsonValue& record : expected.value(QLatin1String("records")).toArray()) {
+        QStringList fields;
+        for (const QJsonValue& field : record.toArray())
+            fields << field.toString();
+        records << fields;
+    }
+    QString fault;
+    QCOMPARE(readCsvRecords(seed, format, 1000, &fault), records);
+    QCOMPARE(!fault.isEmpty(), expected.value(QLatin1String("fault")).toBool());
+}

@@ -11,6 +11,7 @@
 #include "tests/MainFrmFixture.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
+#include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Ui.h"
@@ -74,6 +75,9 @@ private slots:
     void previewMarksCellsThatNeedANote();
     void changingTheMappingChangesWhatIsStored();
     void cancelLeavesTheCollectionAsItWas();
+    void faultOfTheTextHoldsTheImport_data();
+    void faultOfTheTextHoldsTheImport();
+    void refusesAFileThatIsNoRegularFile();
     void summaryListsAndSavesTheNotes();
     void mainWindowImportsAndExports();
     void noImportWhileEditing();
@@ -175,6 +179,67 @@ void TestTransferWindows::cancelLeavesTheCollectionAsItWas() {
     QCOMPARE(fileBytes(dir.database()), before);
     QCOMPARE(child<QProgressBar>(&frm, "prgImport")->value(), 0);
     QVERIFY(child<QPushButton>(&frm, "btnImport")->isEnabled());
+}
+
+// A quote never closed or a field too large is said above the preview with its row and
+// column, wherever in the file it is, and Import waits: nothing is stored.
+void TestTransferWindows::faultOfTheTextHoldsTheImport_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("previewed"); // the rows before it in the preview
+    QByteArray rows;
+    for (int i = 3; i <= 1000; ++i)
+        rows += QStringLiteral("Comic %1,%1\r\n").arg(i).toUtf8();
+    QTest::newRow("a stray quote in row 2")
+        << "Title,Issue\r\n\"Comic 2,2\r\n" + rows
+        << "the quote that opens the field at row 2, column 1 is never closed" << 0;
+    QTest::newRow("a stray quote past the preview")
+        << "Title,Issue\r\nComic 2,2\r\n" + rows + "Comic 1001,\"1001\r\n"
+        << "the quote that opens the field at row 1001, column 2 is never closed" << 20;
+    QTest::newRow("a field over 1 MB in row 4")
+        << "Title,Issue\r\nComic 2,2\r\nComic 3,3\r\n" + QByteArray(2 << 20, 'x') + ",4\r\n"
+        << "the field at row 4, column 1 holds more than 1 MB" << 2;
+}
+
+void TestTransferWindows::faultOfTheTextHoldsTheImport() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    QFETCH(int, previewed);
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    const QString path = files.filePath("stray.csv");
+    writeFile(path, bytes);
+    const QByteArray before = fileBytes(dir.database());
+    ImportFrm frm(path, dir.collection());
+    auto* said = child<QLabel>(&frm, "lblFault");
+    QVERIFY(!said->isHidden());
+    QVERIFY2(
+        said->text().startsWith(QStringLiteral("The file %1 cannot be read: %2").arg(path, fault)),
+        qPrintable(said->text()));
+    QCOMPARE(child<QTableWidget>(&frm, "grdPreview")->rowCount(), previewed);
+    auto* import = child<QPushButton>(&frm, "btnImport");
+    QVERIFY(!import->isEnabled());
+    QCOMPARE(import->toolTip(), said->text());
+    QTest::mouseClick(import, Qt::LeftButton);
+    QCOMPARE(frm.result(), int(QDialog::Rejected));
+    QCOMPARE(fileBytes(dir.database()), before);
+}
+
+// File > Import Comics on a pipe or /dev/zero says what it is, and no window opens.
+void TestTransferWindows::refusesAFileThatIsNoRegularFile() {
+    ProgramDir dir(true);
+    QTemporaryDir files;
+    for (const QString& kind : {QStringLiteral("pipe"), QStringLiteral("link to a device")}) {
+        const QString path = specialFile(files.path(), kind);
+        ChosenFile chosen(path);
+        MessageLog log;
+        QVERIFY(!importComicsFromFile(nullptr, dir.collection()));
+        QVERIFY2(log.lastText().startsWith(
+                     QStringLiteral("The file %1 cannot be read: it is ").arg(path)),
+                 qPrintable(log.lastText()));
+        QVERIFY2(log.lastText().endsWith(QLatin1String(", not a regular file")),
+                 qPrintable(log.lastText()));
+    }
 }
 
 void TestTransferWindows::summaryListsAndSavesTheNotes() {

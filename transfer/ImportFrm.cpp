@@ -126,6 +126,13 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     grdPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewLabel->setBuddy(grdPreview_);
     layout->addWidget(previewLabel);
+    lblFault_ = new QLabel(this);
+    lblFault_->setObjectName(QStringLiteral("lblFault"));
+    lblFault_->setWordWrap(true);
+    QPalette warning = lblFault_->palette();
+    warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    lblFault_->setPalette(warning);
+    layout->addWidget(lblFault_);
     layout->addWidget(grdPreview_, 3);
 
     auto* duplicatesRow = new QHBoxLayout;
@@ -184,7 +191,8 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
 }
 
 void ImportFrm::reread() {
-    records_ = readCsvRecords(path_, format_, PreviewRows + 1);
+    fault_.clear();
+    records_ = readCsvRecords(path_, format_, PreviewRows + 1, &fault_);
     qsizetype width = 0;
     for (const QStringList& r : records_)
         width = std::max(width, r.size());
@@ -192,7 +200,16 @@ void ImportFrm::reread() {
     while (first.size() < width)
         first << QString();
     headers_ = columnHeaders(first, format_.hasHeader);
-    const qint64 rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+    // The whole file is read for its count, so a fault past the preview shows before Import.
+    qint64 rows = 0;
+    try {
+        if (fault_.isEmpty())
+            rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+    } catch (const CsvError& e) {
+        fault_ = e.message();
+    }
+    lblFault_->setText(fault_);
+    lblFault_->setVisible(!fault_.isEmpty());
     prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
     fillMapping();
     updatePreview();
@@ -305,9 +322,11 @@ void ImportFrm::updatePreview() {
     const bool titleMapped =
         std::any_of(current.mapping.begin(), current.mapping.end(),
                     [](const ColumnTarget& t) { return t.column == QLatin1String("Comic"); });
-    btnImport_->setEnabled(titleMapped && !running_);
-    btnImport_->setToolTip(titleMapped ? QString()
-                                       : tr("Choose the column of the file that holds the title."));
+    btnImport_->setEnabled(titleMapped && fault_.isEmpty() && !running_);
+    btnImport_->setToolTip(!fault_.isEmpty() ? fault_
+                           : titleMapped
+                               ? QString()
+                               : tr("Choose the column of the file that holds the title."));
 }
 
 void ImportFrm::startImport() {

@@ -21,7 +21,9 @@ class Collection;
 // Matches each column of a CSV file to a column of the collection (or the Note, or
 // nothing), shows the first rows as they will be stored with every cell that cannot be
 // stored as it is marked, and imports the file with a progress bar and Cancel. Accepted
-// once the comics are in; the collection is untouched otherwise.
+// once the comics are in; the collection is untouched otherwise. A fault of the file's text
+// (a quote never closed, a field too large) is shown above the preview, and Import waits
+// until another separator or encoding reads the file without it.
 class ImportFrm : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ private:
     CsvFormat format_;
     QList<QStringList> records_; // the first ones, header included
     QStringList headers_;
+    QString fault_; // why the file cannot be imported as it is read now
     ImportSummary summary_;
     bool running_ = false;
     BackgroundTask task_;
@@ -61,6 +64,7 @@ private:
     QComboBox* cboEncoding_ = nullptr;
     QCheckBox* chkHeader_ = nullptr;
     QTableWidget* grdMapping_ = nullptr;
+    QLabel* lblFault_ = nullptr;
     QTableWidget* grdPreview_ = nullptr;
     QComboBox* cboDuplicates_ = nullptr;
     QProgressBar* prgImport_ = nullptr;

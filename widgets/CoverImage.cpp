@@ -1,5 +1,7 @@
 #include "widgets/CoverImage.h"
 
+#include "data/RegularFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -126,11 +128,12 @@ QString quoted(const QString& path) {
 
 Cover coverFromFile(const QString& path) {
     const QString origin = quoted(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CoverError(Tr::tr("%1 cannot be read: %2.").arg(origin, file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(file, path); !why.isEmpty())
+        throw CoverError(Tr::tr("%1 cannot be read: %2.").arg(origin, why));
     checkSize(file.size(), origin); // before reading a huge file whole
-    return coverFromBytes(file.readAll(), origin);
+    // No more than a cover may be, should the file have grown since.
+    return coverFromBytes(file.read(MaxCoverBytes + 1), origin);
 }
 
 Cover coverFromBytes(const QByteArray& bytes, const QString& origin) {

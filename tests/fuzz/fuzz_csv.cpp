@@ -1,6 +1,6 @@
 // CSV files as collectors' spreadsheets write them, or any bytes at all: the format is found,
-// every record read and converted for import without fault, and the records written again
-// read back the same.
+// every record before any fault of the text read and converted for import without fault,
+// and the records written again read back the same.
 #include "data/ComicImport.h"
 #include "data/Csv.h"
 
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write(path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     ImportSettings settings = defaultImportSettings(path);
-    const QList<QStringList> records = readCsvRecords(path, settings.format, 1000);
+    QString fault; // a quote never closed or a field too large ends the records
+    const QList<QStringList> records = readCsvRecords(path, settings.format, 1000, &fault);
     if (records.isEmpty())
         return 0;
     const QStringList headers = columnHeaders(records.first(), settings.format.hasHeader);
