@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace pulpora {
 
@@ -58,11 +59,24 @@ public:
         if (block_.size() >= BlockBytes)
             flush();
     }
-    void commit() {
+    // With the folder of covers that goes with the file: the two take their names one
+    // after the other, and the folder gives its name back when the file cannot take its own.
+    void commit(PartFolder* covers = nullptr) {
         flush();
-        faultPoint("export.written");
-        if (const QString why = part_.commit(); !why.isEmpty())
+        if (const QString why = part_.sync(); !why.isEmpty())
             cannotWrite(path_, why);
+        faultPoint("export.written");
+        if (covers) {
+            if (const QString why = covers->place(); !why.isEmpty())
+                throw CsvError(Tr::tr("The covers could not be put in the folder %1 (%2).")
+                                   .arg(QDir::toNativeSeparators(covers->target()), why));
+            faultPoint("export.covers.placed");
+        }
+        if (const QString why = part_.commit(); !why.isEmpty()) {
+            if (covers)
+                covers->takeBack();
+            cannotWrite(path_, why);
+        }
     }
 
 private:
@@ -195,13 +209,25 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                     const QString& path, const ExportProgress& progress) {
     const QStringList columns = exportColumns();
     // Covers go to a folder beside the file, each named by its comic's ID, with its path
-    // in a last column; a collection without covers gets neither.
+    // in a last column; a collection without covers gets neither. They are written to a
+    // work folder that takes the folder's place with the file, so that a stopped or failed
+    // export leaves the covers that were there, all of them.
     const bool covers = hasCovers(db);
     const QString folder = coverFolderFor(path);
     const QDir beside = QFileInfo(path).absoluteDir();
-    if (covers && !beside.mkpath(folder))
-        throw CsvError(Tr::tr("The folder %1 for the covers could not be made.")
-                           .arg(QDir::toNativeSeparators(beside.filePath(folder))));
+    std::optional<PartFolder> coverPart;
+    if (covers) {
+        const QFileInfo target(beside.filePath(folder));
+        if (target.exists() && !target.isDir())
+            throw CsvError(
+                Tr::tr("The covers cannot be written to the folder %1: a file has that name.")
+                    .arg(QDir::toNativeSeparators(target.filePath())));
+        coverPart.emplace(target.filePath());
+        if (!coverPart->open())
+            throw CsvError(
+                Tr::tr("The folder %1 for the covers could not be made (%2).")
+                    .arg(QDir::toNativeSeparators(target.filePath()), coverPart->errorString()));
+    }
     QStringList quoted;
     QList<bool> amount;
     for (const QString& c : columns) {
@@ -222,16 +248,19 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
             writer.block() += ',';
             const qint64 id = select.int64(0);
             if (const std::optional<Cover> cover = coverOf(db, id)) {
-                const QString name =
-                    folder + QStringLiteral("/%1.%2").arg(id).arg(coverSuffix(cover->type));
-                QFile file(beside.filePath(name));
+                const QString name = QStringLiteral("%1.%2").arg(id).arg(coverSuffix(cover->type));
+                QFile file(QDir(coverPart->path()).filePath(name));
                 const QString why = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
                                         ? writeAll(file, cover->image)
                                         : file.errorString();
+                // Named where it was going: the work folder goes with the failure.
                 if (!why.isEmpty())
-                    throw CsvError(Tr::tr("The cover %1 could not be written (%2).")
-                                       .arg(QDir::toNativeSeparators(file.fileName()), why));
-                const QByteArray cell = name.toUtf8();
+                    throw CsvError(
+                        Tr::tr("The cover %1 could not be written (%2).")
+                            .arg(QDir::toNativeSeparators(beside.filePath(folder + u'/' + name)),
+                                 why));
+                faultPoint("export.cover.written");
+                const QByteArray cell = (folder + u'/' + name).toUtf8();
                 appendText(writer.block(), cell.constData(), cell.size());
             }
             writer.endRecord();
@@ -241,7 +270,7 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
         if (++written % 1000 == 0 && progress && !progress(written))
             return -1;
     }
-    writer.commit();
+    writer.commit(coverPart ? &*coverPart : nullptr);
     return written;
 }
 

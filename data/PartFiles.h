@@ -23,6 +23,8 @@ public:
     QString errorString() const { return error_; }
     QString fileName() const { return name_; }
     QFile& file() { return file_; }
+    // Writes it to the disk; returns why it could not, or an empty string.
+    QString sync();
     // Writes it to the disk and gives it the target's name, in place of any file there.
     // Returns why it could not, or an empty string.
     QString commit();
@@ -35,6 +37,35 @@ private:
     bool committed_ = false;
 };
 
+// A folder made beside the folder `target` as "<target>.pulpora-XXXXXX", filled, then put in
+// the target's place in one step. The folder it replaces, or an unfinished one, is removed
+// with this object. Opening one first removes the work folders of the same target that
+// stopped runs left.
+class PartFolder {
+public:
+    explicit PartFolder(const QString& target) : target_(target) {}
+    ~PartFolder();
+    PartFolder(const PartFolder&) = delete;
+    PartFolder& operator=(const PartFolder&) = delete;
+
+    bool open();
+    QString errorString() const { return error_; }
+    QString target() const { return target_; }
+    QString path() const { return name_; }
+    // Writes what it holds to the disk and puts it in the target's place. Returns why it
+    // could not, or an empty string.
+    QString place();
+    // After place(): puts back what the target was, for when what goes with it failed.
+    void takeBack();
+
+private:
+    QString target_;
+    QString name_;
+    QString error_;
+    int fd_ = -1;
+    bool replaced_ = false;
+};
+
 // Removes the part files beside `target`, and their journals, that no running program is
 // writing: what a run stopped by a crash or a power cut left.
 void removeLeftoverParts(const QString& target);
@@ -44,5 +75,8 @@ void lockAsWritten(int fd);
 // Removes the files of `folder` whose whole names match `shape`, with their journals, that
 // no running program has marked (lockAsWritten) as its own.
 void removeUnlockedFiles(const QDir& folder, const QRegularExpression& shape);
+// The same for the work folders of PartFolder: those of `folder` whose names match `shape`,
+// with all they hold.
+void removeUnlockedFolders(const QDir& folder, const QRegularExpression& shape);
 
 } // namespace pulpora

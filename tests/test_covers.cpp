@@ -4,8 +4,10 @@
 #include "data/ComicImport.h"
 #include "data/Covers.h"
 #include "data/CsvExport.h"
+#include "data/FaultPoint.h"
 #include "data/History.h"
 #include "data/Maintenance.h"
+#include "data/PartFiles.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "side_windows/CoverFrm.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -135,6 +138,41 @@ public:
     ChosenFile& operator=(const ChosenFile&) = delete;
 };
 
+// Files by their paths under a folder, with what they hold.
+using Files = QMap<QString, QByteArray>;
+
+void writeFiles(const QString& folder, const Files& files) {
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        const QString path = QDir(folder).filePath(file.key());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        test::writeFile(path, file.value());
+    }
+}
+
+Files filesUnder(const QString& folder) {
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), test::fileBytes(path));
+    }
+    return files;
+}
+
+// Runs `work` at each pass of a write through `point`, while it lives.
+class HookAt {
+public:
+    HookAt(const char* point, std::function<void()> work) {
+        setFaultHook([=](const char* reached) {
+            if (qstrcmp(reached, point) == 0)
+                work();
+        });
+    }
+    ~HookAt() { setFaultHook({}); }
+    HookAt(const HookAt&) = delete;
+    HookAt& operator=(const HookAt&) = delete;
+};
+
 } // namespace
 
 class TestCovers : public QObject {
@@ -154,7 +192,11 @@ private slots:
     void keptByRepair();
     void keptByBackup();
     void exportedAndImportedByPath();
-    void exportOnAFullDiskSaysSo();
+    void failedExportKeepsWhatWasThere_data();
+    void failedExportKeepsWhatWasThere();
+    void stoppedExportKeepsAFolderWhole_data();
+    void stoppedExportKeepsAFolderWhole();
+    void exportRemovesOnlyItsLeftFolders();
     void coverWindowFollowsMoves();
     void setInEditModeWrittenOnSave();
     void pastedAndRefused();
@@ -425,26 +467,131 @@ void TestCovers::keptByBackup() {
     QCOMPARE(covers(copy), covers(dir.database()));
 }
 
-// A cover written to a full disk names that cause, not an unknown error, and the CSV
-// keeps what it held.
-void TestCovers::exportOnAFullDiskSaysSo() {
+// A failed export names its cause and leaves what was beside it, CSV and covers folder,
+// as they were, with nothing of its own.
+void TestCovers::failedExportKeepsWhatWasThere_data() {
+    QTest::addColumn<Files>("before"); // also all there is after the export
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("message"); // %1: the folder of the export
+    const Files old{{"Comics.csv", "what was there"},
+                    {"Comics covers/1.jpg", "old one"},
+                    {"Comics covers/7.png", "old seven"}};
+    QTest::newRow("disk full after a cover")
+        << old << true
+        << QStringLiteral("The cover %1/Comics covers/2.jpg could not be written (the disk is "
+                          "full).");
+    QTest::newRow("file cannot take its name")
+        << Files{{"Comics.csv/kept.txt", "the collector's"}, {"Comics covers/1.jpg", "old one"}}
+        << false << QStringLiteral("The file %1/Comics.csv cannot be written: Is a directory");
+    QTest::newRow("a file has the folder's name")
+        << Files{{"Comics.csv", "what was there"}, {"Comics covers", "not a folder"}} << false
+        << QStringLiteral(
+               "The covers cannot be written to the folder %1/Comics covers: a file has that "
+               "name.");
+}
+
+void TestCovers::failedExportKeepsWhatWasThere() {
+    QFETCH(Files, before);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, message);
     test::ProgramDir dir;
-    setCover(dir.open(), 4, someCover(4));
+    for (qint64 id : {1, 2})
+        setCover(dir.open(), id, someCover(static_cast<int>(id)));
     QTemporaryDir out;
-    const QString csv = out.filePath(QStringLiteral("Comics.csv"));
-    test::writeFile(csv, "what was there");
-    QVERIFY(QDir(out.path()).mkpath(QStringLiteral("Comics covers")));
-    const QString cover = out.filePath(QStringLiteral("Comics covers/4.jpg"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), cover));
+    writeFiles(out.path(), before);
+    // Action Comics (1) comes before Detective Comics (2): the disk fills after the first.
+    const HookAt hook("export.cover.written", [&] {
+        const QStringList work =
+            QDir(out.path()).entryList({"Comics covers.pulpora-*"}, QDir::Dirs);
+        QCOMPARE(work.size(), 1);
+        if (fullDisk)
+            QFile::link(QStringLiteral("/dev/full"), out.filePath(work.first() + "/2.jpg"));
+    });
     try {
-        exportComics(dir.open(), QStringLiteral("ByComic"), {}, csv);
-        QFAIL("the export wrote to a full disk");
+        exportComics(dir.open(), QStringLiteral("ByComic"), {}, out.filePath("Comics.csv"));
+        QFAIL("the export went through");
     } catch (const CsvError& error) {
-        QCOMPARE(error.message(), QStringLiteral("The cover %1 could not be written (the disk "
-                                                 "is full).")
-                                      .arg(QDir::toNativeSeparators(cover)));
+        QCOMPARE(error.message(), message.arg(out.path()));
     }
+    QCOMPARE(filesUnder(out.path()), before);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"Comics covers", "Comics.csv"}));
+}
+
+// An export stopped at any moment leaves its covers folder whole, the old one or the new
+// one, and the CSV whole; the next export puts both in place and removes what it left.
+void TestCovers::stoppedExportKeepsAFolderWhole_data() {
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<bool>("newFolder");
+    QTest::newRow("one cover of two written") << "export.cover.written" << false;
+    QTest::newRow("all written") << "export.written" << false;
+    // The one moment the folder is ahead of the CSV, between two renames.
+    QTest::newRow("folder in place") << "export.covers.placed" << true;
+}
+
+void TestCovers::stoppedExportKeepsAFolderWhole() {
+    QFETCH(QString, point);
+    QFETCH(bool, newFolder);
+    test::ProgramDir dir;
+    for (qint64 id : {1, 2})
+        setCover(dir.open(), id, someCover(static_cast<int>(id)));
+    writeFiles(dir.path(),
+               {{"export covers/1.jpg", "old one"}, {"export covers/7.png", "old seven"}});
+    const QString csv = dir.file(QStringLiteral("export.csv"));
+    test::writeFile(csv, "what was there");
+    const Files exported{{"1.jpg", someCover(1).image}, {"2.jpg", someCover(2).image}};
+    const QString folder = dir.file(QStringLiteral("export covers"));
+    const QStringList parts{QStringLiteral("export*.pulpora-*")};
+    const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+
+    QVERIFY(test::writeInChild(dir.database(), QStringLiteral("export"), point));
+    const Files before{{"1.jpg", "old one"}, {"7.png", "old seven"}};
+    QCOMPARE(filesUnder(folder), newFolder ? exported : before);
     QCOMPARE(test::fileBytes(csv), QByteArray("what was there"));
+    QCOMPARE(QDir(dir.path()).entryList(parts, entries).size(), 2); // the work folder and file
+
+    QCOMPARE(exportComics(dir.open(), QStringLiteral("ByComic"), {}, csv), 59);
+    QCOMPARE(filesUnder(folder), exported);
+    QStringList paths;
+    for (const QStringList& record : readCsvRecords(csv, CsvFormat{}, 100))
+        if (!record.last().isEmpty())
+            paths << record.last();
+    QCOMPARE(paths, QStringList({"Cover", "export covers/1.jpg", "export covers/2.jpg"}));
+    QCOMPARE(QDir(dir.path()).entryList(parts, entries), QStringList());
+}
+
+// What stopped exports left is removed: the work folders of that covers folder alone that
+// no export is writing, never a folder of another name nor what a link leads to.
+void TestCovers::exportRemovesOnlyItsLeftFolders() {
+    test::ProgramDir dir;
+    setCover(dir.open(), 1, someCover(1));
+    QTemporaryDir out;
+    PartFolder running(out.filePath("Comics covers"));
+    QVERIFY(running.open());
+    const Files kept{{"Comics covers.pulpora-Ab1/1.jpg", "a collector's"},
+                     {"Comics covers.pulpora-Ab12Cd.old/1.jpg", "a collector's"},
+                     {"Other covers.pulpora-Qq11Ww/1.jpg", "another export's"},
+                     {"Mine/1.jpg", "what the link leads to"}};
+    writeFiles(out.path(), kept);
+    writeFiles(out.path(), {{"Comics covers.pulpora-Zz99Yy/1.jpg", "left by a stopped one"}});
+    QVERIFY(QFile::link(out.filePath("Mine"), out.filePath("Comics covers.pulpora-Ln12Ln")));
+
+    exportComics(dir.open(), QStringLiteral("ByComic"), {}, out.filePath("Comics.csv"));
+    QStringList expected{"Comics covers",
+                         "Comics covers.pulpora-Ab1",
+                         "Comics covers.pulpora-Ab12Cd.old",
+                         "Comics covers.pulpora-Ln12Ln",
+                         "Comics.csv",
+                         "Mine",
+                         "Other covers.pulpora-Qq11Ww",
+                         QFileInfo(running.path()).fileName()};
+    expected.sort();
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+    Files after = filesUnder(out.path());
+    after.remove("Comics.csv");
+    after.remove("Comics covers/1.jpg");
+    QCOMPARE(after, kept);
 }
 
 // Exported beside the CSV with their paths in a column, covers come back with an import
