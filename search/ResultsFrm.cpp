@@ -48,6 +48,7 @@ ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget
                                    ExportPlace.width(), ExportPlace.height(), false);
     btnExport_ = btnExport;
     btnExport->setText(tr("&Export..."));
+    setTabChain({DBGrid1_, btnExport, btnOk_});
     connect(btnExport, &QPushButton::clicked, this, [this] {
         if (!DBGrid1_->submitPending())
             return;

@@ -26,6 +26,7 @@ AliasFrm::AliasFrm(Collection& collection, QWidget* parent)
     btnImport->setText(tr("&Import..."));
     auto* btnExport = designControl<QPushButton>(this, "btnExport", 4020, 5880, 1300, 492, true);
     btnExport->setText(tr("E&xport..."));
+    setTabChain({DBGrid1_, btnImport, btnExport, btnOk_});
     connect(btnImport, &QPushButton::clicked, this, [this] {
         if (DBGrid1_->submitPending() && importAliasesFromFile(this, collection_))
             load();

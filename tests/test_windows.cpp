@@ -175,12 +175,28 @@ void visitEveryWindow(test::MainFrmFixture& f, const std::function<void(QWidget*
     visit(&done);
 }
 
+// The controls Tab reaches in `window`, in the order it reaches them from the first.
+QList<QWidget*> tabChain(QWidget* window) {
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0)
+            chain << w;
+    return chain;
+}
+
+QString controlName(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 } // namespace
 
 class TestWindows : public QObject {
     Q_OBJECT
 private slots:
     void menusHaveAccessKeys();
+    void tabFollowsReadingOrder();
     void dialogsHaveAccessKeys();
     void questionsHaveAccessKeys_data();
     void questionsHaveAccessKeys();
@@ -200,6 +216,30 @@ void TestWindows::menusHaveAccessKeys() {
     for (const QAction* item : f.window->menuBar()->actions())
         menus << item->text();
     QCOMPARE(menus, QStringList({"&File", "&Edit", "&Record", "&Sort", "&Help"}));
+}
+
+// Each control Tab reaches after another is on a line below it, or on the same line further
+// right: a control inside another (a choice in a grid's row) counts as on its line. The main
+// window keeps the order of its design, tested with its own.
+void TestWindows::tabFollowsReadingOrder() {
+    test::MainFrmFixture f;
+    QStringList faults;
+    visitEveryWindow(f, [&](QWidget* window) {
+        if (window == f.window.data())
+            return;
+        const QList<QWidget*> chain = tabChain(window);
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            const QRect a(chain[i - 1]->mapTo(window, QPoint()), chain[i - 1]->size());
+            const QRect b(chain[i]->mapTo(window, QPoint()), chain[i]->size());
+            const bool below = b.top() >= a.bottom() - 2;
+            const bool sameLine = b.top() <= a.bottom() && b.bottom() >= a.top();
+            if (!below && !(sameLine && b.left() >= a.left()))
+                faults << QStringLiteral("%1: %2 before %3")
+                              .arg(window->objectName(), controlName(chain[i - 1]),
+                                   controlName(chain[i]));
+        }
+    });
+    QCOMPARE(faults, QStringList());
 }
 
 void TestWindows::dialogsHaveAccessKeys() {

@@ -113,6 +113,8 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     grdMapping_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdMapping_->verticalHeader()->hide();
     grdMapping_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move among its cells; Tab goes on to each row's choice.
+    grdMapping_->setTabKeyNavigation(false);
     mappingLabel->setBuddy(grdMapping_);
     layout->addWidget(mappingLabel);
     layout->addWidget(grdMapping_, 2);
@@ -124,6 +126,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     grdPreview_->setObjectName(QStringLiteral("grdPreview"));
     grdPreview_->setAccessibleName(tr("The first rows as they will be stored"));
     grdPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPreview_->setTabKeyNavigation(false);
     previewLabel->setBuddy(grdPreview_);
     layout->addWidget(previewLabel);
     lblFault_ = new QLabel(this);
@@ -221,6 +224,7 @@ void ImportFrm::fillMapping() {
     const qsizetype firstData = format_.hasHeader ? 1 : 0;
     grdMapping_->clearContents();
     grdMapping_->setRowCount(static_cast<int>(headers_.size()));
+    QList<QWidget*> tabChain{grdMapping_};
     for (int i = 0; i < headers_.size(); ++i) {
         grdMapping_->setItem(i, 0, new QTableWidgetItem(headers_[i]));
         grdMapping_->setItem(i, 1,
@@ -234,7 +238,9 @@ void ImportFrm::fillMapping() {
         box->setCurrentIndex(box->findData(choiceOf(automatic[i])));
         connect(box, &QComboBox::currentIndexChanged, this, &ImportFrm::updatePreview);
         grdMapping_->setCellWidget(i, 2, box);
+        tabChain << box;
     }
+    setTabChain(tabChain << grdPreview_);
 }
 
 ColumnTarget ImportFrm::targetOf(int fileColumn) const {

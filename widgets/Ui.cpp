@@ -132,4 +132,9 @@ void setUpWindow(QWidget* window, const QString& caption, double widthTwips, dou
     window->setFixedSize(twips(widthTwips), twips(heightTwips));
 }
 
+void setTabChain(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 } // namespace pulpora

@@ -38,6 +38,8 @@ QImage programIconImage(int size);
 
 // Fixed-size windows, the program's icon and the design's font, as every window has.
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
+// Tab goes from each of `widgets` to the next, in the order given.
+void setTabChain(const QList<QWidget*>& widgets);
 
 template <typename W>
 W* designControl(QWidget* parent, const char* name, double x, double y, double width, double height,
