@@ -142,13 +142,10 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     auto* totalsLayout = new QGridLayout(fraTotals);
     const char* names[6] = {"lblComics",     "lblCopies",        "lblPaid",
                             "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
-    const QString captions[6] = {tr("Comics"),       tr("Copies"),          tr("Paid"),
-                                 tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
     for (int i = 0; i < 6; ++i) {
-        auto* caption = new QLabel(captions[i], fraTotals);
+        auto* caption = new QLabel(captions_[i], fraTotals);
         totals_[i] = new QLabel(fraTotals);
         totals_[i]->setObjectName(QLatin1String(names[i]));
-        totals_[i]->setAccessibleName(captions[i]);
         totals_[i]->setFont(designFont(12, true));
         totals_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         caption->setBuddy(totals_[i]);
@@ -224,8 +221,8 @@ StatisticsFrm::~StatisticsFrm() = default;
 void StatisticsFrm::refresh() {
     if (isBusy())
         return;
-    for (QLabel* total : totals_)
-        total->setText(QStringLiteral("..."));
+    for (int i = 0; i < 6; ++i)
+        showTotal(i, QStringLiteral("..."));
     lblBusy_->setText(tr("Counting the collection..."));
     barBusy_->show();
     stkPages_->setCurrentIndex(0);
@@ -237,8 +234,8 @@ void StatisticsFrm::refresh() {
 void StatisticsFrm::showOutcome() {
     btnRefresh_->setEnabled(true);
     if (task_.failed()) {
-        for (QLabel* total : totals_)
-            total->clear();
+        for (int i = 0; i < 6; ++i)
+            showTotal(i, QString());
         barBusy_->hide();
         const QString message =
             tr("The statistics could not be read from the collection file \"%1\".\n\n(%2)")
@@ -250,12 +247,12 @@ void StatisticsFrm::showOutcome() {
     }
     statistics_ = task_.result<CollectionStatistics>();
     const CollectionStatistics& s = statistics_;
-    totals_[0]->setText(count(s.comics));
-    totals_[1]->setText(count(s.copies));
-    totals_[2]->setText(formatMoney(s.purchasePrice));
-    totals_[3]->setText(formatMoney(s.coverPrice));
-    totals_[4]->setText(formatMoney(s.nearMintValue));
-    totals_[5]->setText(formatMoney(s.currentValue));
+    showTotal(0, count(s.comics));
+    showTotal(1, count(s.copies));
+    showTotal(2, formatMoney(s.purchasePrice));
+    showTotal(3, formatMoney(s.coverPrice));
+    showTotal(4, formatMoney(s.nearMintValue));
+    showTotal(5, formatMoney(s.currentValue));
     const QList<StatisticsGroup>* groups[3] = {&s.byPublisher, &s.byGrade, &s.byDecade};
     const QString titles[3] = {tr("Comics and current value by publisher"),
                                tr("Comics and current value by condition grade"),
@@ -268,6 +265,13 @@ void StatisticsFrm::showOutcome() {
     stkPages_->setCurrentIndex(1);
     btnSaveChart_->setEnabled(true);
     emit ready();
+}
+
+// A screen reader reads a label by its name alone, so the name carries the figure too.
+void StatisticsFrm::showTotal(int total, const QString& figure) {
+    totals_[total]->setText(figure);
+    totals_[total]->setAccessibleName(
+        figure.isEmpty() ? captions_[total] : tr("%1: %2").arg(captions_[total], figure));
 }
 
 bool StatisticsFrm::saveChart(Chart chart, const QString& path) {

@@ -39,11 +39,14 @@ signals:
 
 private:
     void showOutcome();
+    void showTotal(int total, const QString& figure);
     void onSaveChart();
 
     QString path_;
     CollectionStatistics statistics_;
     BackgroundTask task_;
+    const QString captions_[6] = {tr("Comics"),       tr("Copies"),          tr("Paid"),
+                                  tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
     QLabel* totals_[6] = {};
     QStackedWidget* stkPages_ = nullptr;
     QLabel* lblBusy_ = nullptr;

@@ -8,6 +8,7 @@
 #include "data/Schema.h"
 #include "tests/CollectionFiles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +22,24 @@
 #include <unistd.h>
 
 namespace pulpora::test {
+
+QStringList selectedEntries(QAccessibleInterface* combo) {
+    QAccessibleInterface* list = combo->child(0);
+    if (list == nullptr || list->role() != QAccessible::List)
+        return {QStringLiteral("(no list)")};
+    QStringList entries;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->state().selected)
+            entries << list->child(i)->text(QAccessible::Name);
+    return entries;
+}
+
+QString typedText(QAccessibleInterface* combo) {
+    QAccessibleInterface* line = combo->child(1);
+    if (line == nullptr || line->textInterface() == nullptr)
+        return QStringLiteral("(no text)");
+    return line->textInterface()->text(0, line->textInterface()->characterCount());
+}
 
 ProgramDir::ProgramDir(bool withSample) : previous_(programDirectoryForTesting()) {
     // A test that damages its collection on purpose must not meet the background check's

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 #include <functional>
 #include <memory>
 
@@ -60,6 +62,11 @@ template <typename T = QWidget> T* child(const QObject* window, const char* name
         qFatal("no control %s", name);
     return found;
 }
+
+// The entries a screen reader reads as selected in a combo box's list, its first child.
+QStringList selectedEntries(QAccessibleInterface* combo);
+// The text of an editable combo box's line, its second child, as its Text interface holds it.
+QString typedText(QAccessibleInterface* combo);
 
 QByteArray fileBytes(const QString& path);
 // Marks a collection file as one the engine may read but not write, whoever runs the test

@@ -115,6 +115,8 @@ private slots:
     void amountsShownWhole_data();
     void amountsShownWhole();
     void namedToScreenReaders();
+    void comboValuesRead_data();
+    void comboValuesRead();
     void longTextScrolls();
     void captionShownWhole_data();
     void captionShownWhole();
@@ -579,6 +581,48 @@ void TestMainWindow::namedToScreenReaders() {
     QCOMPARE(spokenName(w, caption), QStringLiteral("1 of %1").arg(count));
     child<QToolButton>(f.child("Data1"), "btnLast")->click();
     QCOMPARE(spokenName(w, caption), QStringLiteral("%1 of %1").arg(count));
+}
+
+// Each combo box's value is read where a screen reader finds it in Qt's own: the selected
+// entry of its list and, for one that is typed in, the text of its line. The list follows
+// the record shown though it was never opened, and selects nothing for a text not listed.
+void TestMainWindow::comboValuesRead_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Search By") << "ByCombo" << 1 << "Comic Title"
+                               << "Comic Title";
+    QTest::newRow("Publisher") << "PublisherCombo" << 2 << "DC"
+                               << "DC";
+    QTest::newRow("Condition") << "Condition" << 2 << "Near Mint"
+                               << "Poor";
+}
+
+void TestMainWindow::comboValuesRead() {
+    QFETCH(QString, combo);
+    QFETCH(int, children);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    test::MainFrmFixture f;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.child(qPrintable(combo)));
+    QCOMPARE(box->childCount(), children);
+    QCOMPARE(test::selectedEntries(box), QStringList(first));
+    if (children == 2)
+        QCOMPARE(test::typedText(box), first);
+    QCOMPARE(box->indexOfChild(box->child(children - 1)), children - 1);
+
+    test::child<QToolButton>(f.child("Data1"), "btnNext")->click();
+    QCOMPARE(test::selectedEntries(box), QStringList(second));
+    if (children == 2) {
+        QCOMPARE(test::typedText(box), second);
+        f.click("btnEdit");
+        auto* line = f.child<QComboBox>(qPrintable(combo))->lineEdit();
+        line->selectAll();
+        QTest::keyClicks(line, "Unlisted");
+        QCOMPARE(test::typedText(box), QStringLiteral("Unlisted"));
+        QCOMPARE(test::selectedEntries(box), QStringList());
+    }
 }
 
 void TestMainWindow::longTextScrolls() {

@@ -11,6 +11,7 @@
 #include "widgets/CoverView.h"
 
 #include <QAbstractBarSeries>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -423,17 +424,21 @@ void TestOverview::statistics() {
     QVERIFY(totals.step());
     const char* labels[6] = {"lblComics",     "lblCopies",        "lblPaid",
                              "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
+    const char* captions[6] = {"Comics",       "Copies",          "Paid",
+                               "Cover prices", "Near-mint value", "Current value"};
     for (int i = 0; i < 6; ++i) {
         const QString expected = i < 2 ? QLocale(QLocale::English).toString(totals.int64(i))
                                        : formatMoney(totals.value(i).toDouble());
-        QCOMPARE(test::child<QLabel>(window, labels[i])->text(), expected);
+        auto* label = test::child<QLabel>(window, labels[i]);
+        QCOMPARE(label->text(), expected);
+        // A screen reader reads a label by its name alone: it must carry the figure.
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 QStringLiteral("%1: %2").arg(QLatin1String(captions[i]), expected));
     }
     // Paid sums the purchase prices, which the cover prices beside it are not.
     auto* paid = test::child<QLabel>(window, "lblPaid");
     QCOMPARE(paid->text(), QStringLiteral("$14,734.30"));
-    QCOMPARE(paid->accessibleName(), QStringLiteral("Paid"));
-    QCOMPARE(test::child<QLabel>(window, "lblCoverPrice")->accessibleName(),
-             QStringLiteral("Cover prices"));
+    QCOMPARE(paid->accessibleName(), QStringLiteral("Paid: $14,734.30"));
 
     // The twelve publishers with the most comics; the rest, no publisher among them, as one.
     Series publishers = sqlSeries(db, "SELECT MAX(TRIM(Publisher)), COUNT(*), "
@@ -527,6 +532,9 @@ void TestOverview::statisticsUnreadable() {
     QCOMPARE(log.messages().size(), 1);
     QVERIFY(log.lastText().contains("Not There.mdb"));
     QVERIFY(!test::child<QWidget>(&window, "btnSaveChart")->isEnabled());
+    auto* comics = test::child<QLabel>(&window, "lblComics");
+    QCOMPARE(comics->text(), QString());
+    QCOMPARE(comics->accessibleName(), QStringLiteral("Comics"));
 }
 
 QTEST_MAIN(TestOverview)

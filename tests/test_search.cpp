@@ -114,8 +114,11 @@ void TestSearch::searchWindow() {
                                    "Penciled By", "Written By", "Condition"}));
     QCOMPARE(by->currentText(), QStringLiteral("Comic Title"));
     QCOMPARE(QApplication::focusWidget(), by);
-    QCOMPARE(QAccessible::queryAccessibleInterface(by)->text(QAccessible::Name),
-             QStringLiteral("Search By"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(by);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Search By"));
+    QCOMPARE(spoken->childCount(), 2); // the list, and the line typed in
+    QCOMPARE(test::selectedEntries(spoken), QStringList("Comic Title"));
+    QCOMPARE(test::typedText(spoken), QStringLiteral("Comic Title"));
     QCOMPARE(child<QLabel>(&frm, "Label3")->text(), QStringLiteral("(Wildcards Are Ok)"));
 
     auto* criteria = child<QLineEdit>(&frm, "Criteria");

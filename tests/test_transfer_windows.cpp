@@ -16,6 +16,7 @@
 #include "widgets/FileChooser.h"
 #include "widgets/Ui.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace pulpora;
 using namespace pulpora::test;
@@ -99,6 +102,14 @@ void TestTransferWindows::mappingWindowShowsTheFile() {
     QCOMPARE(target(frm, 5)->currentText(), QStringLiteral("Written By"));
     QCOMPARE(target(frm, 12)->currentText(), QStringLiteral("(keep in the Note)"));
     QCOMPARE(child<QComboBox>(&frm, "cboDuplicates")->currentIndex(), 0); // skipped
+    // Each list is named by its label, and its entry is read as a screen reader reads it.
+    for (const auto& [box, name, entry] : {std::tuple{"cboSeparator", "Separator", "Comma"},
+                                           {"cboEncoding", "Characters", "UTF-8"},
+                                           {"cboTarget5", "Where Writer goes", "Written By"}}) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(child(&frm, box));
+        QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(name));
+        QCOMPARE(selectedEntries(spoken), QStringList(entry));
+    }
     QVERIFY(child<QPushButton>(&frm, "btnImport")->isEnabled());
 
     // Read as semicolon-separated, the file has one column, and no title.

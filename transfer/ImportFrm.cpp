@@ -4,6 +4,7 @@
 
 #include "data/Formats.h"
 #include "data/Sqlite.h"
+#include "widgets/ComboBox.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
@@ -77,14 +78,14 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
 
     auto* fileRow = new QHBoxLayout;
     auto* separatorLabel = new QLabel(tr("&Separator"), this);
-    cboSeparator_ = new QComboBox(this);
+    cboSeparator_ = new ComboBox(this);
     cboSeparator_->setObjectName(QStringLiteral("cboSeparator"));
     for (const QChar c : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')})
         cboSeparator_->addItem(separatorName(c), QVariant(c));
     cboSeparator_->setCurrentIndex(cboSeparator_->findData(QVariant(format_.separator)));
     separatorLabel->setBuddy(cboSeparator_);
     auto* encodingLabel = new QLabel(tr("C&haracters"), this);
-    cboEncoding_ = new QComboBox(this);
+    cboEncoding_ = new ComboBox(this);
     cboEncoding_->setObjectName(QStringLiteral("cboEncoding"));
     cboEncoding_->addItem(QStringLiteral("UTF-8"));
     cboEncoding_->addItem(QStringLiteral("Windows-1252"));
@@ -141,7 +142,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     auto* duplicatesRow = new QHBoxLayout;
     auto* duplicatesLabel =
         new QLabel(tr("A comic whose title and issue are &already there"), this);
-    cboDuplicates_ = new QComboBox(this);
+    cboDuplicates_ = new ComboBox(this);
     cboDuplicates_->setObjectName(QStringLiteral("cboDuplicates"));
     cboDuplicates_->addItem(tr("is skipped"), int(DuplicateChoice::Skip));
     cboDuplicates_->addItem(tr("is added again"), int(DuplicateChoice::Add));
@@ -231,7 +232,7 @@ void ImportFrm::fillMapping() {
                              new QTableWidgetItem(records_.size() > firstData
                                                       ? records_[firstData].value(i)
                                                       : QString()));
-        auto* box = new QComboBox(grdMapping_);
+        auto* box = new ComboBox(grdMapping_);
         box->setObjectName(QStringLiteral("cboTarget%1").arg(i));
         box->setAccessibleName(tr("Where %1 goes").arg(headers_[i]));
         addTargets(box);

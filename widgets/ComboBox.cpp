@@ -1,7 +1,9 @@
 #include "widgets/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -11,10 +13,37 @@ namespace pulpora {
 namespace {
 
 // Qt names a combo box by its current entry on this platform; ours are named as a line
-// box is. The entry stays its value, and the list still opens as its action.
+// box is. The entry stays its value, and the list still opens as its action. A screen
+// reader finds the entry where it finds it in Qt's own box: in the selected item of the
+// list, the first child, and for a box one types in, in the text of the second.
 class AccessibleComboBox : public QAccessibleWidget {
 public:
     explicit AccessibleComboBox(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == box()->view())
+            return 0;
+        if (box()->isEditable() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QLineEdit* line = box()->lineEdit();
+        if (line != nullptr && QRect(line->mapToGlobal(QPoint(0, 0)), line->size()).contains(x, y))
+            return child(1);
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
@@ -51,6 +80,18 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    // Qt brings the list to the current entry only as it opens, and a box one types in
+    // keeps its current entry whatever it is given to show. The list's selected item is
+    // what a screen reader reads as the box's value, so it follows what the box shows.
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::selectShownEntry);
+    connect(this, &QComboBox::editTextChanged, this, &ComboBox::selectShownEntry);
+}
+
+void ComboBox::selectShownEntry() {
+    const int entry = isEditable() ? findText(currentText()) : currentIndex();
+    view()->selectionModel()->setCurrentIndex(
+        model()->index(entry, modelColumn(), rootModelIndex()),
+        QItemSelectionModel::ClearAndSelect);
 }
 
 void ComboBox::setReadOnly(bool readOnly) {
@@ -60,8 +101,10 @@ void ComboBox::setReadOnly(bool readOnly) {
 }
 
 void ComboBox::showPopup() {
-    if (!readOnly_)
-        QComboBox::showPopup();
+    if (readOnly_)
+        return;
+    QComboBox::showPopup();
+    selectShownEntry();
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {

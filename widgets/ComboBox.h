@@ -23,6 +23,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void selectShownEntry();
+
     bool readOnly_ = false;
 };
 
