@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/Ui.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(PULPORA_VERSION));
     QApplication::setWindowIcon(pulpora::programIcon());
     pulpora::installFontSubstitutions();
+    pulpora::showFocusFrames(app);
     if (pulpora::startProgram(pulpora::namedCollection(QApplication::arguments())) == nullptr)
         return 1;
     return QApplication::exec();

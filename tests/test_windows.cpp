@@ -9,11 +9,13 @@
 #include "tests/MainFrmFixture.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QKeySequence>
@@ -27,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,7 +184,7 @@ QList<QWidget*> tabChain(QWidget* window) {
     QList<QWidget*> chain;
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
         if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) != 0)
+            (w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr)
             chain << w;
     return chain;
 }
@@ -190,13 +194,59 @@ QString controlName(const QWidget* w) {
                                      : w->objectName();
 }
 
+// The contrast of two colours as the accessibility guidelines reckon it, from 1 to 21.
+double contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How much of the ring around `control` (two pixels outside it, two inside) the focus turns
+// to a colour of 3:1 or more against what was there.
+double focusFrameShare(QWidget* window, QWidget* control) {
+    const QRect area =
+        QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-2, -2, 2, 2);
+    control->clearFocus();
+    QApplication::processEvents();
+    const QImage without = window->grab(area).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage with = window->grab(area).toImage();
+    const int w = std::min(without.width(), with.width());
+    const int h = std::min(without.height(), with.height());
+    const int band = std::min({4, w / 4, h / 4});
+    int ring = 0;
+    int marked = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x >= band && x < w - band && y >= band && y < h - band)
+                continue;
+            ++ring;
+            if (contrast(without.pixel(x, y), with.pixel(x, y)) >= 3.0)
+                ++marked;
+        }
+    }
+    return ring == 0 ? 0.0 : double(marked) / ring;
+}
+
 } // namespace
 
 class TestWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        showFocusFrames(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
     void menusHaveAccessKeys();
     void tabFollowsReadingOrder();
+    void focusIsVisible();
     void dialogsHaveAccessKeys();
     void questionsHaveAccessKeys_data();
     void questionsHaveAccessKeys();
@@ -240,6 +290,27 @@ void TestWindows::tabFollowsReadingOrder() {
         }
     });
     QCOMPARE(faults, QStringList());
+}
+
+// Wherever the focus is, a frame shows it that stands out 3:1 from what it covers.
+void TestWindows::focusIsVisible() {
+    test::MainFrmFixture f;
+    QStringList faults;
+    visitEveryWindow(f, [&](QWidget* window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return;
+        for (QWidget* control : tabChain(window)) {
+            if (qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
+                continue; // an editable box's line: the frame goes around the box
+            const double share = focusFrameShare(window, control);
+            if (share < 0.3)
+                faults << QStringLiteral("%1: %2 (%3)")
+                              .arg(window->objectName(), controlName(control))
+                              .arg(share, 0, 'f', 2);
+        }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 void TestWindows::dialogsHaveAccessKeys() {

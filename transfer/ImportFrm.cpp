@@ -27,6 +27,7 @@ namespace {
 const QString NoteChoice = QStringLiteral("(note)");
 const QString IgnoreChoice = QStringLiteral("(ignore)");
 const QString CoverChoice = QStringLiteral("(cover)");
+constexpr int CellMargin = 3;
 
 // The choices of a mapping box: each column of the collection by its heading, the Note's
 // "Header: value" line, or nothing; the item's data is the column's name or a choice.
@@ -232,20 +233,27 @@ void ImportFrm::fillMapping() {
                              new QTableWidgetItem(records_.size() > firstData
                                                       ? records_[firstData].value(i)
                                                       : QString()));
-        auto* box = new ComboBox(grdMapping_);
+        // Room around the box in its cell for the focus frame, which the grid would clip.
+        auto* cell = new QWidget(grdMapping_);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(CellMargin, CellMargin, CellMargin, CellMargin);
+        auto* box = new ComboBox(cell);
+        cellLayout->addWidget(box);
         box->setObjectName(QStringLiteral("cboTarget%1").arg(i));
         box->setAccessibleName(tr("Where %1 goes").arg(headers_[i]));
         addTargets(box);
         box->setCurrentIndex(box->findData(choiceOf(automatic[i])));
         connect(box, &QComboBox::currentIndexChanged, this, &ImportFrm::updatePreview);
-        grdMapping_->setCellWidget(i, 2, box);
+        grdMapping_->setCellWidget(i, 2, cell);
+        grdMapping_->setRowHeight(i, box->sizeHint().height() + 2 * CellMargin);
         tabChain << box;
     }
     setTabChain(tabChain << grdPreview_);
 }
 
 ColumnTarget ImportFrm::targetOf(int fileColumn) const {
-    const auto* box = qobject_cast<QComboBox*>(grdMapping_->cellWidget(fileColumn, 2));
+    const QWidget* cell = grdMapping_->cellWidget(fileColumn, 2);
+    const auto* box = cell != nullptr ? cell->findChild<QComboBox*>() : nullptr;
     const QString choice = box != nullptr ? box->currentData().toString() : NoteChoice;
     if (choice == NoteChoice)
         return {};
