@@ -584,8 +584,8 @@ void TestMainWindow::namedToScreenReaders() {
 }
 
 // Each combo box's value is read where a screen reader finds it in Qt's own: the selected
-// entry of its list and, for one that is typed in, the text of its line. The list follows
-// the record shown though it was never opened, and selects nothing for a text not listed.
+// entry of its list or its own text and, for one that is typed in, the text of its line. The list
+// follows the record shown though it was never opened, and selects nothing for a text not listed.
 void TestMainWindow::comboValuesRead_data() {
     QTest::addColumn<QString>("combo");
     QTest::addColumn<int>("children");
@@ -606,14 +606,22 @@ void TestMainWindow::comboValuesRead() {
     QFETCH(QString, second);
     test::MainFrmFixture f;
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.child(qPrintable(combo)));
+    // Where the bridge gives the list no selection, a reader takes the box's own text.
+    const auto ownText = [box] {
+        QAccessibleTextInterface* text = box->textInterface();
+        return text != nullptr ? text->text(0, text->characterCount())
+                               : QStringLiteral("(no text)");
+    };
     QCOMPARE(box->childCount(), children);
     QCOMPARE(test::selectedEntries(box), QStringList(first));
+    QCOMPARE(ownText(), first);
     if (children == 2)
         QCOMPARE(test::typedText(box), first);
     QCOMPARE(box->indexOfChild(box->child(children - 1)), children - 1);
 
     test::child<QToolButton>(f.child("Data1"), "btnNext")->click();
     QCOMPARE(test::selectedEntries(box), QStringList(second));
+    QCOMPARE(ownText(), second);
     if (children == 2) {
         QCOMPARE(test::typedText(box), second);
         f.click("btnEdit");

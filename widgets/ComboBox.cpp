@@ -15,10 +15,39 @@ namespace {
 // Qt names a combo box by its current entry on this platform; ours are named as a line
 // box is. The entry stays its value, and the list still opens as its action. A screen
 // reader finds the entry where it finds it in Qt's own box: in the selected item of the
-// list, the first child, and for a box one types in, in the text of the second.
-class AccessibleComboBox : public QAccessibleWidget {
+// list, the first child, and for a box one types in, in the text of the second. Where the
+// platform bridge offers no selection of the list, a reader takes the box's own text: the
+// entry it shows, read-only.
+class AccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleComboBox(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
 
     int childCount() const override { return box()->isEditable() ? 2 : 1; }
 
@@ -47,7 +76,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return box()->currentText();
+            return shown();
         return QAccessibleWidget::text(t);
     }
 
@@ -64,6 +93,7 @@ public:
 
 private:
     ComboBox* box() const { return static_cast<ComboBox*>(widget()); }
+    QString shown() const { return box()->currentText(); }
 };
 
 QAccessibleInterface* accessibleComboBox(const QString& className, QObject* object) {
