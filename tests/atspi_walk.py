@@ -184,7 +184,14 @@ def outside(program, make_collection):
 
 
 def inside(program, collection, folder):
-    subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    # Asked for its address, the session bus starts the one launcher, which starts the
+    # registry; a launcher started beside it could race it for the bus and leave the
+    # program and the walk on two different ones.
+    from gi.repository import Gio
+
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+        Gio.DBusCallFlags.NONE, STARTUP_TIMEOUT)
     import pyatspi
 
     process = subprocess.Popen([program, "--collection", collection], cwd=folder)
@@ -282,7 +289,7 @@ class Walk:
                 return w
         return None
 
-    def wait_for(self, probe, what, seconds=10):
+    def wait_for(self, probe, what, seconds=15):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             if self.process.poll() is not None:
