@@ -176,13 +176,14 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
 
     tabCharts_ = new QTabWidget(stkPages_);
     tabCharts_->setObjectName(QStringLiteral("tabCharts"));
+    tabCharts_->setAccessibleName(tr("Charts"));
     const char* chartNames[3] = {"chartPublisher", "chartGrade", "chartDecade"};
     const QString tabs[3] = {tr("By &Publisher"), tr("By &Condition"), tr("By &Decade")};
     for (int i = 0; i < 3; ++i) {
         charts_[i] = new QChartView(tabCharts_);
         charts_[i]->setObjectName(QLatin1String(chartNames[i]));
         charts_[i]->setRenderHint(QPainter::Antialiasing);
-        charts_[i]->setAccessibleName(tabs[i]);
+        charts_[i]->setAccessibleName(QString(tabs[i]).remove(QLatin1Char('&')));
         tabCharts_->addTab(charts_[i], tabs[i]);
     }
     stkPages_->addWidget(tabCharts_);

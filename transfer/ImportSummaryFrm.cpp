@@ -28,6 +28,8 @@ ImportSummaryFrm::ImportSummaryFrm(const ImportSummary& summary, QWidget* parent
     auto* notesLabel = new QLabel(tr("&Rows and cells that needed a note"), this);
     auto* grdNotes = new QTableWidget(static_cast<int>(summary.notes.size()), 4, this);
     grdNotes->setObjectName(QStringLiteral("grdNotes"));
+    // A table takes no name from its label's buddy.
+    grdNotes->setAccessibleName(tr("Rows and cells that needed a note"));
     grdNotes->setHorizontalHeaderLabels({tr("Row"), tr("Column"), tr("Value"), tr("Note")});
     grdNotes->verticalHeader()->hide();
     grdNotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
