@@ -24,20 +24,7 @@ STARTUP_TIMEOUT = 15000  # ms for the program to come up on the bus
 
 # Faults being fixed elsewhere: (window, control, check). Each check listed here may fail
 # without failing the walk; one that passes fails it, so that its entry is taken out.
-KNOWN_FAULTS = [
-    # Combo boxes expose no value: no Text or Value interface, no selected child.
-    ("Comic Collection", "Search By", "value"),
-    ("Comic Collection", "Publisher", "value"),
-    ("Comic Collection", "Condition", "value"),
-    ("Advanced Search", "Search By", "value"),
-    # The Statistics figures read only their caption.
-    ("Collection Statistics", "Comics", "value"),
-    ("Collection Statistics", "Copies", "value"),
-    ("Collection Statistics", "Paid", "value"),
-    ("Collection Statistics", "Cover prices", "value"),
-    ("Collection Statistics", "Near-mint value", "value"),
-    ("Collection Statistics", "Current value", "value"),
-]
+KNOWN_FAULTS = []
 
 # The main window on the sample collection's first comic in title order (ID 15), as
 # the sqlite3 shell reads it, in the program's formats: control -> (role, value).
@@ -91,9 +78,11 @@ SEARCH_WINDOW = {
 
 # select count(*), sum(ifnull(Copies, 1)), total([Purchase Price]), sum([Cover Price]),
 # sum([Mint Value]), sum([Current Value]) from Comics  ->  59|61|0.0|70.1|15106230|1486135.61
+# on the sample; the statistics are read after the walk has imported its one comic (one
+# copy, no amounts), so two figures are one higher.
 STATISTICS_FIGURES = {
-    "Comics": "59",
-    "Copies": "61",
+    "Comics": "60",
+    "Copies": "62",
     "Paid": "$0.00",
     "Cover prices": "$70.10",
     "Near-mint value": "$15,106,230.00",
