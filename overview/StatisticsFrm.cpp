@@ -147,8 +147,12 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
         totals_[i] = new QLabel(fraTotals);
         totals_[i]->setObjectName(QLatin1String(names[i]));
         totals_[i]->setFont(designFont(12, true));
-        totals_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        caption->setBuddy(totals_[i]);
+        // A stop of Tab, where a screen reader reads its name: caption and figure. The caption
+        // is no buddy of it, which a reader would say again.
+        totals_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+        totals_[i]->setFocusPolicy(Qt::StrongFocus);
+        totals_[i]->setAccessibleName(captions_[i]);
         totalsLayout->addWidget(caption, 0, i);
         totalsLayout->addWidget(totals_[i], 1, i);
         totalsLayout->setColumnStretch(i, 1);
