@@ -57,6 +57,8 @@ QValueAxis* valueAxis(const QString& title, const char* format, double largest) 
 }
 
 // Comics and current value side by side for each group, each series on an axis of its own.
+constexpr int LabelMargins = 8;
+
 QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bool horizontal) {
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -109,6 +111,20 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
     QValueAxis* comicsAxis = valueAxis(StatisticsFrm::tr("Comics"), "%.0f", mostComics);
     QValueAxis* valueAxisOf = valueAxis(StatisticsFrm::tr("Current value"), "$%.0f", mostValue);
     if (horizontal) {
+        // The chart hides or cuts short the names that do not fit their bars' height, as on
+        // a small screen at a large scale: they are then written smaller.
+        const QFont labels = categories->labelsFont();
+        QObject::connect(chart, &QChart::plotAreaChanged, categories,
+                         [categories, labels, rows = names.size()](const QRectF& area) {
+                             const int room =
+                                 int(area.height() / double(std::max<qsizetype>(rows, 1)));
+                             QFont font = labels;
+                             // A name takes its line and the text item's margins.
+                             if (QFontMetrics(labels).height() + LabelMargins > room)
+                                 font.setPixelSize(std::max(6, (room - LabelMargins) * 5 / 6));
+                             if (font != categories->labelsFont())
+                                 categories->setLabelsFont(font);
+                         });
         chart->addAxis(categories, Qt::AlignLeft);
         chart->addAxis(comicsAxis, Qt::AlignBottom);
         chart->addAxis(valueAxisOf, Qt::AlignTop);

@@ -18,6 +18,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -194,6 +195,7 @@ private slots:
     void saveChart_data();
     void saveChart();
     void saveChartRefused();
+    void publishersNamedInASmallWindow();
     void statisticsUnreadable();
 };
 
@@ -520,6 +522,28 @@ void TestOverview::saveChartRefused() {
     QVERIFY(!window->saveChart(StatisticsFrm::ByGrade, path));
     QCOMPARE(f.log.messages().size(), 1);
     QVERIFY(f.log.lastText().contains("chart.png"));
+}
+
+// On a small screen at a large scale every publisher is still named, in smaller letters,
+// where the chart would leave only "...".
+void TestOverview::publishersNamedInASmallWindow() {
+    MainFrmFixture f;
+    StatisticsFrm* window = openStatistics(f);
+    window->resize(900, 560);
+    auto* view = test::child<QChartView>(window, "chartPublisher");
+    QTRY_VERIFY(view->height() <= 400);
+    QStringList shown;
+    QTRY_VERIFY2(([&] {
+                     shown.clear();
+                     for (const QGraphicsItem* item : view->scene()->items())
+                         if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+                             shown << text->toPlainText();
+                     return shown.contains(QStringLiteral("Les Humanoïdes Associés"));
+                 }()),
+                 qPrintable(shown.join(", ")));
+    for (const char* name : {"Marvel", "DC", "Image", "Dark Horse", "Gold Key", "Epic",
+                             "Archie Series", "Charlton", "Eclipse", "Harvey", "Dargaud", "Other"})
+        QVERIFY2(shown.contains(QString::fromUtf8(name)), name);
 }
 
 void TestOverview::statisticsUnreadable() {
