@@ -1,13 +1,13 @@
 #include "app/CommandLine.h"
 
-#include "data/CollectionCheck.h"
-#include "data/ComicImport.h"
-#include "data/CsvExport.h"
-#include "data/JetImport.h"
-#include "data/Locations.h"
-#include "data/Schema.h"
-#include "data/SortOrders.h"
-#include "data/Sqlite.h"
+#include "data/collection/CollectionCheck.h"
+#include "data/collection/Locations.h"
+#include "data/collection/Schema.h"
+#include "data/collection/SortOrders.h"
+#include "data/engine/Sqlite.h"
+#include "data/transfer/ComicImport.h"
+#include "data/transfer/CsvExport.h"
+#include "data/transfer/JetImport.h"
 #include "widgets/CoverImage.h"
 
 #include <QCommandLineParser>

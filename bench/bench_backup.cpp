@@ -2,7 +2,7 @@
 // (the copy flushed to the disk, as the backup is) and against the engine's online backup
 // with no check of the copy.
 #include "bench/Collection.h"
-#include "data/Backup.h"
+#include "data/upkeep/Backup.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // Browsing 10,000 comics that all have covers in the Cover window, checking and setting a
 // cover, and what each cover adds to the collection file.
 #include "bench/Collection.h"
-#include "data/Covers.h"
-#include "data/RecordSource.h"
-#include "data/Schema.h"
-#include "data/Sqlite.h"
+#include "data/collection/Covers.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/Schema.h"
+#include "data/engine/Sqlite.h"
 #include "side_windows/CoverFrm.h"
 #include "widgets/CoverImage.h"
 #include "widgets/CoverView.h"

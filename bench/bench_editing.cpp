@@ -1,7 +1,7 @@
 // Saving, adding and deleting a comic, undoing a deletion and a quick find, through the main window
 // on a collection of a million comics, each beside the raw SQLite statement doing the same.
 #include "bench/Collection.h"
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
 #include "main_window/MainFrm.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Converting a collection kept in an older Access format (Jet 4, ACE 2007), in rows (comics
 // and aliases) a second.
-#include "data/Columns.h"
-#include "data/JetImport.h"
+#include "data/collection/Columns.h"
+#include "data/transfer/JetImport.h"
 
 #include <QDir>
 #include <QFile>

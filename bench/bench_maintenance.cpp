@@ -2,8 +2,9 @@
 // a bare VACUUM INTO of the same file in the same run: the check of the copy, the flush
 // and the rename are what it costs on top.
 #include "bench/Collection.h"
-#include "data/Maintenance.h"
-#include "data/Sqlite.h"
+#include "data/collection/Locations.h"
+#include "data/engine/Sqlite.h"
+#include "data/upkeep/Maintenance.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The collection list and the statistics on a generated collection of a million comics,
 // each beside the same reads straight through SQLite.
 #include "bench/Collection.h"
-#include "data/CollectionListModel.h"
-#include "data/RecordSource.h"
-#include "data/Sqlite.h"
-#include "data/Statistics.h"
+#include "data/collection/CollectionListModel.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/Statistics.h"
+#include "data/engine/Sqlite.h"
 #include "overview/CollectionListFrm.h"
 #include "overview/StatisticsFrm.h"
 

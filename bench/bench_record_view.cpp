@@ -1,10 +1,10 @@
 // Opening the collection and moving through it, each beside the same work done straight
 // through SQLite, on a generated collection of a million comics.
 #include "bench/Collection.h"
-#include "data/Columns.h"
-#include "data/RecordSource.h"
-#include "data/SortOrders.h"
-#include "data/Sqlite.h"
+#include "data/collection/Columns.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SortOrders.h"
+#include "data/engine/Sqlite.h"
 
 #include <QCoreApplication>
 

@@ -2,12 +2,12 @@
 // at a million comics, as the window runs it: the longest gap between two ticks of a 10 ms
 // timer on that thread, beside the operation's own time.
 #include "bench/Collection.h"
-#include "data/Collection.h"
-#include "data/Columns.h"
-#include "data/DamageCheck.h"
-#include "data/Maintenance.h"
-#include "data/ProgramDirectory.h"
-#include "data/Schema.h"
+#include "data/collection/Collection.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Schema.h"
+#include "data/files/ProgramDirectory.h"
+#include "data/upkeep/DamageCheck.h"
+#include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "overview/StatisticsFrm.h"
 #include "transfer/ImportFrm.h"

@@ -2,12 +2,12 @@
 // engine's built-in one on the same query, and the results grid opened on about a
 // hundred thousand matches.
 #include "bench/Collection.h"
-#include "data/Collection.h"
-#include "data/Columns.h"
-#include "data/Locations.h"
-#include "data/ProgramDirectory.h"
-#include "data/RecordSource.h"
-#include "data/SearchField.h"
+#include "data/collection/Collection.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SearchField.h"
+#include "data/files/ProgramDirectory.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 

@@ -2,12 +2,12 @@
 // in title order; the import reads that file into an empty collection, in one transaction.
 // Resident memory is reported beside the time, so run each alone (see RESULTS.md).
 #include "bench/Collection.h"
-#include "data/Collection.h"
-#include "data/ComicImport.h"
-#include "data/CsvExport.h"
-#include "data/RecordSource.h"
-#include "data/Schema.h"
-#include "data/Sqlite.h"
+#include "data/collection/Collection.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/Schema.h"
+#include "data/engine/Sqlite.h"
+#include "data/transfer/ComicImport.h"
+#include "data/transfer/CsvExport.h"
 
 #include <QFile>
 #include <QFileInfo>

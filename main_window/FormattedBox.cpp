@@ -1,6 +1,6 @@
 #include "main_window/FormattedBox.h"
 
-#include "data/Formats.h"
+#include "data/collection/Formats.h"
 
 #include <QFocusEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Columns.h"
+#include "data/collection/Columns.h"
 
 #include <QLineEdit>
 #include <QVariant>

@@ -1,11 +1,11 @@
 #include "main_window/MainFrm.h"
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 
-#include "data/Columns.h"
-#include "data/History.h"
-#include "data/SearchField.h"
-#include "data/SortOrders.h"
+#include "data/collection/Columns.h"
+#include "data/collection/History.h"
+#include "data/collection/SearchField.h"
+#include "data/collection/SortOrders.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
 #include "widgets/DataControl.h"

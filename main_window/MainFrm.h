@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/Collection.h"
-#include "data/Covers.h"
-#include "data/RecordSource.h"
-#include "data/SortOrders.h"
+#include "data/collection/Collection.h"
+#include "data/collection/Covers.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SortOrders.h"
 
 #include <QMainWindow>
 #include <QPointer>

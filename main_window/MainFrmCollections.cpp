@@ -2,8 +2,8 @@
 // closes on one collection (asking about a pending edit first) and opens on another.
 #include "main_window/MainFrm.h"
 
-#include "data/Locations.h"
-#include "data/Schema.h"
+#include "data/collection/Locations.h"
+#include "data/collection/Schema.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"

@@ -2,9 +2,9 @@
 // its other changes on Save, and shown in the Cover window as the collection is browsed.
 #include "main_window/MainFrm.h"
 
-#include "data/History.h"
-#include "data/Locations.h"
-#include "data/RecordSource.h"
+#include "data/collection/History.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
 #include "side_windows/CoverFrm.h"
 #include "widgets/CoverImage.h"
 #include "widgets/CoverView.h"

@@ -1,9 +1,9 @@
 // Browse and edit modes: New, Edit, Save and Delete, and closing with an edit pending.
 #include "main_window/MainFrm.h"
 
-#include "data/Formats.h"
-#include "data/History.h"
-#include "data/WriteAccess.h"
+#include "data/collection/Formats.h"
+#include "data/collection/History.h"
+#include "data/files/WriteAccess.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
 #include "widgets/DataControl.h"

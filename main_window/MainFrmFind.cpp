@@ -1,8 +1,8 @@
 // Quick find: the first comic, in the order shown, at or after the typed value.
 #include "main_window/MainFrm.h"
 
-#include "data/RecordSource.h"
-#include "data/SearchField.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SearchField.h"
 #include "widgets/ComboBox.h"
 
 #include <QKeyEvent>

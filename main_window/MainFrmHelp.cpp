@@ -1,6 +1,6 @@
 // The Help menu: the user's guide and the About window.
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 #include "main_window/MainFrm.h"
 
 #include "side_windows/AboutFrm.h"

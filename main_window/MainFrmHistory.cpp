@@ -1,9 +1,9 @@
 // Undo and Redo of the changes made in this run, Cancel Edit, and Back Up Collection.
 #include "main_window/MainFrm.h"
 
-#include "data/Backup.h"
-#include "data/Columns.h"
-#include "data/History.h"
+#include "data/collection/Columns.h"
+#include "data/collection/History.h"
+#include "data/upkeep/Backup.h"
 #include "widgets/DataControl.h"
 #include "widgets/FileChooser.h"
 #include "widgets/Messages.h"

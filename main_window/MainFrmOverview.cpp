@@ -2,7 +2,7 @@
 // window, one of each at a time.
 #include "main_window/MainFrm.h"
 
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
 #include "overview/CollectionListFrm.h"
 #include "overview/StatisticsFrm.h"
 #include "widgets/Messages.h"

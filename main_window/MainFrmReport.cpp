@@ -1,9 +1,9 @@
 // The collection report and the choice of printer.
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 #include "main_window/MainFrm.h"
 
-#include "data/Columns.h"
+#include "data/collection/Columns.h"
 #include "side_windows/ReportEngine.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"

@@ -1,8 +1,8 @@
 // The orders of the Sort menu and the Quick Sort options, kept in step.
 #include "main_window/MainFrm.h"
 
-#include "data/RecordSource.h"
-#include "data/SortOrders.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SortOrders.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // Comics in from a CSV file and out to one, in the window's current order.
-#include "data/ComicImport.h"
-#include "data/RecordSource.h"
-#include "data/Schema.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/Schema.h"
+#include "data/transfer/ComicImport.h"
 #include "main_window/MainFrm.h"
 #include "transfer/TransferCommands.h"
 #include "widgets/Messages.h"

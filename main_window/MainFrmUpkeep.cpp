@@ -1,8 +1,8 @@
 // File > Compact Database and File > Repair Database.
 #include "main_window/MainFrm.h"
 
-#include "data/DamageCheck.h"
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
+#include "data/upkeep/DamageCheck.h"
 #include "upkeep/CompactFrm.h"
 #include "upkeep/RepairFrm.h"
 #include "widgets/Messages.h"

@@ -1,9 +1,9 @@
 // The current value estimated from the near-mint value and the condition grade.
 #include "main_window/MainFrm.h"
 
-#include "data/Columns.h"
-#include "data/Formats.h"
-#include "data/Grades.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Formats.h"
+#include "data/collection/Grades.h"
 #include "main_window/FormattedBox.h"
 #include "widgets/ComboBox.h"
 

@@ -1,11 +1,11 @@
 #include "overview/CollectionListFrm.h"
 
-#include "data/Collection.h"
-#include "data/CollectionListModel.h"
-#include "data/Columns.h"
-#include "data/Locations.h"
-#include "data/RecordSource.h"
-#include "data/SortOrders.h"
+#include "data/collection/Collection.h"
+#include "data/collection/CollectionListModel.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SortOrders.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
 

@@ -1,6 +1,6 @@
 #include "overview/StatisticsFrm.h"
 
-#include "data/Formats.h"
+#include "data/collection/Formats.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"
 

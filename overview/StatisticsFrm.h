@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BackgroundTask.h"
-#include "data/Statistics.h"
+#include "data/collection/Statistics.h"
+#include "data/engine/BackgroundTask.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "search/ResultsFrm.h"
 
-#include "data/Columns.h"
-#include "data/Locations.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
 #include "search/ResultsRecordSource.h"
 #include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"

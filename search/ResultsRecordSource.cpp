@@ -1,7 +1,7 @@
 #include "search/ResultsRecordSource.h"
 
-#include "data/SearchField.h"
-#include "data/Sqlite.h"
+#include "data/collection/SearchField.h"
+#include "data/engine/Sqlite.h"
 
 namespace pulpora {
 

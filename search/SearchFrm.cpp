@@ -1,7 +1,7 @@
 #include "search/SearchFrm.h"
 
-#include "data/Dialect.h"
-#include "data/SearchField.h"
+#include "data/collection/SearchField.h"
+#include "data/engine/Dialect.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 #include "widgets/ComboBox.h"

@@ -1,6 +1,6 @@
 #include "side_windows/AboutFrm.h"
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 #include "widgets/Ui.h"
 
 #include <QDir>

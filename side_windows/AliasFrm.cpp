@@ -1,6 +1,6 @@
 #include "side_windows/AliasFrm.h"
 
-#include "data/Columns.h"
+#include "data/collection/Columns.h"
 #include "transfer/TransferCommands.h"
 #include "widgets/DataControl.h"
 #include "widgets/Ui.h"

@@ -1,7 +1,7 @@
 #include "side_windows/CoverFrm.h"
 
-#include "data/Locations.h"
-#include "data/RecordSource.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
 

@@ -1,9 +1,9 @@
 #include "side_windows/ReportEngine.h"
 
-#include "data/Columns.h"
-#include "data/Covers.h"
-#include "data/Formats.h"
-#include "data/Sqlite.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Covers.h"
+#include "data/collection/Formats.h"
+#include "data/engine/Sqlite.h"
 #include "side_windows/ReportTemplate.h"
 #include "widgets/Ui.h"
 

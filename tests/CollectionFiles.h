@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Sqlite.h"
+#include "data/engine/Sqlite.h"
 
 #include <QList>
 #include <QString>

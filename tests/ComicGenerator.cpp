@@ -1,7 +1,7 @@
 #include "tests/ComicGenerator.h"
 
-#include "data/Columns.h"
-#include "data/Sqlite.h"
+#include "data/collection/Columns.h"
+#include "data/engine/Sqlite.h"
 
 #include <QDate>
 

@@ -1,11 +1,11 @@
 #include "tests/TestSupport.h"
 
-#include "data/Columns.h"
-#include "data/DamageCheck.h"
-#include "data/FaultPoint.h"
-#include "data/Locations.h"
-#include "data/ProgramDirectory.h"
-#include "data/Schema.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/collection/Schema.h"
+#include "data/engine/FaultPoint.h"
+#include "data/files/ProgramDirectory.h"
+#include "data/upkeep/DamageCheck.h"
 #include "tests/CollectionFiles.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Collection.h"
-#include "data/Sqlite.h"
+#include "data/collection/Collection.h"
+#include "data/engine/Sqlite.h"
 #include "widgets/Messages.h"
 
 #include <QList>

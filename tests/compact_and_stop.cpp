@@ -1,6 +1,6 @@
 // Compacts a collection and kills itself at the named point of the work, as a power cut
 // or a crash would stop the program: compact_and_stop <collection> <work file> <point>.
-#include "data/Maintenance.h"
+#include "data/upkeep/Maintenance.h"
 
 #include <QString>
 

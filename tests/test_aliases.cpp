@@ -1,7 +1,7 @@
 // The character aliases window: its grid on the alias list, rows added, changed and
 // deleted in the file, and a comic pending in the main window left alone.
-#include "data/RecordSource.h"
-#include "data/Sqlite.h"
+#include "data/collection/RecordSource.h"
+#include "data/engine/Sqlite.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/AliasFrm.h"
 #include "tests/GridSupport.h"

@@ -1,9 +1,9 @@
 // Long work on a worker thread: its result, its failure and its cancelling reach the thread
 // that started it; its reports do not pile up; Cancel ends a statement that would run on;
 // the progress box shows late and closes only when the work has stopped.
-#include "data/BackgroundTask.h"
-#include "data/Failure.h"
-#include "data/Sqlite.h"
+#include "data/engine/BackgroundTask.h"
+#include "data/engine/Failure.h"
+#include "data/engine/Sqlite.h"
 #include "widgets/TaskProgress.h"
 
 #include <QProgressDialog>

@@ -1,8 +1,8 @@
 // Backing up the collection: a consistent copy even with changes pending in the write-ahead
 // log, a failure that leaves no partial file, cancelling, and the File menu's command.
-#include "data/Backup.h"
-#include "data/FaultPoint.h"
-#include "data/PartFiles.h"
+#include "data/engine/FaultPoint.h"
+#include "data/files/PartFiles.h"
+#include "data/upkeep/Backup.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"

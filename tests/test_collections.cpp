@@ -3,11 +3,11 @@
 // collections, the question before an import into the sample, and the upkeep of a
 // collection kept outside the program's folder.
 #include "app/Startup.h"
-#include "data/Columns.h"
-#include "data/Locations.h"
-#include "data/Maintenance.h"
-#include "data/RecordSource.h"
-#include "data/Schema.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/Schema.h"
+#include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"

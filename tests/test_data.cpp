@@ -1,13 +1,13 @@
 // The collection's shared rules: where files are found, the pattern dialect, the
 // formats, the search names and the schema.
-#include "data/Columns.h"
-#include "data/Dialect.h"
-#include "data/Formats.h"
-#include "data/ProgramDirectory.h"
-#include "data/Schema.h"
-#include "data/SearchField.h"
-#include "data/SortOrders.h"
-#include "data/WriteAccess.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Formats.h"
+#include "data/collection/Schema.h"
+#include "data/collection/SearchField.h"
+#include "data/collection/SortOrders.h"
+#include "data/engine/Dialect.h"
+#include "data/files/ProgramDirectory.h"
+#include "data/files/WriteAccess.h"
 #include "tests/CollectionFiles.h"
 #include "tests/TestSupport.h"
 

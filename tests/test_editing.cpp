@@ -1,6 +1,6 @@
 // Browse and edit modes of the main window: New, Edit, Save and Delete, what a save can
 // meet, closing with an edit pending, and the current value estimate.
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
 #include "main_window/FormattedBox.h"
 #include "tests/MainFrmFixture.h"
 #include "widgets/DataControl.h"

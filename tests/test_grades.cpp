@@ -1,6 +1,6 @@
 // Conditions as collectors write them, read as one of the nine grades.
-#include "data/Columns.h"
-#include "data/Grades.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Grades.h"
 
 #include <QTest>
 

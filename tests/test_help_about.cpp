@@ -1,7 +1,7 @@
 // The user's guide: its window opened from the Help menu and F1, every link of the
 // guide, a guide that is missing; and the About window.
-#include "data/Locations.h"
-#include "data/ProgramDirectory.h"
+#include "data/collection/Locations.h"
+#include "data/files/ProgramDirectory.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/HelpFrm.h"

@@ -1,8 +1,8 @@
 // Undo and Redo of every kind of change, in the main window and in the grids; a step
 // refused once another program changed its row; Cancel Edit.
-#include "data/ComicImport.h"
-#include "data/History.h"
-#include "data/RecordSource.h"
+#include "data/collection/History.h"
+#include "data/collection/RecordSource.h"
+#include "data/transfer/ComicImport.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 #include "side_windows/AliasFrm.h"

@@ -1,9 +1,10 @@
 // Collection files made to carry code: SQL after the end of a stored definition, a trigger
 // or view under the program's own name, a call that hands the engine a pointer. Whatever
 // the program does with such a file, none of it runs.
-#include "data/ComicImport.h"
-#include "data/Maintenance.h"
-#include "data/Schema.h"
+#include "data/collection/Locations.h"
+#include "data/collection/Schema.h"
+#include "data/transfer/ComicImport.h"
+#include "data/upkeep/Maintenance.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"

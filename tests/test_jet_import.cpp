@@ -1,9 +1,9 @@
 // A collection kept in an older Access format (Jet or ACE): the question at start-up, the
 // conversion of every field, the kept original, and the files that cannot be converted.
 #include "app/Startup.h"
-#include "data/Columns.h"
-#include "data/Formats.h"
-#include "data/JetImport.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Formats.h"
+#include "data/transfer/JetImport.h"
 #include "main_window/MainFrm.h"
 #include "tests/TestSupport.h"
 #include "widgets/Ui.h"

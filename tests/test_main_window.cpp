@@ -1,8 +1,8 @@
 // The main window at start-up: its controls and their states, the navigation buttons,
 // what browsing shows and tells a screen reader, and a collection that cannot be opened.
 #include "app/Startup.h"
-#include "data/Columns.h"
-#include "data/SortOrders.h"
+#include "data/collection/Columns.h"
+#include "data/collection/SortOrders.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"

@@ -1,7 +1,8 @@
 // Compaction and repair of collection files: what they keep, what they refuse, and that a
 // collection survives the process dying half-way.
-#include "data/Columns.h"
-#include "data/Maintenance.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/upkeep/Maintenance.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"

@@ -1,7 +1,7 @@
 // The dynaset: rows in the source's order, moves, edits, additions, deletions, finds,
 // and writes the file refuses.
-#include "data/RecordModel.h"
-#include "data/RecordSource.h"
+#include "data/collection/RecordModel.h"
+#include "data/collection/RecordSource.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"

@@ -1,6 +1,6 @@
 // The collection report: the shipped template printed to PDF and read back, the report
 // engine's refusals, and the report and printer commands of the main window.
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/ReportEngine.h"
 #include "side_windows/ReportTemplate.h"

@@ -2,11 +2,12 @@
 // every field kept, a newer one refused untouched, a failed upgrade leaving the file as it
 // was, and every file the program writes recording its version.
 #include "app/Startup.h"
-#include "data/Columns.h"
-#include "data/JetImport.h"
-#include "data/Maintenance.h"
-#include "data/Schema.h"
-#include "data/SortOrders.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/collection/Schema.h"
+#include "data/collection/SortOrders.h"
+#include "data/transfer/JetImport.h"
+#include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"

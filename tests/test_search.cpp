@@ -1,8 +1,8 @@
 // The advanced search and its results grid: the query a search runs, the window flow,
 // and the grid's columns, formats, writes and refusals.
-#include "data/Locations.h"
-#include "data/RecordSource.h"
-#include "data/Sqlite.h"
+#include "data/collection/Locations.h"
+#include "data/collection/RecordSource.h"
+#include "data/engine/Sqlite.h"
 #include "main_window/MainFrm.h"
 #include "search/ResultsRecordSource.h"
 #include "search/SearchFrm.h"

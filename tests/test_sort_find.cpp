@@ -1,6 +1,6 @@
 // The Sort menu and the Quick Sort options kept in step, and quick find in the order shown.
-#include "data/RecordSource.h"
-#include "data/SortOrders.h"
+#include "data/collection/RecordSource.h"
+#include "data/collection/SortOrders.h"
 #include "tests/MainFrmFixture.h"
 #include "widgets/DataControl.h"
 

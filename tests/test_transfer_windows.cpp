@@ -1,8 +1,8 @@
 // The windows of import and export: the column mapping window with its preview, progress
 // and Cancel; the import's summary; File > Import and Export Comics in the main window;
 // the results window's and the aliases window's Export and Import.
-#include "data/Csv.h"
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
+#include "data/transfer/Csv.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 #include "side_windows/AliasFrm.h"

@@ -1,9 +1,10 @@
 // File > Compact Database and File > Repair Database: their windows, Cancel, the work
 // with the main window closed, and the main window coming back after success or failure.
 #include "app/Startup.h"
-#include "data/Columns.h"
-#include "data/DamageCheck.h"
-#include "data/Maintenance.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Locations.h"
+#include "data/upkeep/DamageCheck.h"
+#include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"

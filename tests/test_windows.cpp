@@ -1,8 +1,8 @@
 // What every window of the program owes the collector wherever it opens: an access key for
 // each item of its menus and dialogs, and a place whole on the screen.
 #include "app/Startup.h"
-#include "data/ComicImport.h"
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
+#include "data/transfer/ComicImport.h"
 #include "search/ResultsFrm.h"
 #include "search/ResultsRecordSource.h"
 #include "side_windows/HelpFrm.h"

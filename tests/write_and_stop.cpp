@@ -5,13 +5,13 @@
 // "export.csv" beside it and convert converts a collection in an older format. With
 // PULPORA_STOP_AT set, the process dies at that point of the write, as a power cut or a
 // crash would stop it.
-#include "data/Backup.h"
-#include "data/Collection.h"
-#include "data/ComicImport.h"
-#include "data/CsvExport.h"
-#include "data/History.h"
-#include "data/JetImport.h"
-#include "data/RecordSource.h"
+#include "data/collection/Collection.h"
+#include "data/collection/History.h"
+#include "data/collection/RecordSource.h"
+#include "data/transfer/ComicImport.h"
+#include "data/transfer/CsvExport.h"
+#include "data/transfer/JetImport.h"
+#include "data/upkeep/Backup.h"
 
 #include <QDir>
 #include <QFileInfo>

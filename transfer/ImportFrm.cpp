@@ -1,9 +1,9 @@
 #include "transfer/ImportFrm.h"
 
-#include "data/Collection.h"
+#include "data/collection/Collection.h"
 
-#include "data/Formats.h"
-#include "data/Sqlite.h"
+#include "data/collection/Formats.h"
+#include "data/engine/Sqlite.h"
 #include "widgets/ComboBox.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BackgroundTask.h"
-#include "data/ComicImport.h"
+#include "data/engine/BackgroundTask.h"
+#include "data/transfer/ComicImport.h"
 
 #include <QDialog>
 

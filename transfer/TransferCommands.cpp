@@ -1,8 +1,8 @@
 #include "transfer/TransferCommands.h"
 
-#include "data/Collection.h"
-#include "data/CsvExport.h"
-#include "data/Sqlite.h"
+#include "data/collection/Collection.h"
+#include "data/engine/Sqlite.h"
+#include "data/transfer/CsvExport.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
 #include "widgets/FileChooser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ComicImport.h"
+#include "data/transfer/ComicImport.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,9 +1,9 @@
 #include "upkeep/RepairFrm.h"
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 
-#include "data/Columns.h"
-#include "data/Maintenance.h"
+#include "data/collection/Columns.h"
+#include "data/upkeep/Maintenance.h"
 
 namespace pulpora {
 

@@ -1,8 +1,8 @@
 #include "upkeep/UpkeepWindow.h"
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 
-#include "data/Maintenance.h"
+#include "data/upkeep/Maintenance.h"
 #include "widgets/Messages.h"
 #include "widgets/TaskProgress.h"
 #include "widgets/Ui.h"

@@ -1,6 +1,6 @@
 #include "widgets/CoverImage.h"
 
-#include "data/RegularFile.h"
+#include "data/files/RegularFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Failure.h"
+#include "data/engine/Failure.h"
 
-#include "data/Covers.h"
+#include "data/collection/Covers.h"
 
 #include <QByteArray>
 #include <QImage>

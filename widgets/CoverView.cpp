@@ -1,6 +1,6 @@
 #include "widgets/CoverView.h"
 
-#include "data/RecordSource.h"
+#include "data/collection/RecordSource.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Covers.h"
+#include "data/collection/Covers.h"
 
 #include <QImage>
 #include <QWidget>

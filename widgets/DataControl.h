@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/RecordModel.h"
-#include "data/RecordSource.h"
+#include "data/collection/RecordModel.h"
+#include "data/collection/RecordSource.h"
 
 #include <QList>
 #include <QWidget>

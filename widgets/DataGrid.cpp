@@ -1,11 +1,11 @@
 #include "widgets/DataGrid.h"
 
-#include "data/Locations.h"
+#include "data/collection/Locations.h"
 
-#include "data/Collection.h"
-#include "data/Columns.h"
-#include "data/Formats.h"
-#include "data/Sqlite.h"
+#include "data/collection/Collection.h"
+#include "data/collection/Columns.h"
+#include "data/collection/Formats.h"
+#include "data/engine/Sqlite.h"
 #include "widgets/DataControl.h"
 #include "widgets/Messages.h"
 #include "widgets/Ui.h"

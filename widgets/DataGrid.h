@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVariantList>
 
-#include "data/Sqlite.h"
+#include "data/engine/Sqlite.h"
 
 class QLineEdit;
 class QPushButton;

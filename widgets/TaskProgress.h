@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/BackgroundTask.h"
+#include "data/engine/BackgroundTask.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // CSV files as collectors' spreadsheets write them, or any bytes at all: the format is found,
 // every record before any fault of the text read and converted for import without fault,
 // and the records written again read back the same.
-#include "data/ComicImport.h"
-#include "data/Csv.h"
+#include "data/transfer/ComicImport.h"
+#include "data/transfer/Csv.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Any file found under the collection's name: it is told apart without a crash, the words
 // name it, and the file and its folder are left as they were.
-#include "data/CollectionCheck.h"
+#include "data/collection/CollectionCheck.h"
 
 #include <QDir>
 #include <QFile>

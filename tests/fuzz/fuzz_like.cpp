@@ -1,7 +1,7 @@
 // The pattern dialect takes whatever the user types into a search: any bytes, split at
 // the first newline into a pattern and a value, must match, not match or be refused with
 // a reason that marks part of the pattern, without failing.
-#include "data/Dialect.h"
+#include "data/engine/Dialect.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // A repair reads a damaged collection file page by page: whatever its bytes, the reader
 // must find what rows it can without reading outside the file or failing otherwise.
-#include "data/PageScan.h"
-#include "data/Sqlite.h"
+#include "data/engine/PageScan.h"
+#include "data/engine/Sqlite.h"
 
 #include <QTemporaryFile>
 

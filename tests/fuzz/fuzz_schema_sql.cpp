@@ -1,7 +1,7 @@
 // A definition stored in a collection file is made again by repair and upgrade: whatever
 // its text, at most the one object it defines is made, and nothing else of it runs.
-#include "data/Schema.h"
-#include "data/Sqlite.h"
+#include "data/collection/Schema.h"
+#include "data/engine/Sqlite.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Dates, amounts, numbers and grades typed into the boxes and grids: any text is either a
 // value or a reason, an accepted value shows again as the same value, and a grade is one of
 // the nine.
-#include "data/Formats.h"
-#include "data/Grades.h"
+#include "data/collection/Formats.h"
+#include "data/collection/Grades.h"
 
 #include <QString>
 

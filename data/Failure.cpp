@@ -1,8 +1,0 @@
-#include "data/Failure.h"
-
-namespace pulpora {
-
-Failure::Failure(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
-} // namespace pulpora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+namespace pulpora {
+
+// The collection the program works on: the one named at start-up or opened since, else
+// the one beside the program.
+QString collectionPath();
+// Empty goes back to the one beside the program.
+void setCollectionPath(const QString& path);
+
+// Where a collection lives when none is beside the program: the user's own data folder.
+QString userCollectionPath();
+// The collection beside the program where there is one (as the first releases kept it),
+// else the user's, which may not exist yet.
+QString defaultCollectionPath();
+
+// The work file of compaction and repair, beside the collection.
+inline constexpr const char* WorkFileName = "TEMP.MDB";
+QString workFileBeside(const QString& collection);
+
+// A file that comes with the program (the report template, the guide): beside the program,
+// or in the folder an installation puts them in. Where it is in neither, the path beside
+// the program, so that a message names where it belongs.
+QString programDataFile(const QString& name);
+
+// The program's licence: the copyright file of an installation's documentation, else the
+// LICENSE that the build puts beside the program.
+QString licenceFile();
+
+// Where the program keeps what it remembers between runs, whatever the program's name in
+// a test: the recent collections, window sizes and columns.
+QSettings programSettings();
+
+// The collections opened lately that are still there, newest first, as remembered between
+// runs.
+QStringList recentCollections();
+void rememberCollection(const QString& path);
+
+} // namespace pulpora

@@ -1,0 +1,160 @@
+#include "data/collection/SortOrders.h"
+
+#include "data/engine/Sqlite.h"
+
+#include <QCoreApplication>
+
+namespace pulpora {
+
+namespace {
+
+constexpr std::array<SortOrder, 12> orders{{
+    {"ByComic",
+     "mnuSortComic",
+     QT_TRANSLATE_NOOP("SortOrder", "Comic &Title"),
+     {"Comic", "Issue", "ID"},
+     0,
+     QT_TRANSLATE_NOOP("SortOrder", "Comic"),
+     1},
+    {"ByPublisher",
+     "mnuSortPublisher",
+     QT_TRANSLATE_NOOP("SortOrder", "&Publisher"),
+     {"Publisher", "Comic", "Issue", "ID"},
+     1,
+     QT_TRANSLATE_NOOP("SortOrder", "Publisher"),
+     1},
+    {"BySeries",
+     "mnuSortSeries",
+     QT_TRANSLATE_NOOP("SortOrder", "&Series Title"),
+     {"Series Title", "Part", "Comic", "Issue", "ID"},
+     2,
+     QT_TRANSLATE_NOOP("SortOrder", "Series Title"),
+     1},
+    {"ByDate",
+     "mnuSortDate",
+     QT_TRANSLATE_NOOP("SortOrder", "Issue &Date"),
+     {"Date", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByInker",
+     "mnuSortInker",
+     QT_TRANSLATE_NOOP("SortOrder", "&Inked By"),
+     {"Inker", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByPenciler",
+     "mnuSortPenciler",
+     QT_TRANSLATE_NOOP("SortOrder", "&Penciled By"),
+     {"Penciler", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByWriter",
+     "mnuSortWriter",
+     QT_TRANSLATE_NOOP("SortOrder", "&Written By"),
+     {"Story", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByCondition",
+     "mnuSortCondition",
+     QT_TRANSLATE_NOOP("SortOrder", "&Condition"),
+     {"Condition", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByCoverPrice",
+     "mnuSortCoverPrice",
+     QT_TRANSLATE_NOOP("SortOrder", "Cover &Price"),
+     {"Cover Price", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByMintValue",
+     "mnuSortMintValue",
+     QT_TRANSLATE_NOOP("SortOrder", "&Mint Value"),
+     {"Mint Value", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByCurrentValue",
+     "mnuSortCurrentValue",
+     QT_TRANSLATE_NOOP("SortOrder", "Current &Value"),
+     {"Current Value", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     1},
+    {"ByPurchasePrice",
+     "mnuSortPurchasePrice",
+     QT_TRANSLATE_NOOP("SortOrder", "P&urchase Price"),
+     {"Purchase Price", "Comic", "Issue", "ID"},
+     -1,
+     nullptr,
+     3},
+}};
+
+} // namespace
+
+std::span<const SortOrder> sortOrders() {
+    return orders;
+}
+
+const SortOrder* findSortOrder(QStringView source) {
+    for (const SortOrder& order : orders)
+        if (source == QLatin1String(order.source))
+            return &order;
+    return nullptr;
+}
+
+const SortOrder* quickSortOrder(int slot) {
+    for (const SortOrder& order : orders)
+        if (order.quickSortSlot == slot)
+            return &order;
+    return nullptr;
+}
+
+QStringList orderColumns(const SortOrder& order) {
+    QStringList columns;
+    for (const char* column : order.columns)
+        if (column != nullptr)
+            columns << QString::fromLatin1(column);
+    return columns;
+}
+
+QString sortCaption(const SortOrder& order) {
+    return QCoreApplication::translate("SortOrder", order.caption);
+}
+
+QString quickSortCaption(const SortOrder& order) {
+    return order.quickSortCaption != nullptr
+               ? QCoreApplication::translate("SortOrder", order.quickSortCaption)
+               : QString();
+}
+
+namespace {
+QString quotedColumns(const SortOrder& order) {
+    QStringList quoted;
+    for (const QString& column : orderColumns(order))
+        quoted << quoteIdentifier(column);
+    return quoted.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString sortIndexName(const SortOrder& order) {
+    return QStringLiteral("COMICS ") + QString::fromLatin1(order.source);
+}
+
+QString sortOrderIndexSql(const SortOrder& order) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON COMICS (%2);\n")
+        .arg(quoteIdentifier(sortIndexName(order)), quotedColumns(order));
+}
+
+QString sortOrderSql(const SortOrder& order) {
+    return sortOrderIndexSql(order) +
+           QStringLiteral("CREATE VIEW IF NOT EXISTS %1 AS SELECT * FROM COMICS ORDER BY %2;\n")
+               .arg(quoteIdentifier(QString::fromLatin1(order.source)), quotedColumns(order));
+}
+
+} // namespace pulpora

@@ -1,0 +1,706 @@
+#include "data/transfer/ComicImport.h"
+
+#include "data/collection/Formats.h"
+#include "data/collection/SortOrders.h"
+#include "data/engine/FaultPoint.h"
+#include "data/engine/Sqlite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <sqlite3.h>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ComicImport)
+};
+
+// Every column of COMICS in the file's order: the twenty, then the purchase price.
+const QStringList& allColumns() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const ColumnInfo& c : comicColumns())
+            list << QLatin1String(c.name);
+        list << QLatin1String(PurchasePriceColumn);
+        return list;
+    }();
+    return names;
+}
+
+// A column's place in allColumns() and its kind, by its exact name.
+const QHash<QString, std::pair<qsizetype, ColumnKind>>& columnPlaces() {
+    static const QHash<QString, std::pair<qsizetype, ColumnKind>> places = [] {
+        QHash<QString, std::pair<qsizetype, ColumnKind>> map;
+        for (qsizetype i = 0; i < allColumns().size(); ++i)
+            map.insert(allColumns()[i], {i, columnKind(allColumns()[i])});
+        return map;
+    }();
+    return places;
+}
+
+QString normalized(const QString& header) {
+    QString key;
+    for (const QChar c : header)
+        if (c.isLetterOrNumber())
+            key += c.toCaseFolded();
+    return key;
+}
+
+// Names collectors give their columns, as normalized() leaves them.
+const QHash<QString, QString>& commonNames() {
+    static const QHash<QString, QString> names = [] {
+        const QList<std::pair<const char*, QStringList>> table{
+            {"ID", {"id"}},
+            {"Comic", {"title", "comic", "comictitle", "series"}},
+            {"Publisher", {"publisher", "pub"}},
+            {"Issue", {"issue", "no", "number", "issueno", "issuenumber", "num", "nr"}},
+            {"Edition", {"edition", "printing"}},
+            {"Date", {"date", "coverdate", "year", "releasedate", "published"}},
+            {"Characters", {"characters", "character"}},
+            {"Note", {"notes", "note", "comments", "comment", "remarks"}},
+            {"Copies", {"copies", "qty", "quantity"}},
+            {"Series Title", {"seriestitle", "storyarc", "arc"}},
+            {"Part", {"part"}},
+            {"Of Part", {"ofpart", "parts"}},
+            {"Condition", {"grade", "condition"}},
+            {"Cover Price", {"coverprice", "price"}},
+            {"Mint Value", {"nearmintvalue", "mintvalue", "nearmint", "nmvalue"}},
+            {"Current Value", {"value", "currentvalue", "guidevalue"}},
+            {"Inker", {"inker", "inks", "inkedby"}},
+            {"Penciler", {"artist", "penciller", "pencils", "penciler", "penciledby"}},
+            {"Story", {"writer", "story", "writtenby", "script"}},
+            {"Checker", {"checker"}},
+            {"Purchase Price",
+             {"paid", "cost", "costbasis", "purchaseprice", "pricepaid", "boughtfor",
+              "amountpaid"}},
+        };
+        QHash<QString, QString> map;
+        for (const auto& [column, keys] : table)
+            for (const QString& key : keys)
+                map.insert(key, QLatin1String(column));
+        return map;
+    }();
+    return names;
+}
+
+// Digits with a decimal comma and points or spaces between thousands, made into the
+// program's own notation.
+QString fromDecimalComma(QString t) {
+    static const QRegularExpression pointGroups(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (pointGroups.match(t).hasMatch()) {
+        t.remove(QLatin1Char('.'));
+    }
+    return t;
+}
+
+// Digits with at most four decimals after a point, as the program's own export writes an
+// amount; nullopt for anything else.
+std::optional<qint64> plainAmountUnits(QStringView t) {
+    qint64 whole = 0;
+    qsizetype i = 0;
+    const bool negative = t.startsWith(u'-');
+    if (negative)
+        ++i;
+    const qsizetype digitsFrom = i;
+    for (; i < t.size() && t[i].isDigit(); ++i) {
+        whole = whole * 10 + t[i].digitValue();
+        if (i - digitsFrom > 13)
+            return std::nullopt;
+    }
+    if (i == digitsFrom)
+        return std::nullopt;
+    qint64 frac = 0;
+    int places = 0;
+    if (i < t.size() && t[i] == u'.') {
+        for (++i; i < t.size() && t[i].isDigit() && places < 4; ++i, ++places)
+            frac = frac * 10 + t[i].digitValue();
+    }
+    if (i != t.size())
+        return std::nullopt;
+    while (places++ < 4)
+        frac *= 10;
+    const qint64 units = whole * AmountScale + frac;
+    return negative ? -units : units;
+}
+
+Parsed importAmount(const QString& text, bool decimalComma) {
+    if (!decimalComma)
+        if (const auto units = plainAmountUnits(text))
+            return {QVariant(amountFromUnits(*units)), {}};
+    QString t = text.trimmed();
+    for (const QChar symbol : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥')})
+        t.remove(symbol);
+    for (const char* code : {"USD", "EUR", "GBP", "CAD"})
+        t.remove(QLatin1String(code), Qt::CaseInsensitive);
+    t.remove(QChar(0x00A0)).remove(QChar(0x202F)).remove(QLatin1Char(' '));
+    if (decimalComma)
+        t = fromDecimalComma(t);
+    const Parsed parsed = parseAmount(t);
+    if (!parsed.ok())
+        return {QVariant(), Tr::tr("not an amount of money")};
+    return parsed;
+}
+
+Parsed importNumber(const QString& text, bool decimalComma) {
+    QString t = text.trimmed();
+    if (decimalComma)
+        t = fromDecimalComma(t);
+    t.remove(QLatin1Char(','));
+    const Parsed parsed = parseNumber(t);
+    if (!parsed.ok())
+        return {QVariant(), Tr::tr("not a number")};
+    return parsed;
+}
+
+QString headerOf(const QStringList& headers, qsizetype column) {
+    return column < headers.size() ? headers[column] : Tr::tr("Column %1").arg(column + 1);
+}
+
+// A note for each cell of the record just read that held bytes that are not UTF-8.
+QList<ImportNote> replacementNotes(const CsvReader& reader, const QStringList& headers,
+                                   const QStringList& record) {
+    QList<ImportNote> notes;
+    for (const CsvReplacement& r : reader.replacements())
+        notes.append(
+            {reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
+             r.bytes == 1
+                 ? Tr::tr("a byte that is not UTF-8 was replaced with �")
+                 : Tr::tr("%1 bytes that are not UTF-8 were replaced with �").arg(r.bytes)});
+    return notes;
+}
+
+} // namespace
+
+QString commonColumnFor(const QString& header) {
+    const QString key = normalized(header);
+    if (key.isEmpty())
+        return header.trimmed() == QLatin1String("#") ? QStringLiteral("Issue") : QString();
+    return commonNames().value(key);
+}
+
+QList<ColumnTarget> automaticMapping(const QStringList& headers) {
+    QList<ColumnTarget> mapping(headers.size());
+    QStringList taken;
+    auto take = [&](qsizetype i, const QString& column) {
+        if (column.isEmpty() || taken.contains(column))
+            return false;
+        taken << column;
+        mapping[i] = ColumnTarget::to(column);
+        return true;
+    };
+    // "Series" names the comic's title unless another column does, then its story.
+    QList<qsizetype> series;
+    static const QStringList coverNames{"cover", "coverimage", "coverfile",
+                                        "image", "picture",    "scan"};
+    bool coverTaken = false;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (normalized(headers[i]) == QLatin1String("series"))
+            series << i;
+        else if (!coverTaken && coverNames.contains(normalized(headers[i]))) {
+            mapping[i] = {ColumnTarget::CoverFile, {}};
+            coverTaken = true;
+        } else
+            take(i, commonColumnFor(headers[i]));
+    }
+    for (const qsizetype i : series)
+        if (!take(i, QStringLiteral("Comic")))
+            take(i, QStringLiteral("Series Title"));
+    return mapping;
+}
+
+bool looksLikeHeader(const QStringList& firstRecord) {
+    return std::any_of(firstRecord.begin(), firstRecord.end(),
+                       [](const QString& cell) { return !commonColumnFor(cell).isEmpty(); });
+}
+
+QStringList columnHeaders(const QStringList& firstRecord, bool hasHeader) {
+    QStringList headers;
+    for (qsizetype i = 0; i < firstRecord.size(); ++i) {
+        const QString name = hasHeader ? firstRecord[i].trimmed() : QString();
+        headers << (name.isEmpty() ? Tr::tr("Column %1").arg(i + 1) : name);
+    }
+    return headers;
+}
+
+QString ConvertedRow::title() const {
+    const qsizetype i = columns.indexOf(QLatin1String("Comic"));
+    return i >= 0 ? values[i].toString() : QString();
+}
+
+QVariant ConvertedRow::issue() const {
+    const qsizetype i = columns.indexOf(QLatin1String("Issue"));
+    return i >= 0 ? values[i] : QVariant();
+}
+
+ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
+                        const ImportSettings& settings, qint64 row) {
+    ConvertedRow out;
+    const bool decimalComma = settings.format.decimalComma();
+    QStringList noteLines;
+    QString ownNote;
+    auto note = [&](const QString& header, const QString& value, const QString& text) {
+        out.notes.append({row, header, value, text});
+    };
+    auto keepInNote = [&](const QString& header, const QString& value, const QString& why) {
+        noteLines << header + QLatin1String(": ") + value;
+        note(header, value, Tr::tr("%1: kept in the Note").arg(why));
+    };
+    auto set = [&](const QString& column, const QVariant& value, const QString& header,
+                   const QString& cell) {
+        if (out.columns.contains(column)) {
+            keepInNote(header, cell, Tr::tr("%1 is already set by another column").arg(column));
+            return;
+        }
+        out.columns << column;
+        out.values << value;
+    };
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QString& cell = record[i];
+        if (cell.trimmed().isEmpty())
+            continue;
+        const QString header = headerOf(headers, i);
+        const ColumnTarget target =
+            i < settings.mapping.size() ? settings.mapping[i] : ColumnTarget{};
+        if (target.kind == ColumnTarget::Ignore)
+            continue;
+        if (target.kind == ColumnTarget::NoteLine) {
+            noteLines << header + QLatin1String(": ") + cell;
+            continue;
+        }
+        if (target.kind == ColumnTarget::CoverFile) {
+            out.coverFile = cell.trimmed();
+            continue;
+        }
+        const QString& column = target.column;
+        if (column == QLatin1String("Note")) {
+            ownNote = ownNote.isEmpty() ? cell : ownNote + QLatin1Char('\n') + cell;
+            continue;
+        }
+        switch (columnPlaces().value(column, {0, ColumnKind::Text}).second) {
+        case ColumnKind::Id: {
+            const Parsed id = importNumber(cell, false);
+            if (id.ok() && id.value.typeId() == QMetaType::LongLong && id.value.toLongLong() > 0)
+                set(column, id.value, header, cell);
+            else
+                note(header, cell, Tr::tr("not an ID: the comic gets a new one"));
+            break;
+        }
+        case ColumnKind::Number: {
+            if (column == QLatin1String("Issue")) {
+                QString t = cell.trimmed();
+                if (t.startsWith(QLatin1Char('#')))
+                    t = t.mid(1).trimmed();
+                const Parsed issue = importNumber(t, decimalComma);
+                if (issue.ok()) {
+                    set(column, issue.value, header, cell);
+                } else {
+                    out.issueKept = true;
+                    out.keptIssue = cell.trimmed();
+                    noteLines << QLatin1String("Issue: ") + out.keptIssue;
+                    note(header, cell,
+                         Tr::tr("not a number: kept in the Note as \"Issue: %1\"")
+                             .arg(out.keptIssue));
+                }
+                break;
+            }
+            const Parsed number = importNumber(cell, decimalComma);
+            if (number.ok())
+                set(column, number.value, header, cell);
+            else
+                keepInNote(header, cell, number.error);
+            break;
+        }
+        case ColumnKind::Date: {
+            const auto date = readWrittenDate(cell);
+            if (!date) {
+                keepInNote(header, cell, Tr::tr("not a date"));
+                break;
+            }
+            set(column, date->date.toString(Qt::ISODate), header, cell);
+            if (date->precision != DatePrecision::Day) {
+                out.dateCompleted = true;
+                note(header, cell,
+                     date->precision == DatePrecision::Month
+                         ? Tr::tr("a month alone: stored as its first day, %1")
+                               .arg(date->date.toString(Qt::ISODate))
+                         : Tr::tr("a year alone: stored as 1 January, %1")
+                               .arg(date->date.toString(Qt::ISODate)));
+            }
+            break;
+        }
+        case ColumnKind::Money: {
+            const Parsed amount = importAmount(cell, decimalComma);
+            if (amount.ok())
+                set(column, amount.value, header, cell);
+            else
+                keepInNote(header, cell, amount.error);
+            break;
+        }
+        case ColumnKind::Text:
+        case ColumnKind::LongText:
+            set(column, cell, header, cell);
+            break;
+        }
+    }
+    if (!noteLines.isEmpty())
+        ownNote = (ownNote.isEmpty() ? QString() : ownNote + QLatin1Char('\n')) +
+                  noteLines.join(QLatin1Char('\n'));
+    if (!ownNote.isEmpty()) {
+        out.columns << QStringLiteral("Note");
+        out.values << ownNote;
+    }
+    return out;
+}
+
+ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncoding> encoding) {
+    ImportSettings settings;
+    settings.format = detectCsvFormat(path);
+    settings.format.encoding = encoding.value_or(settings.format.encoding);
+    const QList<QStringList> first = readCsvRecords(path, settings.format, 1);
+    const QStringList record = first.isEmpty() ? QStringList() : first.first();
+    settings.format.hasHeader = looksLikeHeader(record);
+    const QStringList headers = columnHeaders(record, settings.format.hasHeader);
+    settings.mapping =
+        settings.format.hasHeader ? automaticMapping(headers) : QList<ColumnTarget>(headers.size());
+    return settings;
+}
+
+namespace {
+
+// The comic already in the collection that a row names by its title and issue.
+class DuplicateFinder {
+public:
+    DuplicateFinder(const Database& db)
+        : lastBefore_(db.scalar("SELECT IFNULL(MAX(ID), 0) FROM COMICS").toLongLong()),
+          find_(db.prepare("SELECT ID, Note FROM COMICS WHERE Comic = ? AND Issue IS ? "
+                           "AND ID <= ? ORDER BY ID")) {}
+
+    qint64 lastBefore() const { return lastBefore_; }
+
+    qint64 find(const ConvertedRow& row) {
+        const QString title = row.title();
+        if (lastBefore_ == 0 || title.isEmpty())
+            return 0;
+        find_.reset();
+        find_.bind(1, title);
+        find_.bind(2, row.issue());
+        find_.bind(3, lastBefore_);
+        const QString keptLine = QLatin1String("Issue: ") + row.keptIssue;
+        while (find_.step()) {
+            if (row.keptIssue.isEmpty() || find_.value(1)
+                                               .toString()
+                                               .split(QLatin1Char('\n'))
+                                               .contains(keptLine, Qt::CaseInsensitive))
+                return find_.int64(0);
+        }
+        return 0;
+    }
+
+private:
+    qint64 lastBefore_;
+    Statement find_;
+};
+
+// For a large import, the indexes of the sort orders that no duplicate check reads are
+// dropped, and made again from the program's own definitions once the rows are in:
+// building an index from sorted rows is many times faster than adding a million rows to it
+// one by one. An index of the file's own stays as it is, for nothing the file holds is run.
+// Both happen inside the import's transaction, so a cancel puts them back as they were.
+class DeferredIndexes {
+public:
+    DeferredIndexes(const Database& db, bool defer, bool keepTitleIndex) : db_(db) {
+        if (!defer)
+            return;
+        for (const SortOrder& order : sortOrders()) {
+            if (keepTitleIndex && orderColumns(order).constFirst() == QLatin1String("Comic"))
+                continue;
+            if (!hasSchemaObject(db, "index", sortIndexName(order)))
+                continue;
+            db.exec(QStringLiteral("DROP INDEX %1")
+                        .arg(quoteIdentifier(sortIndexName(order)))
+                        .toStdString());
+            orders_ << &order;
+        }
+    }
+
+    // Makes each index again, reporting after each one; false when cancelled.
+    bool rebuild(const std::function<bool()>& carryOn) {
+        for (const SortOrder* order : orders_) {
+            db_.exec(sortOrderIndexSql(*order).toStdString());
+            if (!carryOn())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const Database& db_;
+    QList<const SortOrder*> orders_;
+};
+
+// A larger page cache for the import's connection while the rows go in. The indexes are
+// built with the usual one: the engine's sorter is faster in smaller runs.
+class ImportCache {
+public:
+    explicit ImportCache(const Database& db)
+        : db_(db), previous_(db.scalar("PRAGMA cache_size").toLongLong()) {
+        db.exec("PRAGMA cache_size = -65536");
+    }
+    ~ImportCache() {
+        try {
+            restore();
+        } catch (const DbError&) { // the connection keeps the larger cache: harmless
+        }
+    }
+    void restore() {
+        db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous_).toStdString());
+    }
+    ImportCache(const ImportCache&) = delete;
+    ImportCache& operator=(const ImportCache&) = delete;
+
+private:
+    const Database& db_;
+    qint64 previous_;
+};
+
+// A row's comic as the summary names it: "Batman #1", or the title alone without an issue.
+QString comicNamed(const ConvertedRow& row) {
+    const QString issue = row.keptIssue.isEmpty() ? row.issue().toString() : row.keptIssue;
+    return issue.isEmpty() ? row.title() : Tr::tr("%1 #%2").arg(row.title(), issue);
+}
+
+QString insertSql() {
+    QStringList names;
+    QStringList marks;
+    for (const QString& c : allColumns()) {
+        names << quoteIdentifier(c);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO COMICS (%1) VALUES (%2)")
+        .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+namespace {
+
+ImportSummary importRows(const Database& db, const QString& path, const ImportSettings& settings,
+                         const ImportProgress& progress) {
+    const bool titleMapped =
+        std::any_of(settings.mapping.begin(), settings.mapping.end(), [](const ColumnTarget& t) {
+            return t.kind == ColumnTarget::Column && t.column == QLatin1String("Comic");
+        });
+    if (!titleMapped)
+        throw CsvError(Tr::tr("No column of %1 is matched to the title (Comic).")
+                           .arg(QDir::toNativeSeparators(path)));
+
+    ImportSummary summary;
+    const qint64 total =
+        countCsvRecords(path, settings.format) - (settings.format.hasHeader ? 1 : 0);
+    CsvReader reader(path, settings.format);
+    QStringList record;
+    QStringList headers;
+    if (settings.format.hasHeader && reader.next(record)) {
+        headers = columnHeaders(record, true);
+        summary.notes += replacementNotes(reader, headers, record);
+    } else
+        headers = columnHeaders(QStringList(settings.mapping.size()), false);
+
+    ImportCache cache(db);
+    faultPoint("import.before");
+    Transaction transaction(db);
+    DuplicateFinder duplicates(db);
+    const qint64 comicsBefore = db.scalar("SELECT COUNT(*) FROM COMICS").toLongLong();
+    const bool checksDuplicates =
+        duplicates.lastBefore() > 0 && settings.duplicates != DuplicateChoice::Add;
+    DeferredIndexes indexes(db, total >= 10000 && total * 4 >= comicsBefore, checksDuplicates);
+    Statement insert = db.prepare(insertSql().toStdString());
+    const QStringList& columns = allColumns();
+    const QDir folder = QFileInfo(path).absoluteDir();
+    // The cover a row names, read and stored in the same transaction; one that cannot be
+    // read is noted with why, and the comic comes in without it.
+    const auto takeCover = [&](const ConvertedRow& converted, qint64 id, qint64 row) {
+        if (converted.coverFile.isEmpty())
+            return;
+        QString why = Tr::tr("covers are not read by this import");
+        const std::optional<Cover> cover =
+            settings.readCover ? settings.readCover(folder.filePath(converted.coverFile), why)
+                               : std::nullopt;
+        if (!cover) {
+            summary.notes.append({row, QLatin1String(CoverColumnHeader), converted.coverFile,
+                                  Tr::tr("no cover was set: %1").arg(why)});
+            return;
+        }
+        setCover(db, id, *cover);
+        ++summary.coversSet;
+    };
+    QVariantList values(columns.size());
+    qint64 done = 0;
+    while (reader.next(record)) {
+        ++done;
+        if (progress && done % 1000 == 0 && !progress(std::min(done, total), total)) {
+            summary = {};
+            summary.cancelled = true;
+            return summary;
+        }
+        if (std::all_of(record.begin(), record.end(),
+                        [](const QString& c) { return c.trimmed().isEmpty(); }))
+            continue;
+        ++summary.rows;
+        const qint64 row = reader.recordsRead();
+        ConvertedRow converted = convertRow(headers, record, settings, row);
+        converted.notes = replacementNotes(reader, headers, record) + converted.notes;
+        if (converted.title().isEmpty())
+            converted.notes.append({row, {}, {}, Tr::tr("no title")});
+        const qint64 existing =
+            settings.duplicates == DuplicateChoice::Add ? 0 : duplicates.find(converted);
+        if (existing != 0 && settings.duplicates == DuplicateChoice::Skip) {
+            ++summary.skipped;
+            summary.notes.append(
+                {row,
+                 {},
+                 comicNamed(converted),
+                 Tr::tr("skipped: the collection already holds this title and issue (ID %1)")
+                     .arg(existing)});
+            continue;
+        }
+        summary.issuesKept += converted.issueKept ? 1 : 0;
+        summary.datesCompleted += converted.dateCompleted ? 1 : 0;
+        summary.notes += converted.notes;
+        if (existing != 0) {
+            const qsizetype idAt = converted.columns.indexOf(QLatin1String("ID"));
+            if (idAt >= 0) {
+                converted.columns.removeAt(idAt);
+                converted.values.removeAt(idAt);
+            }
+            QStringList names;
+            QStringList assignments;
+            for (const QString& c : converted.columns) {
+                names << quoteIdentifier(c);
+                assignments << quoteIdentifier(c) + QLatin1String(" = ?");
+            }
+            Statement before = db.prepare(QStringLiteral("SELECT %1 FROM COMICS WHERE ID = ?")
+                                              .arg(names.join(u','))
+                                              .toStdString());
+            before.bind(1, existing);
+            History::Previous previous{existing, converted.columns, {}};
+            if (before.step())
+                for (int i = 0; i < before.columnCount(); ++i)
+                    previous.values << before.value(i);
+            Statement update = db.prepare(QStringLiteral("UPDATE COMICS SET %1 WHERE ID = ?")
+                                              .arg(assignments.join(u','))
+                                              .toStdString());
+            update.bindAll(converted.values);
+            update.bind(static_cast<int>(converted.values.size()) + 1, existing);
+            update.step();
+            summary.updatedRows << previous;
+            ++summary.updated;
+            summary.notes.append(
+                {row,
+                 {},
+                 comicNamed(converted),
+                 Tr::tr("updated: the collection's comic of this title and issue (ID %1)")
+                     .arg(existing)});
+            takeCover(converted, existing, row);
+            continue;
+        }
+        values.fill(QVariant());
+        for (qsizetype i = 0; i < converted.columns.size(); ++i)
+            values[columnPlaces().value(converted.columns[i]).first] = converted.values[i];
+        // The file's own ID is kept where it is free and was never the collection's; one
+        // an earlier row of the file took makes the insert fail, and it gets a new one.
+        if (values[0].isValid() && values[0].toLongLong() <= duplicates.lastBefore())
+            values[0] = QVariant();
+        insert.reset();
+        insert.bindAll(values);
+        try {
+            insert.step();
+        } catch (const DbError& e) {
+            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !values[0].isValid())
+                throw;
+            insert.reset();
+            values[0] = QVariant();
+            insert.bindAll(values);
+            insert.step();
+        }
+        summary.addedIds << db.lastInsertId();
+        ++summary.added;
+        takeCover(converted, summary.addedIds.last(), row);
+    }
+    const auto carryOn = [&] { return !progress || progress(total, total); };
+    cache.restore();
+    if (!indexes.rebuild(carryOn) || !carryOn()) {
+        summary = {};
+        summary.cancelled = true;
+        return summary;
+    }
+    // Made from the rows as they are stored, before anyone else may change them.
+    if (settings.undoable && (summary.added > 0 || summary.updated > 0))
+        summary.undoStep = History::importStep(db, QLatin1String(ComicsTable),
+                                               duplicates.lastBefore(), summary.updatedRows);
+    faultPoint("import.uncommitted");
+    transaction.commit();
+    faultPoint("import.committed");
+    return summary;
+}
+
+} // namespace
+
+ImportSummary importComics(const Database& db, const QString& path, const ImportSettings& settings,
+                           const ImportProgress& progress) {
+    try {
+        return importRows(db, path, settings, progress);
+    } catch (const DbError&) {
+        // A commit that failed half-written (a full disk) leaves its journal to be played
+        // back at the next read: read now, so that the file is as it was at once.
+        try {
+            db.scalar("SELECT COUNT(*) FROM sqlite_master");
+        } catch (const DbError&) { // the file stays safe behind its journal
+        }
+        throw;
+    }
+}
+
+void saveImportNotes(const QList<ImportNote>& notes, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CsvError(Tr::tr("The file %1 cannot be written: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString text = csvRecord({Tr::tr("Row"), Tr::tr("Column"), Tr::tr("Value"), Tr::tr("Note")});
+    for (const ImportNote& n : notes)
+        text += csvRecord({QString::number(n.row), n.column, n.value, n.note});
+    file.write(text.toUtf8());
+    if (!file.commit())
+        throw CsvError(Tr::tr("The file %1 cannot be written: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+QString summaryText(const ImportSummary& summary) {
+    if (summary.cancelled)
+        return Tr::tr("The import was cancelled: the collection is as it was.");
+    QStringList lines;
+    lines << Tr::tr("Rows read: %1").arg(summary.rows) << Tr::tr("Added: %1").arg(summary.added)
+          << Tr::tr("Updated: %1").arg(summary.updated)
+          << Tr::tr("Skipped, already in the collection: %1").arg(summary.skipped);
+    if (summary.issuesKept > 0)
+        lines
+            << Tr::tr("Issues that are not numbers, kept in the Note: %1").arg(summary.issuesKept);
+    if (summary.datesCompleted > 0)
+        lines << Tr::tr("Dates of a month or a year alone, stored as its first day: %1")
+                     .arg(summary.datesCompleted);
+    if (summary.coversSet > 0)
+        lines << Tr::tr("Covers set: %1").arg(summary.coversSet);
+    lines << Tr::tr("Notes on rows and cells: %1").arg(summary.notes.size());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace pulpora

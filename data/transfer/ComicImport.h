@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/collection/History.h"
+
+#include "data/collection/Columns.h"
+#include "data/collection/Covers.h"
+#include "data/transfer/Csv.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace pulpora {
+
+class Database;
+
+// Where a column of the file goes: a column of the collection, a "Header: value" line of
+// the Note (the choice for a column no common name matched), the comic's cover (a path to
+// an image file, relative to the file's folder), or nowhere.
+struct ColumnTarget {
+    enum Kind { Column, NoteLine, Ignore, CoverFile };
+    Kind kind = NoteLine;
+    QString column; // for Column: its name in COMICS (ID included)
+
+    static ColumnTarget to(const QString& name) { return {Column, name}; }
+    bool operator==(const ColumnTarget&) const = default;
+};
+
+// The collection's column a header commonly names ("Issue #", "Qty", "Guide Value"),
+// ignoring letter case, spaces and punctuation; empty for none.
+QString commonColumnFor(const QString& header);
+// Each header's target: a common name takes its column, the first such header winning; any
+// other is kept in the Note.
+QList<ColumnTarget> automaticMapping(const QStringList& headers);
+// A first record that names at least one column is taken for a header.
+bool looksLikeHeader(const QStringList& firstRecord);
+// The headers of a file's columns: its first record, or "Column 1"... when it has none.
+QStringList columnHeaders(const QStringList& firstRecord, bool hasHeader);
+
+enum class DuplicateChoice { Skip, Add, Update };
+
+// Something about one row of the file worth telling the collector.
+struct ImportNote {
+    qint64 row = 0; // the row in the file as a spreadsheet numbers it (the header is row 1)
+    QString column; // the file's header, or empty for the whole row
+    QString value;  // the cell as the file holds it
+    QString note;
+};
+
+// One row as it will be stored: a value for each column of COMICS that it sets.
+struct ConvertedRow {
+    QStringList columns;
+    QVariantList values; // in storage form: dates as ISO text, amounts rounded
+    QList<ImportNote> notes;
+    bool issueKept = false;     // an issue that is not a number went to the Note
+    bool dateCompleted = false; // a month or year alone was given a day
+    QString title() const;
+    QVariant issue() const;
+    QString keptIssue; // the issue text when it went to the Note
+    QString coverFile; // the cell of the cover's column, as the file holds it
+};
+
+// Reads an image file as a comic's cover; nothing, with why, when it is not one. Images are
+// the windows' business, so whoever imports hands the reader in.
+using CoverReader = std::function<std::optional<Cover>(const QString& path, QString& why)>;
+
+struct ImportSettings {
+    CsvFormat format;
+    QList<ColumnTarget> mapping; // one per column of the file
+    DuplicateChoice duplicates = DuplicateChoice::Skip;
+    CoverReader readCover; // without one, a cover column is noted, not read
+    bool undoable = false; // the summary carries the step that takes the import back
+};
+
+// Turns one record of the file into what it will store, noting each cell that cannot be
+// stored as it is; such a cell is kept in the Note, so nothing typed is lost.
+ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
+                        const ImportSettings& settings, qint64 row);
+
+// What an import did. The comics it added and, for those it updated, their rows as they
+// were, so that the whole import can be taken back as one step.
+struct ImportSummary {
+    qint64 rows = 0;
+    qint64 added = 0;
+    qint64 updated = 0;
+    qint64 skipped = 0;
+    qint64 issuesKept = 0;
+    qint64 datesCompleted = 0;
+    qint64 coversSet = 0;
+    bool cancelled = false;
+    QList<ImportNote> notes;
+    QList<qint64> addedIds;
+    QList<History::Previous> updatedRows; // as they were, for the import's undo
+    HistoryStep undoStep;                 // where asked for and anything was added or updated
+};
+
+// Called now and then with the rows read and the rows in the file; false cancels.
+using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// Imports every record of the file into COMICS in one transaction: a cancel or any failure
+// (thrown as DbError or CsvError) leaves the collection as it was. Throws CsvError when no
+// column is mapped to the title.
+ImportSummary importComics(const Database& db, const QString& path, const ImportSettings& settings,
+                           const ImportProgress& progress = {});
+
+// The settings a file gets with nothing chosen: its detected format (its encoding unless one
+// is given), its header when the first record names a column, the automatic mapping and
+// duplicates skipped.
+ImportSettings defaultImportSettings(const QString& path,
+                                     std::optional<CsvEncoding> encoding = std::nullopt);
+
+// The summary's notes as a CSV file (Row, Column, Value, Note).
+void saveImportNotes(const QList<ImportNote>& notes, const QString& path);
+// A line for each count, for the summary window and the command line.
+QString summaryText(const ImportSummary& summary);
+
+} // namespace pulpora

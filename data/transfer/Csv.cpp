@@ -1,0 +1,304 @@
+#include "data/transfer/Csv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "data/files/RegularFile.h"
+
+#include <array>
+
+namespace pulpora {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
+
+constexpr qint64 BlockBytes = 1 << 16;
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unused bytes stay as
+// Latin-1 reads them, so no byte of the file is lost.
+constexpr std::array<char16_t, 32> cp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// The text of UTF-8 bytes and how many of them are not UTF-8: Qt reads each such byte as one
+// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement.
+QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
+    QString text = QString::fromUtf8(bytes);
+    replaced = text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
+    return text;
+}
+
+void openForReading(QFile& file, const QString& path) {
+    if (!QFileInfo::exists(path))
+        throw CsvError(Tr::tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+    if (const QString why = openRegularFile(file, path); !why.isEmpty())
+        throw CsvError(
+            Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+// A quote closed only this many line breaks on, in a field this many times the longest
+// before it, is taken for a stray one: a Note of a few lines is far shorter, while a quote
+// that swallows the rows after it grows with each of them.
+constexpr qsizetype StrayQuoteLineBreaks = 100;
+constexpr qsizetype StrayQuoteLength = 16;
+
+} // namespace
+
+CsvFormat detectCsvFormat(const QString& path) {
+    CsvFormat format;
+    {
+        QFile file;
+        openForReading(file, path);
+        format.bom = file.peek(3) == "\xEF\xBB\xBF";
+        qint64 characters = 0; // of two or more bytes
+        qint64 replaced = 0;
+        QByteArray bytes;
+        while (!file.atEnd()) {
+            bytes += file.read(BlockBytes);
+            // No UTF-8 character holds an ASCII byte, so none is cut short before one, nor
+            // more than three bytes before the block's end.
+            qsizetype whole = bytes.size();
+            while (!file.atEnd() && whole > bytes.size() - 3 && whole > 0 &&
+                   static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
+                --whole;
+            qsizetype invalid = 0;
+            const QString text = fromUtf8(QByteArrayView(bytes).first(whole), invalid);
+            characters +=
+                std::count_if(text.begin(), text.end(),
+                              [](QChar c) { return c.unicode() >= 0x80 && !c.isLowSurrogate(); }) -
+                invalid;
+            replaced += invalid;
+            bytes.remove(0, whole);
+        }
+        format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
+                                                                      : CsvEncoding::Windows1252;
+    }
+    // The separator that splits the first records into the same number of fields, the most.
+    int best = -1;
+    for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
+        CsvFormat trial = format;
+        trial.separator = candidate;
+        QString fault; // the records before it tell the separator as well
+        const QList<QStringList> records = readCsvRecords(path, trial, 20, &fault);
+        if (records.isEmpty() || records.first().size() < 2)
+            continue;
+        const qsizetype width = records.first().size();
+        const auto same = std::count_if(records.begin(), records.end(),
+                                        [&](const QStringList& r) { return r.size() == width; });
+        const int score = static_cast<int>(same * 1000 + width);
+        if (score > best) {
+            best = score;
+            format.separator = candidate;
+        }
+    }
+    return format;
+}
+
+CsvReader::CsvReader(const QString& path, const CsvFormat& format) : path_(path), format_(format) {
+    openForReading(file_, path);
+}
+
+bool CsvReader::fill() {
+    if (atEnd_)
+        return false;
+    buffer_ = file_.read(BlockBytes);
+    pos_ = 0;
+    atEnd_ = buffer_.isEmpty();
+    if (!started_ && format_.encoding == CsvEncoding::Utf8 && buffer_.startsWith("\xEF\xBB\xBF"))
+        pos_ = 3; // the mark is no part of the first field
+    started_ = true;
+    return !atEnd_;
+}
+
+// Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
+// the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
+// holds, so none is cut short.
+void CsvReader::endField(QByteArray& field, QStringList& fields) {
+    longest_ = std::max(longest_, field.size());
+    if (!decode_) {
+        fields.append(QString());
+    } else if (format_.encoding == CsvEncoding::Windows1252) {
+        fields.append(fromWindows1252(field));
+    } else {
+        qsizetype replaced = 0;
+        fields.append(fromUtf8(field, replaced));
+        if (replaced > 0)
+            replacements_.append({fields.size() - 1, replaced});
+    }
+    field.clear();
+}
+
+void CsvReader::fail(const QString& what) const {
+    throw CsvError(
+        Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path_), what));
+}
+
+bool CsvReader::next(QStringList& fields) {
+    fields.clear();
+    replacements_.clear();
+    QByteArray field;
+    bool quoted = false;     // inside a quoted part of the field
+    bool anything = false;   // the record has a character, so it is no blank line
+    bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
+    qsizetype quotedBreaks = 0;
+    const char sep = format_.separator.toLatin1();
+    const auto place = [&] {
+        return Tr::tr("row %1, column %2").arg(records_ + 1).arg(fields.size() + 1);
+    };
+    const auto append = [&](char c) {
+        field += c;
+        if (field.size() <= MaxCsvFieldBytes)
+            return;
+        if (quoted && quotedBreaks > StrayQuoteLineBreaks)
+            fail(Tr::tr("the quote that opens the field at %1 is not closed within %2 lines and "
+                        "1 MB, so that field would take in the rows after it. Add the closing "
+                        "quote where the field ends, or remove the stray one.")
+                     .arg(place())
+                     .arg(quotedBreaks));
+        fail(Tr::tr("the field at %1 holds more than 1 MB, far more than any cell of a comic.")
+                 .arg(place()));
+    };
+    for (;;) {
+        if (pos_ >= buffer_.size()) {
+            if (!fill())
+                break;
+            if (pos_ >= buffer_.size())
+                continue;
+        }
+        const char c = buffer_.at(pos_++);
+        if (afterQuote) {
+            afterQuote = false;
+            if (c == '"') {
+                append(c);
+                continue;
+            }
+            quoted = false;
+            if (quotedBreaks > StrayQuoteLineBreaks &&
+                field.size() > StrayQuoteLength * std::max<qsizetype>(longest_, 1))
+                fail(Tr::tr("the quote that opens the field at %1 is closed only %2 lines "
+                            "further on, so that field would take in the rows between. Add the "
+                            "closing quote where the field ends, or remove the stray one.")
+                         .arg(place())
+                         .arg(quotedBreaks));
+        }
+        if (quoted) {
+            if (c == '"') {
+                afterQuote = true;
+                continue;
+            }
+            if (c == '\r' || (c == '\n' && !field.endsWith('\r')))
+                ++quotedBreaks;
+            append(c);
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            if (c == '\r') {
+                // Peek past the line feed of a CRLF so the next record starts on its line.
+                if (pos_ >= buffer_.size())
+                    fill();
+                if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n')
+                    ++pos_;
+            }
+            if (!anything) {
+                continue;
+            }
+            endField(field, fields);
+            ++records_;
+            return true;
+        }
+        anything = true;
+        if (c == sep) {
+            endField(field, fields);
+        } else if (c == '"' && field.isEmpty()) {
+            quoted = true;
+            quotedBreaks = 0;
+        } else {
+            append(c);
+        }
+    }
+    if (quoted && !afterQuote)
+        fail(Tr::tr("the quote that opens the field at %1 is never closed, so that field would "
+                    "take in the rest of the file. Add the closing quote where the field ends, "
+                    "or remove the stray one.")
+                 .arg(place()));
+    if (!anything)
+        return false;
+    endField(field, fields);
+    ++records_;
+    return true;
+}
+
+qint64 countCsvRecords(const QString& path, const CsvFormat& format) {
+    CsvReader reader(path, format);
+    reader.decode_ = false;
+    QStringList fields;
+    while (reader.next(fields)) {
+    }
+    return reader.records_;
+}
+
+QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit,
+                                  QString* fault) {
+    CsvReader reader(path, format);
+    QList<QStringList> records;
+    QStringList fields;
+    try {
+        while (records.size() < limit && reader.next(fields))
+            records.append(fields);
+    } catch (const CsvError& e) {
+        if (fault == nullptr)
+            throw;
+        *fault = e.message();
+    }
+    return records;
+}
+
+QString csvField(const QString& text, QChar separator) {
+    bool needsQuotes = false;
+    for (const QChar c : text) {
+        if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r')) {
+            needsQuotes = true;
+            break;
+        }
+    }
+    if (!needsQuotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvRecord(const QStringList& fields, QChar separator) {
+    QString record;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += separator;
+        record += csvField(fields[i], separator);
+    }
+    return record + QLatin1String("\r\n");
+}
+
+QString separatorName(QChar separator) {
+    if (separator == QLatin1Char(';'))
+        return Tr::tr("Semicolon");
+    if (separator == QLatin1Char('\t'))
+        return Tr::tr("Tab");
+    return Tr::tr("Comma");
+}
+
+} // namespace pulpora
