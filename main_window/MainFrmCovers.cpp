@@ -26,8 +26,6 @@ namespace pulpora {
 
 namespace {
 
-const QString FolderKey = QStringLiteral("Covers/lastFolder");
-
 QString notChanged() {
     return MainFrm::tr("\n\nThe comic's cover was not changed.");
 }
@@ -38,13 +36,13 @@ void MainFrm::onSetCover() {
     if (records().editMode() == RecordSource::EditMode::None)
         return;
     FileRequest request{FileRequest::Open, tr("Set Cover"),
-                        programSettings().value(FolderKey, QDir::homePath()).toString(),
+                        programSettings().value(setting::CoverFolder, QDir::homePath()).toString(),
                         tr("Images (*.jpg *.jpeg *.png *.webp);;All files (*)")};
     request.imagePreview = true;
     const QString path = chooseFile(this, request);
     if (path.isEmpty())
         return;
-    programSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    programSettings().setValue(setting::CoverFolder, QFileInfo(path).absolutePath());
     try {
         setPendingCover(coverFromFile(path));
     } catch (const CoverError& error) {

@@ -76,10 +76,6 @@ void placeBeside(QWidget* window, const QWidget* main) {
         window->move(frame.left() - window->width() - 1, frame.top());
 }
 
-// Kept for the user, under the program's name.
-const QString GeometryKey = QStringLiteral("CollectionList/geometry");
-const QString ColumnsKey = QStringLiteral("CollectionList/columns");
-
 } // namespace
 
 CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
@@ -191,9 +187,9 @@ CollectionListFrm::~CollectionListFrm() {
 
 void CollectionListFrm::restoreSettings() {
     const QSettings s = programSettings();
-    restoreGeometry(s.value(GeometryKey).toByteArray());
+    restoreGeometry(s.value(setting::CollectionListGeometry).toByteArray());
     QHeaderView* header = grdComics_->horizontalHeader();
-    const QByteArray columns = s.value(ColumnsKey).toByteArray();
+    const QByteArray columns = s.value(setting::CollectionListColumns).toByteArray();
     if (!columns.isEmpty() && header->restoreState(columns) &&
         header->hiddenSectionCount() == header->count()) {
         for (int c = 0; c < header->count(); ++c) // never a list with no column to read
@@ -203,8 +199,8 @@ void CollectionListFrm::restoreSettings() {
 
 void CollectionListFrm::saveSettings() const {
     QSettings s = programSettings();
-    s.setValue(GeometryKey, saveGeometry());
-    s.setValue(ColumnsKey, grdComics_->horizontalHeader()->saveState());
+    s.setValue(setting::CollectionListGeometry, saveGeometry());
+    s.setValue(setting::CollectionListColumns, grdComics_->horizontalHeader()->saveState());
 }
 
 void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {

@@ -16,7 +16,6 @@ namespace pulpora {
 
 namespace {
 
-const QString SizeKey = QStringLiteral("ResultsFrm/size");
 constexpr double DesignWidth = 9990;
 constexpr double DesignHeight = 6630;
 // Where the design places them, in twips, in a window of the design's size.
@@ -68,15 +67,16 @@ ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget
     showFound(query);
     connect(&Data1_->recordSource(), &RecordSource::rowRemoved, this,
             [this, query] { showFound(query); });
-    resize(
-        programSettings().value(SizeKey, QSize(twips(DesignWidth), twips(DesignHeight))).toSize());
+    resize(programSettings()
+               .value(setting::ResultsSize, QSize(twips(DesignWidth), twips(DesignHeight)))
+               .toSize());
     centerOnScreen(this);
     fitOnScreen(this);
     DBGrid1_->setFocus();
 }
 
 ResultsFrm::~ResultsFrm() {
-    programSettings().setValue(SizeKey, size());
+    programSettings().setValue(setting::ResultsSize, size());
 }
 
 // The grid takes what the window gains or loses; the controls below it keep to the bottom.

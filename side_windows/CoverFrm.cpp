@@ -10,12 +10,6 @@
 
 namespace pulpora {
 
-namespace {
-
-const QString SizeKey = QStringLiteral("CoverFrm/size");
-
-} // namespace
-
 CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
     : QWidget(parent, Qt::Window), records_(records) {
     setObjectName(QStringLiteral("CoverFrm"));
@@ -25,12 +19,12 @@ CoverFrm::CoverFrm(RecordSource& records, QWidget* parent)
     view_ = new CoverView(records, this);
     layout->addWidget(view_);
     connect(view_, &CoverView::shown, this, &CoverFrm::updateTitle);
-    resize(programSettings().value(SizeKey, QSize(360, 520)).toSize());
+    resize(programSettings().value(setting::CoverWindowSize, QSize(360, 520)).toSize());
 }
 
 // The size is kept however the window goes: closed, or with the main window.
 CoverFrm::~CoverFrm() {
-    programSettings().setValue(SizeKey, size());
+    programSettings().setValue(setting::CoverWindowSize, size());
 }
 
 void CoverFrm::updateTitle() {
@@ -41,7 +35,7 @@ void CoverFrm::updateTitle() {
 }
 
 void CoverFrm::hideEvent(QHideEvent* event) {
-    programSettings().setValue(SizeKey, size());
+    programSettings().setValue(setting::CoverWindowSize, size());
     QWidget::hideEvent(event);
 }
 

@@ -67,6 +67,7 @@ QList<SchemaStep> withStep(const QString& sql, bool changesTables) {
 class TestSchema : public QObject {
     Q_OBJECT
 private slots:
+    void stepsAreTheSchemaFiles();
     void versionZeroUpgradesInPlace();
     void versionZeroOpensInTheWindow();
     void versionTwoGainsThePurchasePriceOrder();
@@ -80,6 +81,21 @@ private slots:
     void untouchedSampleToldApart_data();
     void untouchedSampleToldApart();
 };
+
+// Every file of schema/ is a step, in the order of the versions their names give.
+void TestSchema::stepsAreTheSchemaFiles() {
+    QList<int> versions;
+    QList<bool> alters;
+    for (const SchemaStep& step : schemaSteps()) {
+        versions << step.version;
+        alters << step.changesTables;
+        QVERIFY(!step.sql.trimmed().isEmpty());
+    }
+    QCOMPARE(versions, (QList<int>{1, 2, 3}));
+    QCOMPARE(alters, (QList<bool>{false, false, false}));
+    QVERIFY(schemaSteps()[1].sql.contains(QLatin1String("CREATE TABLE IF NOT EXISTS Covers")));
+    QCOMPARE(schemaVersion(), 3);
+}
 
 void TestSchema::versionZeroUpgradesInPlace() {
     test::ProgramDir dir;

@@ -79,8 +79,7 @@ QSettings programSettings() {
 }
 
 QStringList recentCollections() {
-    QStringList recent =
-        programSettings().value(QStringLiteral("recentCollections")).toStringList();
+    QStringList recent = programSettings().value(setting::RecentCollections).toStringList();
     // One moved or deleted since is no choice to offer.
     recent.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
     return recent;
@@ -91,7 +90,7 @@ void rememberCollection(const QString& path) {
     const QString entry = absolute(path);
     recent.removeAll(entry);
     recent.prepend(entry);
-    programSettings().setValue(QStringLiteral("recentCollections"), recent.mid(0, RecentCount));
+    programSettings().setValue(setting::RecentCollections, recent.mid(0, RecentCount));
 }
 
 } // namespace pulpora

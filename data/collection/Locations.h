@@ -36,6 +36,18 @@ QString licenceFile();
 // a test: the recent collections, window sizes and columns.
 QSettings programSettings();
 
+// Everything Pulpora remembers between runs, each under its key in programSettings(). Until a
+// value is kept, a window takes the size of its design and the cover chooser opens in the
+// home folder.
+namespace setting {
+inline constexpr char RecentCollections[] = "recentCollections"; // newest first, eight at most
+inline constexpr char CollectionListGeometry[] = "CollectionList/geometry";
+inline constexpr char CollectionListColumns[] = "CollectionList/columns"; // order, widths, shown
+inline constexpr char CoverFolder[] = "Covers/lastFolder"; // of the last cover chosen
+inline constexpr char ResultsSize[] = "ResultsFrm/size";
+inline constexpr char CoverWindowSize[] = "CoverFrm/size";
+} // namespace setting
+
 // The collections opened lately that are still there, newest first, as remembered between
 // runs.
 QStringList recentCollections();

@@ -6,6 +6,7 @@
 #include "data/files/KeptFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -208,12 +209,23 @@ void createStoredObject(const Database& target, const SchemaObject& object) {
     statement.step();
 }
 
+// The steps are the files of schema/, each named by the version it brings the file to
+// ("003-purchase-price-order.sql"), taken in that order; the build puts every one of them
+// in the program. One whose first line is the marker alters tables that hold comics.
 const QList<SchemaStep>& schemaSteps() {
-    static const QList<SchemaStep> steps{
-        {1, resourceText(QStringLiteral(":/sql/schema/001-collection.sql")), false},
-        {2, resourceText(QStringLiteral(":/sql/schema/002-covers.sql")), false},
-        {3, resourceText(QStringLiteral(":/sql/schema/003-purchase-price-order.sql")), false},
-    };
+    static const QList<SchemaStep> steps = [] {
+        QList<SchemaStep> found;
+        const QDir folder(QStringLiteral(":/sql/schema"));
+        for (const QString& name :
+             folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            const int version = name.section(QLatin1Char('-'), 0, 0).toInt();
+            if (version != found.size() + 1)
+                qFatal("schema step %s is out of order", qPrintable(name));
+            const QString sql = resourceText(folder.filePath(name));
+            found << SchemaStep{version, sql, sql.startsWith(QLatin1String(AltersTablesMarker))};
+        }
+        return found;
+    }();
     return steps;
 }
 

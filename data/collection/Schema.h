@@ -20,6 +20,9 @@ struct SchemaStep {
     bool changesTables; // alters existing tables: the file is kept as it was first
 };
 
+// Begins a step that alters existing tables.
+inline constexpr char AltersTablesMarker[] = "-- Alters existing tables.";
+
 // The program's steps, in order; the last one's version is the program's.
 const QList<SchemaStep>& schemaSteps();
 int schemaVersion();
