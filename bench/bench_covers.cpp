@@ -91,10 +91,10 @@ QString collectionWithCovers() {
 
 // The next comic, or the first after the last.
 void moveOn(RecordSource& records) {
-    if (records.AbsolutePosition() + 1 >= records.RecordCount())
-        records.MoveFirst();
+    if (records.absolutePosition() + 1 >= records.recordCount())
+        records.moveFirst();
     else
-        records.MoveNext();
+        records.moveNext();
 }
 
 // One move in the Cover window, to the moment the thumbnail is on the screen; each run
@@ -108,7 +108,7 @@ void BM_CoverWindowMoveThumbnail(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         moveOn(records); // the window shows the thumbnail before this returns
-        if (window.view()->shownId() != records.idAt(records.AbsolutePosition()))
+        if (window.view()->shownId() != records.idAt(records.absolutePosition()))
             state.SkipWithError("the window did not follow");
     }
     state.counters["file_bytes_per_cover"] = growth.fileBytesPerCover;

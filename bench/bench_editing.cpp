@@ -71,7 +71,7 @@ private:
 // Edit, a changed note, Save: the window's whole path, boxes written back included.
 void BM_SaveEditedComic(benchmark::State& state) {
     auto w = bench::windowOnCopy(Comics, "save");
-    w->records().Move(Comics / 2);
+    w->records().move(Comics / 2);
     auto* note = child<QPlainTextEdit>(*w, "Note");
     int n = 0;
     for (auto _ : state) {
@@ -114,7 +114,7 @@ void BM_RawInsertInTransaction(benchmark::State& state) {
 // Delete in the middle of the Comic order, the successor shown.
 void BM_DeleteComic(benchmark::State& state) {
     auto w = bench::windowOnCopy(Comics, "delete");
-    w->records().Move(Comics / 2);
+    w->records().move(Comics / 2);
     for (auto _ : state)
         child<QPushButton>(*w, "btnDelete")->click();
 }
@@ -133,7 +133,7 @@ void BM_RawDeleteInTransaction(benchmark::State& state) {
 // field, at its place among the million, and shown. Only the undo is timed.
 void BM_UndoDelete(benchmark::State& state) {
     auto w = bench::windowOnCopy(Comics, "undo");
-    w->records().Move(Comics / 2);
+    w->records().move(Comics / 2);
     auto* undo = child<QAction>(*w, "mnuEditUndo");
     for (auto _ : state) {
         state.PauseTiming();
@@ -174,7 +174,7 @@ void BM_QuickFindInDateOrder(benchmark::State& state) {
     auto* find = child<QPushButton>(*w, "btnFind");
     const QString value = QLatin1String(findValues[state.range(0)]);
     for (auto _ : state) {
-        w->records().MoveLast();
+        w->records().moveLast();
         criteria->setText(value);
         find->click();
     }

@@ -44,7 +44,7 @@ QString rawRows(const Database& db, const RecordSource& rows, int first) {
     const int start = first - first % 64;
     for (int i = 0; i < 64; ++i)
         read.bind(i + 1,
-                  start + i < rows.RecordCount() ? QVariant(rows.idAt(start + i)) : QVariant());
+                  start + i < rows.recordCount() ? QVariant(rows.idAt(start + i)) : QVariant());
     QString last;
     while (read.step())
         last = read.value(1).toString();
@@ -84,7 +84,7 @@ void ListScroll(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         const QModelIndex at =
-            grid->model()->index(target(int(state.range(0)), step++, rows.RecordCount()), 0);
+            grid->model()->index(target(int(state.range(0)), step++, rows.recordCount()), 0);
         grid->scrollTo(at, QAbstractItemView::PositionAtCenter);
         QApplication::processEvents(); // the scroll bar's move reaches the view
         benchmark::DoNotOptimize(grid->viewport()->grab());
@@ -98,7 +98,7 @@ void ListScrollRaw(benchmark::State& state) {
     int step = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            rawRows(db, rows, target(int(state.range(0)), step++, rows.RecordCount())));
+            rawRows(db, rows, target(int(state.range(0)), step++, rows.recordCount())));
     state.SetLabel(state.range(0) == 0 ? "middle" : "end");
 }
 

@@ -73,14 +73,14 @@ void RequeryRaw(benchmark::State& state) {
 }
 
 // One step forward and the new comic's title, as the navigation button shows it.
-void MoveNext(benchmark::State& state) {
+void moveNext(benchmark::State& state) {
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
     requeryRecordSource(rs, "ByComic");
     for (auto _ : state) {
-        rs.MoveNext();
+        rs.moveNext();
         if (rs.isEOF())
-            rs.MoveFirst();
+            rs.moveFirst();
         benchmark::DoNotOptimize(rs.value(1));
     }
 }
@@ -103,13 +103,13 @@ void MoveNextRaw(benchmark::State& state) {
 }
 
 // Quick find in title order: the first comic at or after a title halfway down the list.
-void FindFirst(benchmark::State& state) {
+void findFirst(benchmark::State& state) {
     RecordSource rs;
     rs.setDatabaseName(bench::collectionFile(Comics));
     requeryRecordSource(rs, "ByComic");
     for (auto _ : state) {
-        rs.MoveFirst();
-        benchmark::DoNotOptimize(rs.FindFirst("Comic >= ?", {"Moon"}));
+        rs.moveFirst();
+        benchmark::DoNotOptimize(rs.findFirst("Comic >= ?", {"Moon"}));
     }
     state.counters["resident_MB"] = bench::residentMegabytes();
 }
@@ -132,7 +132,7 @@ void ResidentWithCollectionOpen(benchmark::State& state) {
     for (auto _ : state) {
         requeryRecordSource(rs, "ByComic");
         for (int i = 0; i < 1000; ++i)
-            rs.MoveNext();
+            rs.moveNext();
         benchmark::DoNotOptimize(rs.value(1));
     }
     state.counters["resident_MB"] = bench::residentMegabytes();
@@ -144,9 +144,9 @@ BENCHMARK(OpenAndRequery)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAndRequeryRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Requery)->Apply(requeryArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(RequeryRaw)->Apply(requeryArguments)->Unit(benchmark::kMillisecond);
-BENCHMARK(MoveNext)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveNext)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveNextRaw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(findFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindFirstRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResidentWithCollectionOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 

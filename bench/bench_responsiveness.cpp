@@ -140,7 +140,7 @@ void import(benchmark::State& state) {
         QEventLoop loop;
         QTimer shown;
         QObject::connect(&shown, &QTimer::timeout, [&] {
-            if (main.records().RecordCount() == Comics)
+            if (main.records().recordCount() == Comics)
                 loop.quit();
         });
         shown.start(10);

@@ -32,9 +32,9 @@ void searchWithDialect(benchmark::State& state) {
     data.setDatabaseName(bench::collectionFile(Comics));
     for (auto _ : state) {
         requeryRecordSource(data, query.text, query.parameters);
-        benchmark::DoNotOptimize(data.RecordCount());
+        benchmark::DoNotOptimize(data.recordCount());
     }
-    state.counters["matches"] = data.RecordCount();
+    state.counters["matches"] = data.recordCount();
     state.SetLabel(fieldNames[state.range(0)]);
 }
 

@@ -87,7 +87,7 @@ void MainFrm::openCollection(const QString& path) {
 }
 
 void MainFrm::releaseCollection() {
-    records().CancelUpdate();
+    records().cancelUpdate();
     setEditing(false);
     collection_.close();
 }

@@ -67,7 +67,7 @@ void focusWithTextSelected(QWidget* box) {
 
 void MainFrm::onNew() {
     enterEditMode();
-    records().AddNew();
+    records().addNew();
     showCurrent();
     rememberShownValues();
 }
@@ -77,7 +77,7 @@ void MainFrm::onEdit() {
         return; // nothing to edit in an empty collection
     enterEditMode();
     try {
-        records().Edit(); // reads the comic afresh, which a lock can refuse
+        records().edit(); // reads the comic afresh, which a lock can refuse
     } catch (const DbError& error) {
         setEditing(false);
         reportFailure(tr("The comic cannot be edited now."), error);
@@ -116,7 +116,7 @@ void MainFrm::saveEdit() {
             model.setData(model.index(row, field),
                           widget->property(mapper_->mappedPropertyName(widget)));
         }
-        records().Update(pendingCoverWrite());
+        records().update(pendingCoverWrite());
     } catch (const DbError& error) {
         reportFailure(tr("The comic was not saved. It is still being edited: click Save to "
                          "try again."),
@@ -127,7 +127,7 @@ void MainFrm::saveEdit() {
     setEditing(false);
     if (adding) { // the record source puts a new row last; it belongs in the order shown
         try {
-            records().placeRow(records().idAt(records().AbsolutePosition()));
+            records().placeRow(records().idAt(records().absolutePosition()));
         } catch (const DbError& error) {
             reportFailure(tr("The comic was saved, but it cannot be shown in its place now."),
                           error);
@@ -210,15 +210,15 @@ void MainFrm::deleteCurrent() {
     if (!records().hasCurrent())
         return; // an empty collection, or the last comic already deleted
     try {
-        records().Delete();
+        records().remove();
     } catch (const DbError& error) {
         reportFailure(tr("The comic was not deleted."), error);
         return;
     }
     if (records().isEOF())
-        records().MoveLast();
+        records().moveLast();
     else
-        records().MoveNext();
+        records().moveNext();
     // Ctrl+Z is for the deletion now, which the quick find box would take for its typing.
     if (Criteria_->hasFocus())
         ByCombo_->setFocus(Qt::OtherFocusReason);
@@ -318,7 +318,7 @@ bool MainFrm::confirmLeavingEdit() {
         if (answer == QMessageBox::Save)
             saveEdit();
         else if (answer == QMessageBox::Discard)
-            records().CancelUpdate();
+            records().cancelUpdate();
     }
     return records().editMode() == RecordSource::EditMode::None;
 }

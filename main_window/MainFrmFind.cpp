@@ -27,7 +27,7 @@ void MainFrm::onFind() {
         return;
     bool found = false;
     try {
-        found = records().FindFirst(column + QStringLiteral(" >= ?"), {text});
+        found = records().findFirst(column + QStringLiteral(" >= ?"), {text});
     } catch (const DbError& error) {
         reportFailure(tr("The search for \"%1\" could not be made.").arg(text), error);
         return; // the typed value stays, to try again

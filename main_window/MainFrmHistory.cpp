@@ -219,7 +219,7 @@ void MainFrm::onCancelEdit() {
         const QString question = adding ? tr("Discard the new comic?")
                                         : tr("Discard the changes to \"%1\"?")
                                               .arg(records()
-                                                       .valueAt(records().AbsolutePosition(),
+                                                       .valueAt(records().absolutePosition(),
                                                                 records().fieldIndex(u"Comic"))
                                                        .toString());
         if (showMessage(this, QMessageBox::Question, QStringLiteral("Pulpora"), question,
@@ -227,7 +227,7 @@ void MainFrm::onCancelEdit() {
                         QMessageBox::Cancel) != QMessageBox::Discard)
             return;
     }
-    records().CancelUpdate();
+    records().cancelUpdate();
     showCurrent();
     setEditing(false);
     setStatusText(adding ? tr("The new comic was discarded.")

@@ -277,14 +277,14 @@ void CollectionListFrm::makeCurrent(const QModelIndex& index) {
             tr("Save the comic being edited in the main window before choosing another."));
         return;
     }
-    records_->Move(index.row());
+    records_->move(index.row());
 }
 
 // The main window's comic is the one selected here.
 void CollectionListFrm::followCurrent() {
     if (!records_)
         return;
-    const int row = records_->AbsolutePosition();
+    const int row = records_->absolutePosition();
     if (row < 0 || row >= model_->rowCount())
         return;
     const int column = grdComics_->currentIndex().isValid() ? grdComics_->currentIndex().column()

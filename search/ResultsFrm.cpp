@@ -91,7 +91,7 @@ void ResultsFrm::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultsFrm::showFound(const SearchQuery& query) {
-    const int count = Data1_->recordSource().RecordCount();
+    const int count = Data1_->recordSource().recordCount();
     if (count == 0)
         Found_->setText(tr("No comic's %1 matches \"%2\".").arg(query.fieldName, query.pattern));
     else if (count == 1)

@@ -138,8 +138,8 @@ void TestAliases::pendingComicSurvives() {
     MainFrm w;
     w.show();
     RecordSource& records = w.records();
-    const qint64 id = records.idAt(records.AbsolutePosition());
-    records.Edit();
+    const qint64 id = records.idAt(records.absolutePosition());
+    records.edit();
     records.setValue(u"Note", "Signed by the artist");
     auto* comic = w.findChild<QLineEdit*>(QStringLiteral("Comic"));
     comic->setText("Absolute Batman (variant)");
@@ -158,7 +158,7 @@ void TestAliases::pendingComicSurvives() {
     QCOMPARE(records.editMode(), RecordSource::EditMode::Edit);
     QCOMPARE(records.value(u"Note").toString(), QStringLiteral("Signed by the artist"));
     QCOMPARE(comic->text(), QStringLiteral("Absolute Batman (variant)"));
-    records.Update(); // saved as it would have been without the aliases window
+    records.update(); // saved as it would have been without the aliases window
     QCOMPARE(db.scalar("SELECT Note FROM COMICS WHERE ID = ?", {id}).toString(),
              QStringLiteral("Signed by the artist"));
 }

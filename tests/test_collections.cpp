@@ -189,7 +189,7 @@ void TestCollections::firstStartImportsASpreadsheet() {
     QVERIFY(log.messages().first().captions.contains(
         {QMessageBox::Open, QStringLiteral("&Import a Spreadsheet...")}));
     QTRY_COMPARE(comicCount(user), 8); // every comic of the file, into an empty collection
-    QTRY_COMPARE(window->records().RecordCount(), 8);
+    QTRY_COMPARE(window->records().recordCount(), 8);
 }
 
 void TestCollections::newCollection_data() {
@@ -241,7 +241,7 @@ void TestCollections::newCollection() {
     if (expected == first)
         return;
     QCOMPARE(comicCount(expected), 0);
-    QCOMPARE(mainWindow()->records().RecordCount(), 0);
+    QCOMPARE(mainWindow()->records().recordCount(), 0);
     QCOMPARE(recentCollections().mid(0, 2), (QStringList{expected, first}));
 }
 

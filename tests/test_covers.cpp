@@ -254,7 +254,7 @@ void TestCovers::deletedWithItsComic() {
     data.setDatabaseName(dir.database());
     requeryRecordSource(data, QStringLiteral("SELECT * FROM COMICS ORDER BY ID"));
     QCOMPARE(data.idAt(0), 1);
-    data.Delete();
+    data.remove();
     Database other = dir.open(); // the trigger needs no pragma of the deleting connection
     QVERIFY(!hasCover(other, 1));
     QVERIFY(hasCover(other, 2));
@@ -271,7 +271,7 @@ void TestCovers::undoBringsBothBack() {
     RecordSource data;
     data.setCollection(&dir.collection());
     requeryRecordSource(data, QStringLiteral("SELECT * FROM COMICS ORDER BY ID"));
-    data.Delete();
+    data.remove();
     QVERIFY(covers(dir.database()).isEmpty());
 
     const Database db = dir.open();
@@ -682,7 +682,7 @@ void TestCovers::coverWindowFollowsMoves() {
     QVERIFY(near(shownColour(cover), Qt::red));
 
     // The thumbnail at once, the full image as soon as the window is idle.
-    records.MoveNext();
+    records.moveNext();
     QCOMPARE(cover->shownId(), records.idAt(1));
     QVERIFY(!cover->showsFullImage());
     QVERIFY(near(shownColour(cover), Qt::blue));
@@ -691,18 +691,18 @@ void TestCovers::coverWindowFollowsMoves() {
     QVERIFY(test::child<QLabel>(cover, "CoverInfo")->text().contains("200 × 300"));
     QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
 
-    records.MoveNext();
+    records.moveNext();
     QCOMPARE(cover->shownId(), records.idAt(2));
     QCOMPARE(test::child<QLabel>(cover, "CoverPicture")->text(), QStringLiteral("No cover"));
     QVERIFY(test::child<QLabel>(cover, "CoverPicture")->pixmap().isNull());
-    records.MoveFirst();
+    records.moveFirst();
     QVERIFY(near(shownColour(cover), Qt::red));
 
     // Told which comic to show, as beside a grid, until it follows again.
     cover->showComic(records.idAt(1));
     QVERIFY(near(shownColour(cover), Qt::blue));
-    records.MoveNext();
-    records.MoveNext();
+    records.moveNext();
+    records.moveNext();
     QCOMPARE(cover->shownId(), records.idAt(1));
     cover->followCurrent();
     QCOMPARE(cover->shownId(), records.idAt(2));
@@ -913,7 +913,7 @@ void TestCovers::coversSurviveUndoAcrossImportAndDelete() {
     f.window->collection().recordWrite(summary.undoStep);
     keep();
     // The comic with the window's cover goes, and its cover with it.
-    f.window->records().MoveFirst();
+    f.window->records().moveFirst();
     f.click("btnDelete");
     keep();
     QCOMPARE(covers(f.dir.database()).size(), 2);

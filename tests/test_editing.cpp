@@ -79,7 +79,7 @@ qint64 storeLongValue(const MainFrmFixture& f, const QString& column, int length
                             .toStdString(),
                         {length / 2, length - length / 2, id});
     requeryRecordSource(records, QStringLiteral("ByComic"));
-    if (!records.FindFirst(QStringLiteral("ID = ?"), {id}))
+    if (!records.findFirst(QStringLiteral("ID = ?"), {id}))
         qFatal("the comic with the long value is gone");
     return id;
 }
@@ -175,7 +175,7 @@ void TestEditing::newComicJoins() {
     const QStringList after = f.comics();
     QCOMPARE(after.size(), before.size() + 1);
     QCOMPARE(after.mid(0, before.size()), before);
-    const qint64 id = f.window->records().idAt(f.window->records().AbsolutePosition());
+    const qint64 id = f.window->records().idAt(f.window->records().absolutePosition());
     QCOMPARE(test::rows(f.dir.open(), QStringLiteral("SELECT Comic, Issue, Date, Publisher, "
                                                      "\"Cover Price\", Characters FROM COMICS "
                                                      "WHERE ID = %1")
@@ -264,7 +264,7 @@ void TestEditing::editChangesTypedFields() {
     QFETCH(QString, column);
     QFETCH(QString, stored);
     MainFrmFixture f;
-    f.window->records().MoveNext(); // "Action Comics"
+    f.window->records().moveNext(); // "Action Comics"
     const qint64 id = f.window->records().idAt(1);
     const QStringList before = f.comics();
     f.click("btnEdit");
@@ -285,7 +285,7 @@ void TestEditing::editChangesTypedFields() {
             expected[changed] = stored;
         QCOMPARE(after[i].split(QLatin1Char('|')), expected);
     }
-    QCOMPARE(f.window->records().idAt(f.window->records().AbsolutePosition()), id);
+    QCOMPARE(f.window->records().idAt(f.window->records().absolutePosition()), id);
 }
 
 void TestEditing::deleteShowsSuccessor_data() {
@@ -313,13 +313,13 @@ void TestEditing::deleteShowsSuccessor() {
     MainFrmFixture f;
     RecordSource& records = f.window->records();
     run(f, order);
-    const int count = records.RecordCount();
-    records.Move(position < 0 ? count - 1 : position);
-    const qint64 gone = records.idAt(records.AbsolutePosition());
+    const int count = records.recordCount();
+    records.move(position < 0 ? count - 1 : position);
+    const qint64 gone = records.idAt(records.absolutePosition());
     run(f, trigger);
     QVERIFY(f.log.messages().isEmpty()); // no confirmation
     QCOMPARE(f.shownComic(), shown);
-    QCOMPARE(records.RecordCount(), count - 1);
+    QCOMPARE(records.recordCount(), count - 1);
     Database db = f.dir.open();
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS").toInt(), count - 1);
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE ID = ?", {gone}).toInt(), 0);
@@ -487,7 +487,7 @@ void TestEditing::refusedWrite() {
     QCOMPARE(test::rows(other, "SELECT Comic, Note FROM COMICS WHERE Comic = 'Kept'"),
              QStringList{"Kept|" + note});
     QCOMPARE(other.scalar("SELECT count(*) FROM COMICS").toInt(),
-             f.window->records().RecordCount());
+             f.window->records().recordCount());
 }
 
 void TestEditing::longValueKeptWhole_data() {
@@ -746,7 +746,7 @@ void TestEditing::navigatorCaption() {
     MainFrmFixture f;
     auto* data = f.child<DataControl>("Data1");
     RecordSource& records = f.window->records();
-    const int count = records.RecordCount();
+    const int count = records.recordCount();
     const auto place = [&](int position, int of) {
         return QStringLiteral("%1 of %2").arg(position).arg(of);
     };
@@ -757,16 +757,16 @@ void TestEditing::navigatorCaption() {
     QCOMPARE(data->caption(), place(1, count));
     f.type("Criteria", "Spawn");
     f.click("btnFind");
-    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
-    QVERIFY(records.AbsolutePosition() > 0);
+    QCOMPARE(data->caption(), place(records.absolutePosition() + 1, count));
+    QVERIFY(records.absolutePosition() > 0);
     f.click("btnEdit");
-    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count));
+    QCOMPARE(data->caption(), place(records.absolutePosition() + 1, count));
     f.click("btnSave");
     f.click("btnNew");
     QCOMPARE(data->caption(), QStringLiteral("New comic"));
     f.type("Comic", "Zzyzx");
     f.click("btnSave");
-    QCOMPARE(data->caption(), place(records.AbsolutePosition() + 1, count + 1));
+    QCOMPARE(data->caption(), place(records.absolutePosition() + 1, count + 1));
     test::child<QToolButton>(data, "btnLast")->click();
     QCOMPARE(data->caption(), place(count + 1, count + 1));
     f.click("btnDelete");
@@ -811,12 +811,12 @@ void TestEditing::saveConfirmedInPlace() {
     RecordSource& records = f.window->records();
     const QStringList ids =
         test::rows(f.dir.open(), QStringLiteral("SELECT ID FROM \"%1\"").arg(view));
-    const qint64 id = records.idAt(records.AbsolutePosition());
-    QCOMPARE(records.AbsolutePosition(), ids.indexOf(QString::number(id)));
-    QVERIFY(records.AbsolutePosition() < records.RecordCount() - 1);
+    const qint64 id = records.idAt(records.absolutePosition());
+    QCOMPARE(records.absolutePosition(), ids.indexOf(QString::number(id)));
+    QVERIFY(records.absolutePosition() < records.recordCount() - 1);
     QCOMPARE(f.child<DataControl>("Data1")->caption(),
-             QStringLiteral("%1 of %2").arg(records.AbsolutePosition() + 1).arg(ids.size()));
-    for (int row = 0; row < records.RecordCount(); ++row)
+             QStringLiteral("%1 of %2").arg(records.absolutePosition() + 1).arg(ids.size()));
+    for (int row = 0; row < records.recordCount(); ++row)
         QCOMPARE(QString::number(records.idAt(row)), ids[row]);
 }
 

@@ -45,7 +45,7 @@ qint64 idOf(const Database& db, const QString& comic) {
 }
 
 void goTo(const MainFrmFixture& f, const QString& comic) {
-    QVERIFY(f.window->records().FindFirst(QStringLiteral("Comic = ?"), {comic}));
+    QVERIFY(f.window->records().findFirst(QStringLiteral("Comic = ?"), {comic}));
 }
 
 // The record selector of the first row, clicked.
@@ -193,20 +193,20 @@ void TestHistory::hundredStepsBackAndForward() {
     const int comic = data.fieldIndex(u"Comic");
     const int steps = 120;
     for (int i = 0; i < steps; ++i) {
-        data.Move(i % data.RecordCount());
+        data.move(i % data.recordCount());
         switch (i % 3) {
         case 0:
-            data.Edit();
+            data.edit();
             data.setValue(note, QStringLiteral("note %1").arg(i));
-            data.Update();
+            data.update();
             break;
         case 1:
-            data.AddNew();
+            data.addNew();
             data.setValue(comic, QStringLiteral("New %1").arg(i));
-            data.Update();
+            data.update();
             break;
         default:
-            data.Delete();
+            data.remove();
             break;
         }
     }
@@ -282,23 +282,23 @@ void TestHistory::undoShowsComicInCurrentOrder() {
     f.click("btnDelete");
     QCOMPARE(status(f), QStringLiteral("Deleted \"Batman 1\". Ctrl+Z brings it back."));
     item(f, "mnuSortPublisher")->trigger();
-    f.window->records().MoveLast();
+    f.window->records().moveLast();
 
     item(f, "mnuEditUndo")->trigger();
     RecordSource& data = f.window->records();
     QCOMPARE(f.shownComic(), QStringLiteral("Batman"));
-    QCOMPARE(data.idAt(data.AbsolutePosition()), id);
+    QCOMPARE(data.idAt(data.absolutePosition()), id);
     // At its place in the Publisher order, as a requery would put it.
     const QStringList order = test::rows(f.dir.open(), "SELECT ID FROM ByPublisher");
-    QCOMPARE(data.RecordCount(), order.size());
-    for (int row = 0; row < data.RecordCount(); ++row)
+    QCOMPARE(data.recordCount(), order.size());
+    for (int row = 0; row < data.recordCount(); ++row)
         QCOMPARE(QString::number(data.idAt(row)), order[row]);
     // Undoing a new comic shows the comic that takes its place.
     f.click("btnNew");
     f.type("Comic", "Zot!");
     f.click("btnSave");
     item(f, "mnuEditUndo")->trigger();
-    QCOMPARE(data.RecordCount(), order.size());
+    QCOMPARE(data.recordCount(), order.size());
     QVERIFY(data.hasCurrent());
     QVERIFY(f.shownComic() != QLatin1String("Zot!"));
 }
@@ -309,11 +309,11 @@ void TestHistory::undoInEmptyCollection() {
     f.type("Comic", "Zot!");
     f.click("btnSave");
     item(f, "mnuEditUndo")->trigger();
-    QCOMPARE(f.window->records().RecordCount(), 0);
+    QCOMPARE(f.window->records().recordCount(), 0);
     QVERIFY(!f.window->records().hasCurrent());
     QCOMPARE(f.shownComic(), QString());
     item(f, "mnuEditRedo")->trigger();
-    QCOMPARE(f.window->records().RecordCount(), 1);
+    QCOMPARE(f.window->records().recordCount(), 1);
     QCOMPARE(f.shownComic(), QStringLiteral("Zot!"));
     QVERIFY(f.log.messages().isEmpty());
 }
@@ -380,7 +380,7 @@ void TestHistory::cancelEdit() {
     QFETCH(bool, asked);
     QFETCH(bool, stillEditing);
     MainFrmFixture f;
-    f.window->records().Move(3);
+    f.window->records().move(3);
     const QString shown = f.shownComic();
     const QString note = f.typed("Note");
     const QStringList before = everything(f.dir.open());
@@ -405,7 +405,7 @@ void TestHistory::cancelEdit() {
     }
     QCOMPARE(f.shownComic(), shown);
     QCOMPARE(f.typed("Note"), note);
-    QCOMPARE(f.window->records().AbsolutePosition(), 3);
+    QCOMPARE(f.window->records().absolutePosition(), 3);
     QVERIFY(!item(f, "mnuRecordCancel")->isEnabled());
     QVERIFY(status(f).contains(QLatin1String("discarded")));
 }
@@ -509,12 +509,12 @@ void TestHistory::viewsFollowEveryWrite() {
             QVERIFY(file.values().contains(marks.value(write)));
         // Many rows are read anew beside the window's thread.
         const RecordSource& shown = f.window->records();
-        QTRY_COMPARE(shown.RecordCount(), file.size());
-        QTRY_COMPARE(found.RecordCount(), file.size());
+        QTRY_COMPARE(shown.recordCount(), file.size());
+        QTRY_COMPARE(found.recordCount(), file.size());
         QCOMPARE(list->model()->rowCount(), file.size());
         const int comic = shown.fieldIndex(u"Comic");
         QSet<qint64> ids;
-        for (int row = 0; row < shown.RecordCount(); ++row) {
+        for (int row = 0; row < shown.recordCount(); ++row) {
             const qint64 id = shown.idAt(row);
             ids.insert(id);
             QCOMPARE(shown.valueAt(row, comic).toString(), file.value(id));

@@ -138,7 +138,7 @@ void TestMainWindow::startUpState() {
     for (const QString& locked : test::boundBoxes())
         QVERIFY2(child(&w, qPrintable(locked))->property("readOnly").toBool(), qPrintable(locked));
     QCOMPARE(child<DataControl>(&w, "Data1")->caption(),
-             QStringLiteral("1 of %1").arg(w.records().RecordCount()));
+             QStringLiteral("1 of %1").arg(w.records().recordCount()));
     QVERIFY(w.frameGeometry().width() >= twips(8820));
 }
 
@@ -209,7 +209,7 @@ void TestMainWindow::navigation() {
     QCOMPARE(text(&w, "Comic"), titles.last());
     press("btnNext"); // stays on the last
     QCOMPARE(text(&w, "Comic"), titles.last());
-    QCOMPARE(w.records().AbsolutePosition(), titles.size() - 1);
+    QCOMPARE(w.records().absolutePosition(), titles.size() - 1);
     press("btnPrevious");
     QCOMPARE(text(&w, "Comic"), titles[titles.size() - 2]);
     press("btnFirst");
@@ -526,7 +526,7 @@ void TestMainWindow::amountsShownWhole() {
         set.bindAll({amount});
         set.step();
     }
-    f.window->records().Refresh();
+    f.window->records().refresh();
     for (const bool editing : {false, true}) {
         if (editing)
             f.click("btnEdit"); // the estimate is then made on entering Current Value
@@ -577,7 +577,7 @@ void TestMainWindow::namedToScreenReaders() {
     QCOMPARE(spokenName(w, f.child("Panel5")), f.child<QLabel>("Panel5")->text());
 
     auto* caption = child<QLabel>(f.child("Data1"), "Caption");
-    const int count = w->records().RecordCount();
+    const int count = w->records().recordCount();
     QCOMPARE(spokenName(w, caption), QStringLiteral("1 of %1").arg(count));
     child<QToolButton>(f.child("Data1"), "btnLast")->click();
     QCOMPARE(spokenName(w, caption), QStringLiteral("%1 of %1").arg(count));

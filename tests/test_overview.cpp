@@ -49,7 +49,7 @@ QTableView* grid(const CollectionListFrm* list) {
 void verifyRows(const MainFrmFixture& f, const CollectionListFrm* list) {
     const RecordSource& records = f.window->records();
     const QAbstractItemModel* model = grid(list)->model();
-    QCOMPARE(model->rowCount(), records.RecordCount());
+    QCOMPARE(model->rowCount(), records.recordCount());
     const int comic = records.fieldIndex(u"Comic");
     const int value = records.fieldIndex(u"Current Value");
     const int valueColumn =
@@ -212,7 +212,7 @@ void TestOverview::coverOfTheSelectedRow() {
     QTableView* table = grid(list);
     table->setCurrentIndex(table->model()->index(2, 0));
     QCOMPARE(view->shownId(), third);
-    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+    QCOMPARE(f.window->records().absolutePosition(), 0);
 }
 
 void TestOverview::listInStep_data() {
@@ -236,7 +236,7 @@ void TestOverview::listInStep() {
         f.child<QAction>("mnuSortPublisher")->trigger();
         QCOMPARE(listIds(list), idsOf(f.dir.open(), "SELECT ID FROM ByPublisher"));
     } else if (change == "save") {
-        f.window->records().Move(3);
+        f.window->records().move(3);
         f.click("btnEdit");
         f.type("Comic", "Zot! Renamed");
         f.click("btnSave");
@@ -247,12 +247,12 @@ void TestOverview::listInStep() {
         f.type("Comic", "Aardvark Added");
         f.click("btnSave");
         QCOMPARE(grid(list)->model()->rowCount(), before + 1);
-        const int placed = f.window->records().AbsolutePosition();
+        const int placed = f.window->records().absolutePosition();
         QVERIFY(placed < before); // in its place in the order, as the window shows it
         QCOMPARE(grid(list)->model()->index(placed, 0).data().toString(),
                  QStringLiteral("Aardvark Added"));
     } else {
-        f.window->records().Move(2);
+        f.window->records().move(2);
         const qint64 gone = f.window->records().idAt(2);
         f.click("btnDelete");
         QCOMPARE(grid(list)->model()->rowCount(), before - 1);
@@ -294,7 +294,7 @@ void TestOverview::jumpByTyping() {
                     {typed})
             .toLongLong();
     QCOMPARE(grid(list)->currentIndex().data(CollectionListModel::IdRole).toLongLong(), expected);
-    QCOMPARE(f.window->records().AbsolutePosition(), 0); // the main window stays where it was
+    QCOMPARE(f.window->records().absolutePosition(), 0); // the main window stays where it was
 
     // Past the last title nothing moves, and the list says so.
     const int row = selectedRow(list);
@@ -310,30 +310,30 @@ void TestOverview::enterMovesMainWindow() {
     QTableView* view = grid(list);
     view->setCurrentIndex(view->model()->index(5, 0));
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(f.window->records().AbsolutePosition(), 5);
+    QCOMPARE(f.window->records().absolutePosition(), 5);
     QCOMPARE(f.shownComic(), view->model()->index(5, 0).data().toString());
 
     const QRect cell = view->visualRect(view->model()->index(8, 0));
     // A double-click as the window system delivers it: a press, then the double-click.
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(f.window->records().AbsolutePosition(), 8);
+    QCOMPARE(f.window->records().absolutePosition(), 8);
 
     // While a comic is being edited it stays current, and the list says why.
     f.click("btnEdit");
     view->setCurrentIndex(view->model()->index(2, 0));
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(f.window->records().AbsolutePosition(), 8);
+    QCOMPARE(f.window->records().absolutePosition(), 8);
     QVERIFY(test::child<QLabel>(list, "lblStatus")->text().contains("Save"));
 }
 
 void TestOverview::followsMainWindow() {
     MainFrmFixture f;
-    f.window->records().Move(4);
+    f.window->records().move(4);
     CollectionListFrm* list = openList(f);
     QCOMPARE(selectedRow(list), 4);
-    f.window->records().MoveLast();
-    QCOMPARE(selectedRow(list), f.window->records().RecordCount() - 1);
+    f.window->records().moveLast();
+    QCOMPARE(selectedRow(list), f.window->records().recordCount() - 1);
     // Ctrl+L again brings up the same list.
     QTest::keySequence(f.window, QKeySequence(Qt::CTRL | Qt::Key_L));
     QCOMPARE(f.window->findChildren<CollectionListFrm*>().size(), 1);

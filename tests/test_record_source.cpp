@@ -60,10 +60,10 @@ void TestRecordSource::refreshInViewOrder() {
     openOn(rs, dir, "ByComic");
     const QStringList expected =
         test::rows(dir.open(), "SELECT ID FROM COMICS ORDER BY Comic, Issue, ID");
-    QCOMPARE(rs.RecordCount(), expected.size());
-    for (int i = 0; i < rs.RecordCount(); ++i)
+    QCOMPARE(rs.recordCount(), expected.size());
+    for (int i = 0; i < rs.recordCount(); ++i)
         QCOMPARE(QString::number(rs.idAt(i)), expected[i]);
-    QCOMPARE(rs.AbsolutePosition(), 0);
+    QCOMPARE(rs.absolutePosition(), 0);
     QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Absolute Batman"));
     QCOMPARE(rs.fieldCount(), 21);
     QCOMPARE(rs.baseTable(), QStringLiteral("COMICS"));
@@ -87,7 +87,7 @@ void TestRecordSource::everyRowOfEveryBlock() {
             expected.push_back(row);
         }
     }
-    QCOMPARE(rs.RecordCount(), static_cast<int>(expected.size()));
+    QCOMPARE(rs.recordCount(), static_cast<int>(expected.size()));
     QCOMPARE(rs.fieldCount(), expected.front().size());
     const auto check = [&](int row) {
         for (int field = 0; field < rs.fieldCount(); ++field) {
@@ -99,7 +99,7 @@ void TestRecordSource::everyRowOfEveryBlock() {
                                      .arg(rs.fieldName(field), got.toString(), want.toString())));
         }
     };
-    const int count = rs.RecordCount();
+    const int count = rs.recordCount();
     for (int i = 0; i < 2 * count && !QTest::currentTestFailed(); ++i)
         check(i < count ? i : 2 * count - 1 - i);
 }
@@ -108,15 +108,15 @@ void TestRecordSource::moves() {
     test::ProgramDir dir;
     RecordSource rs;
     openOn(rs, dir, "ByComic");
-    const int last = rs.RecordCount() - 1;
-    rs.MovePrevious();
+    const int last = rs.recordCount() - 1;
+    rs.movePrevious();
     QVERIFY(rs.isBOF());
-    rs.MoveFirst();
-    rs.MoveNext();
-    QCOMPARE(rs.AbsolutePosition(), 1);
-    rs.MoveLast();
-    QCOMPARE(rs.AbsolutePosition(), last);
-    rs.MoveNext();
+    rs.moveFirst();
+    rs.moveNext();
+    QCOMPARE(rs.absolutePosition(), 1);
+    rs.moveLast();
+    QCOMPARE(rs.absolutePosition(), last);
+    rs.moveNext();
     QVERIFY(rs.isEOF());
     QVERIFY(!rs.hasCurrent());
 }
@@ -126,14 +126,14 @@ void TestRecordSource::addNew() {
     const QStringList before = allComics(dir);
     RecordSource rs;
     openOn(rs, dir, "ByPublisher");
-    const int count = rs.RecordCount();
+    const int count = rs.recordCount();
     QVERIFY(rs.value(u"Comic").isValid()); // the block that the new row joins is read
-    rs.AddNew();
+    rs.addNew();
     rs.setValue(u"Comic", "Zot!");
     rs.setValue(u"Issue", 1);
-    rs.Update();
-    QCOMPARE(rs.RecordCount(), count + 1);
-    QCOMPARE(rs.AbsolutePosition(), count); // joins the end until the next requery
+    rs.update();
+    QCOMPARE(rs.recordCount(), count + 1);
+    QCOMPARE(rs.absolutePosition(), count); // joins the end until the next requery
     QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Zot!"));
     const QStringList after = allComics(dir);
     QCOMPARE(after.size(), before.size() + 1);
@@ -145,13 +145,13 @@ void TestRecordSource::editChangesOneRow() {
     QStringList expected = allComics(dir);
     RecordSource rs;
     openOn(rs, dir, "ByComic");
-    rs.Move(3);
+    rs.move(3);
     const qint64 id = rs.idAt(3);
-    rs.Edit();
+    rs.edit();
     rs.setValue(u"Condition", "Fine Plus");
     rs.setValue(u"Comic", rs.value(u"Comic")); // unchanged fields are not written
     QVERIFY(rs.isModified());
-    rs.Update();
+    rs.update();
     const QStringList after = allComics(dir);
     Database db = dir.open();
     QCOMPARE(db.scalar("SELECT Condition FROM COMICS WHERE ID = ?", {id}).toString(),
@@ -173,19 +173,19 @@ void TestRecordSource::deleteAndEof() {
     test::ProgramDir dir;
     RecordSource rs;
     openOn(rs, dir, "ByComic");
-    const int at = deleteLast ? rs.RecordCount() - 1 : 2;
+    const int at = deleteLast ? rs.recordCount() - 1 : 2;
     const qint64 gone = rs.idAt(at);
     const qint64 successor = deleteLast ? 0 : rs.idAt(at + 1);
     const qint64 previous = rs.idAt(at - 1);
-    rs.Move(at);
-    rs.Delete();
+    rs.move(at);
+    rs.remove();
     QVERIFY(!rs.hasCurrent()); // none is current until a move
     QCOMPARE(rs.isEOF(), deleteLast);
     if (rs.isEOF())
-        rs.MoveLast();
+        rs.moveLast();
     else
-        rs.MoveNext();
-    QCOMPARE(rs.idAt(rs.AbsolutePosition()), deleteLast ? previous : successor);
+        rs.moveNext();
+    QCOMPARE(rs.idAt(rs.absolutePosition()), deleteLast ? previous : successor);
     QCOMPARE(dir.open().scalar("SELECT count(*) FROM COMICS WHERE ID = ?", {gone}).toInt(), 0);
 }
 
@@ -194,20 +194,20 @@ void TestRecordSource::deleteOnlyRow() {
     dir.open().exec("INSERT INTO COMICS (Comic) VALUES ('Lone')");
     RecordSource rs;
     openOn(rs, dir, "ByComic");
-    rs.Delete();
+    rs.remove();
     QVERIFY(rs.isBOF() && rs.isEOF());
-    QVERIFY_THROWS_EXCEPTION(DbError, rs.Delete());
-    rs.AddNew(); // an empty collection still takes a new comic
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.remove());
+    rs.addNew(); // an empty collection still takes a new comic
     rs.setValue(u"Comic", "Next");
-    rs.Update();
-    QCOMPARE(rs.RecordCount(), 1);
+    rs.update();
+    QCOMPARE(rs.recordCount(), 1);
 }
 
 void TestRecordSource::findFirstInSourceOrder() {
     test::ProgramDir dir;
     RecordSource rs;
     openOn(rs, dir, "ByDate");
-    QVERIFY(rs.FindFirst("Comic >= ?", {"s"}));
+    QVERIFY(rs.findFirst("Comic >= ?", {"s"}));
     // The first in date order whose title is at or after "s", not the nearest title.
     const QString expected =
         dir.open()
@@ -216,9 +216,9 @@ void TestRecordSource::findFirstInSourceOrder() {
             .toString();
     QCOMPARE(rs.value(u"Comic").toString(), expected);
     QVERIFY(expected != QStringLiteral("Saga")); // not the alphabetically nearest
-    const int here = rs.AbsolutePosition();
-    QVERIFY(!rs.FindFirst("Comic >= ?", {"zzzz"}));
-    QCOMPARE(rs.AbsolutePosition(), here);
+    const int here = rs.absolutePosition();
+    QVERIFY(!rs.findFirst("Comic >= ?", {"zzzz"}));
+    QCOMPARE(rs.absolutePosition(), here);
 }
 
 void TestRecordSource::sqlTextUpdatable() {
@@ -226,11 +226,11 @@ void TestRecordSource::sqlTextUpdatable() {
     RecordSource rs;
     openOn(rs, dir, "SELECT * FROM COMICS WHERE COMICS.Comic LIKE ? ORDER BY Comic, Issue;",
            {"spawn"});
-    QCOMPARE(rs.RecordCount(), 2);
+    QCOMPARE(rs.recordCount(), 2);
     QCOMPARE(rs.value(u"Issue").toInt(), 1);
-    rs.Edit();
+    rs.edit();
     rs.setValue(u"Note", "Signed");
-    rs.Update();
+    rs.update();
     QCOMPARE(
         dir.open().scalar("SELECT Note FROM COMICS WHERE Comic = 'Spawn' AND Issue = 1").toString(),
         QStringLiteral("Signed"));
@@ -242,10 +242,10 @@ void TestRecordSource::readOnlyFileRefused() {
     const QByteArray before = test::fileBytes(dir.database());
     RecordSource rs;
     openOn(rs, dir, "ByComic");
-    rs.Edit();
+    rs.edit();
     rs.setValue(u"Comic", "Changed");
     try {
-        rs.Update();
+        rs.update();
         QFAIL("the write was not refused");
     } catch (const DbError& e) {
         QVERIFY(e.isReadOnly());
@@ -277,7 +277,7 @@ void TestRecordSource::modelPendingNewRow() {
     openOn(rs, dir, "AliasQ");
     RecordModel model(rs);
     model.setAllowAddNew(true);
-    const int count = rs.RecordCount();
+    const int count = rs.recordCount();
     QCOMPARE(model.rowCount(), count + 1); // the empty row for adding
     QVERIFY(model.setData(model.index(count, rs.fieldIndex(u"Character")), "Robin"));
     QVERIFY(model.setData(model.index(count, rs.fieldIndex(u"AKA")), "Dick Grayson"));

@@ -410,7 +410,7 @@ void TestReport::templateFaults() {
 QStringList windowState(MainFrm& w) {
     QStringList state{w.findChild<QLineEdit*>(QStringLiteral("Comic"))->text(),
                       w.findChild<QLabel*>(QStringLiteral("Panel1"))->text(),
-                      QString::number(w.records().AbsolutePosition())};
+                      QString::number(w.records().absolutePosition())};
     for (QWidget* control : w.findChildren<QWidget*>())
         if (!control->objectName().isEmpty())
             state << control->objectName() + QLatin1String(control->isEnabled() ? " on" : " off");

@@ -519,7 +519,7 @@ void TestSearch::editWrittenOnLeavingRow() {
     QVERIFY(log.messages().isEmpty());
     // The main window sees it at its next requery, not before.
     requeryRecordSource(w.records(), "ByComic");
-    QVERIFY(w.records().FindFirst("Comic = ? AND Issue = ?", {"Fantastic Four", 48}));
+    QVERIFY(w.records().findFirst("Comic = ? AND Issue = ?", {"Fantastic Four", 48}));
     QCOMPARE(w.records().value(column), stored);
 }
 

@@ -56,7 +56,7 @@ void clickOption(const MainFrmFixture& f, int index) {
 void verifyOrder(const MainFrmFixture& f, const QString& source, const QString& item,
                  int optionOn) {
     QCOMPARE(f.window->records().recordSource(), source);
-    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+    QCOMPARE(f.window->records().absolutePosition(), 0);
     const QString first =
         f.dir.open()
             .scalar(("SELECT Comic FROM \"" + source + "\" LIMIT 1").toStdString())
@@ -106,7 +106,7 @@ void TestSortFind::sortItem() {
     MainFrmFixture f;
     // From an order without an option, standing on a comic other than the first.
     f.child<QAction>("mnuSortCurrentValue")->trigger();
-    f.window->records().Move(5);
+    f.window->records().move(5);
     f.child<QAction>(qPrintable(item))->trigger();
     verifyOrder(f, source, item, optionOn);
     QVERIFY(f.log.messages().isEmpty());
@@ -132,7 +132,7 @@ void TestSortFind::quickSort() {
     QFETCH(QString, item);
     MainFrmFixture f;
     f.child<QAction>(qPrintable(before))->trigger();
-    f.window->records().Move(3);
+    f.window->records().move(3);
     clickOption(f, clicked);
     verifyOrder(f, source, item, clicked);
 }
@@ -146,7 +146,7 @@ void TestSortFind::sameOrderAgain_data() {
 void TestSortFind::sameOrderAgain() {
     QFETCH(QString, item);
     MainFrmFixture f;
-    f.window->records().Move(7);
+    f.window->records().move(7);
     if (item.isEmpty())
         clickOption(f, 0);
     else
@@ -204,7 +204,7 @@ void TestSortFind::quickFind() {
     MainFrmFixture f;
     f.child<QAction>(qPrintable(order))->trigger();
     RecordSource& records = f.window->records();
-    records.Move(2);
+    records.move(2);
     const QString current = f.shownComic();
     typeCriteria(f, by, text);
     if (byEnter)
@@ -217,7 +217,7 @@ void TestSortFind::quickFind() {
                              : QStringLiteral("Program Ready"));
     QCOMPARE(
         f.child<DataControl>("Data1")->caption(),
-        QStringLiteral("%1 of %2").arg(records.AbsolutePosition() + 1).arg(records.RecordCount()));
+        QStringLiteral("%1 of %2").arg(records.absolutePosition() + 1).arg(records.recordCount()));
     QCOMPARE(records.recordSource(), order == "mnuSortDate" ? "ByDate" : "ByComic");
     QVERIFY(f.child<QLineEdit>("Criteria")->text().isEmpty());
     QVERIFY(!f.child("btnFind")->isEnabled());
@@ -230,7 +230,7 @@ void TestSortFind::findButtonFollowsCriteria() {
     QVERIFY(!find->isEnabled());
     QVERIFY(!find->isDefault());
     QTest::keyClick(f.child("Criteria"), Qt::Key_Return); // nothing to find
-    QCOMPARE(f.window->records().AbsolutePosition(), 0);
+    QCOMPARE(f.window->records().absolutePosition(), 0);
     typeCriteria(f, "Comic Title", "W");
     QVERIFY(find->isEnabled());
     QVERIFY(find->isDefault());
@@ -249,7 +249,7 @@ void TestSortFind::lockedCollection() {
     MainFrmFixture f;
     Database other = f.dir.open();
     other.exec("BEGIN EXCLUSIVE; UPDATE COMICS SET Note = 'x' WHERE ID = 1;");
-    f.window->records().Move(2);
+    f.window->records().move(2);
     const QString current = f.shownComic();
 
     f.child<QAction>("mnuSortDate")->trigger();

@@ -285,7 +285,7 @@ void TestTransferWindows::mainWindowImportsAndExports() {
     }
     // Watchmen 1 was in the sample already, and is skipped.
     // The rows are read anew beside the window's thread.
-    QTRY_COMPARE(f.window->records().RecordCount(), 59 + 7);
+    QTRY_COMPARE(f.window->records().recordCount(), 59 + 7);
 
     // Sorted by publisher, the export follows the window's order.
     f.window->findChild<QAction*>(QStringLiteral("mnuSortPublisher"))->trigger();
@@ -301,7 +301,7 @@ void TestTransferWindows::mainWindowImportsAndExports() {
     QCOMPARE(written.size(), 67);
     QCOMPARE(written[0][0], QStringLiteral("ID"));
     const RecordSource& data = f.window->records();
-    for (int row = 0; row < data.RecordCount(); ++row)
+    for (int row = 0; row < data.recordCount(); ++row)
         QCOMPARE(written[row + 1][0].toLongLong(), data.idAt(row));
 }
 
@@ -313,7 +313,7 @@ void TestTransferWindows::noImportWhileEditing() {
     QVERIFY(chosen.requests.isEmpty());
     QVERIFY2(f.log.lastText().contains(QLatin1String("being edited")),
              qPrintable(f.log.lastText()));
-    QCOMPARE(f.window->records().RecordCount(), 59);
+    QCOMPARE(f.window->records().recordCount(), 59);
 }
 
 void TestTransferWindows::resultsExportJustTheMatches() {
@@ -328,9 +328,9 @@ void TestTransferWindows::resultsExportJustTheMatches() {
     QVERIFY2(log.lastText().contains(QLatin1String("comics written")), qPrintable(log.lastText()));
     const QList<QStringList> written = readCsvRecords(path, CsvFormat{}, 1000);
     const RecordSource& data = child<DataControl>(&frm, "Data1")->recordSource();
-    QCOMPARE(written.size(), data.RecordCount() + 1);
-    QVERIFY(data.RecordCount() > 1);
-    for (int row = 0; row < data.RecordCount(); ++row) {
+    QCOMPARE(written.size(), data.recordCount() + 1);
+    QVERIFY(data.recordCount() > 1);
+    for (int row = 0; row < data.recordCount(); ++row) {
         QCOMPARE(written[row + 1][0].toLongLong(), data.idAt(row)); // in the grid's order
         QVERIFY(written[row + 1][1].startsWith(QLatin1String("Batman")));
     }
@@ -345,7 +345,7 @@ void TestTransferWindows::aliasesWindowExportsAndImports() {
         child<QPushButton>(&frm, "btnImport")->click();
     }
     QVERIFY(log.lastText().contains(QLatin1String("Added: 2")));
-    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 2);
+    QCOMPARE(child<DataControl>(&frm, "Data1")->recordSource().recordCount(), 2);
     QTemporaryDir files;
     const QString path = files.filePath("aliases.csv");
     {
@@ -357,11 +357,11 @@ void TestTransferWindows::aliasesWindowExportsAndImports() {
     QCOMPARE(dir.collection().history().undoCount(), 1);
     QCOMPARE(dir.collection().undo(), History::Outcome::Done);
     QCOMPARE(rows(dir.open(), "SELECT count(*) FROM Aliases"), QStringList{"0"});
-    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 0);
+    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().recordCount(), 0);
     QCOMPARE(dir.collection().redo(), History::Outcome::Done);
     QCOMPARE(rows(dir.open(), "SELECT Character, AKA FROM Aliases ORDER BY ID"),
              (QStringList{"Batman|Bruce Wayne", "Spider-Man|Peter Parker"}));
-    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().RecordCount(), 2);
+    QTRY_COMPARE(child<DataControl>(&frm, "Data1")->recordSource().recordCount(), 2);
 }
 
 QTEST_MAIN(TestTransferWindows)

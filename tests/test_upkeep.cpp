@@ -144,7 +144,7 @@ void runWithEnter(MainFrm*& main, const char* action, const test::ProgramDir& di
 void verifyFreshStart(MainFrm* main, const QString& path) {
     QVERIFY(main != nullptr);
     QCOMPARE(main->records().recordSource(), QStringLiteral("ByComic"));
-    QCOMPARE(main->records().AbsolutePosition(), 0);
+    QCOMPARE(main->records().absolutePosition(), 0);
     QCOMPARE(child<QLineEdit>(main, "Comic")->text(), firstComic(path));
     auto* sortComic = child<QAction>(main, "mnuSortComic");
     QCOMPARE(sortComic->text(), QStringLiteral("Comic &Title"));
@@ -269,7 +269,7 @@ void TestUpkeep::cancel() {
     QTRY_VERIFY(window.isNull());
     QVERIFY(main != nullptr);
     QVERIFY(main->isVisible());
-    QCOMPARE(main->records().AbsolutePosition(), 1);
+    QCOMPARE(main->records().absolutePosition(), 1);
     QCOMPARE(child<QLineEdit>(main, "Comic")->text(), comic);
     QVERIFY(log.messages().isEmpty());
     QCOMPARE(test::fileBytes(dir.database()), before);
@@ -580,7 +580,7 @@ void TestUpkeep::oneAfterAnotherWithRealBoxes() {
              QStringLiteral("ok"));
     const qint64 kept = rowCount(dir.open(), QStringLiteral("COMICS"));
     QVERIFY(damaged ? kept < comics : kept == comics);
-    QCOMPARE(main->records().RecordCount(), kept);
+    QCOMPARE(main->records().recordCount(), kept);
     if (damaged)
         QVERIFY2(shown.filter(QStringLiteral("is damaged, so it cannot be compacted")).size() == 1,
                  qPrintable(shown.join(u'\n')));

@@ -35,27 +35,27 @@ int main(int argc, char** argv) {
         RecordSource rs;
         rs.setDatabaseName(QString::fromLocal8Bit(argv[1]));
         requeryRecordSource(rs, QStringLiteral("ByComic"));
-        rs.Move(rs.RecordCount() / 2);
+        rs.move(rs.recordCount() / 2);
         if (write == QLatin1String("update")) {
-            rs.Edit();
+            rs.edit();
             rs.setValue(u"Comic", QStringLiteral("Saved While Stopping"));
             rs.setValue(u"Copies", 7);
             rs.setValue(u"Note", note);
-            rs.Update();
+            rs.update();
         } else if (write == QLatin1String("insert")) {
-            rs.AddNew();
+            rs.addNew();
             rs.setValue(u"Comic", QStringLiteral("Added While Stopping"));
             rs.setValue(u"Note", note);
-            rs.Update();
+            rs.update();
         } else if (write == QLatin1String("delete")) {
-            rs.Delete();
+            rs.remove();
         } else if (write == QLatin1String("undo")) {
             Collection collection;
             collection.open(rs.databaseName());
             rs.setCollection(&collection);
             requeryRecordSource(rs, QStringLiteral("ByComic"));
-            rs.Move(rs.RecordCount() / 2);
-            rs.Delete();
+            rs.move(rs.recordCount() / 2);
+            rs.remove();
             collection.undo();
         } else if (write == QLatin1String("import")) {
             const QString csv = QFileInfo(rs.databaseName()).dir().filePath("import.csv");

@@ -52,7 +52,7 @@ CoverView::CoverView(RecordSource& records, QWidget* parent) : QWidget(parent), 
          {&RecordSource::currentChanged, &RecordSource::refreshed, &RecordSource::editModeChanged})
         connect(&records_, signal, this, &CoverView::showCurrent);
     connect(&records_, &RecordSource::rowChanged, this, [this](int row) {
-        if (row == records_.AbsolutePosition())
+        if (row == records_.absolutePosition())
             showCurrent();
     });
 }
@@ -84,7 +84,7 @@ void CoverView::showCurrent() {
         return;
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
     display(records_.isOpen() && records_.hasCurrent() && !adding
-                ? records_.idAt(records_.AbsolutePosition())
+                ? records_.idAt(records_.absolutePosition())
                 : -1);
 }
 

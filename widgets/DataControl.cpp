@@ -32,21 +32,21 @@ DataControl::DataControl(QWidget* parent)
         return b;
     };
     QToolButton* first =
-        button("btnFirst", tr("First"), QStringLiteral("|\u25C4"), &RecordSource::MoveFirst);
+        button("btnFirst", tr("First"), QStringLiteral("|\u25C4"), &RecordSource::moveFirst);
     QToolButton* previous = button("btnPrevious", tr("Previous"), QStringLiteral("\u25C4"),
-                                   &RecordSource::MovePrevious);
+                                   &RecordSource::movePrevious);
     QToolButton* next =
-        button("btnNext", tr("Next"), QStringLiteral("\u25BA"), &RecordSource::MoveNext);
+        button("btnNext", tr("Next"), QStringLiteral("\u25BA"), &RecordSource::moveNext);
     QToolButton* last =
-        button("btnLast", tr("Last"), QStringLiteral("\u25BA|"), &RecordSource::MoveLast);
+        button("btnLast", tr("Last"), QStringLiteral("\u25BA|"), &RecordSource::moveLast);
     // Previous and Next stop at the ends instead of standing before or past them.
     connect(previous, &QToolButton::clicked, this, [this] {
         if (source_.isBOF())
-            source_.MoveFirst();
+            source_.moveFirst();
     });
     connect(next, &QToolButton::clicked, this, [this] {
         if (source_.isEOF())
-            source_.MoveLast();
+            source_.moveLast();
     });
     caption_->setObjectName(QStringLiteral("Caption"));
     caption_->setAlignment(Qt::AlignCenter);
@@ -97,8 +97,8 @@ void DataControl::showPosition() {
     }
     const QLocale locale;
     caption_->setText(tr("%1 of %2")
-                          .arg(locale.toString(source_.AbsolutePosition() + 1),
-                               locale.toString(source_.RecordCount())));
+                          .arg(locale.toString(source_.absolutePosition() + 1),
+                               locale.toString(source_.recordCount())));
     fitCaption();
 }
 

@@ -215,7 +215,7 @@ void DataGrid::deleteSelectedRows() {
             model_.revert();
     }
     for (int row : rows)
-        if (row < model_.source().RecordCount() && !model_.removeRows(row, 1))
+        if (row < model_.source().recordCount() && !model_.removeRows(row, 1))
             return;
 }
 

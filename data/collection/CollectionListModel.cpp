@@ -20,7 +20,7 @@ CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* pare
     : QAbstractTableModel(parent), rows_(&rows),
       db_(rows.collection() != nullptr ? rows.collection()->openReader()
                                        : Database(rows.databaseName(), Database::Mode::ReadOnly)),
-      count_(rows.RecordCount()) {
+      count_(rows.recordCount()) {
     QStringList selected;
     for (const QString& name : columnNames()) {
         columns_.push_back(findComicColumn(name));
@@ -35,11 +35,11 @@ CollectionListModel::CollectionListModel(const RecordSource& rows, QObject* pare
     connect(&rows, &RecordSource::refreshed, this, [this] {
         beginResetModel();
         cache_.clear();
-        count_ = rows_->RecordCount();
+        count_ = rows_->recordCount();
         endResetModel();
     });
     connect(&rows, &RecordSource::rowChanged, this, [this](int row) {
-        if (row < 0 || row >= rows_->RecordCount())
+        if (row < 0 || row >= rows_->recordCount())
             return;
         cache_.erase(rows_->idAt(row));
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -68,7 +68,7 @@ const ColumnInfo& CollectionListModel::column(int column) const {
 }
 
 void CollectionListModel::syncRows() {
-    const int want = rows_ ? rows_->RecordCount() : 0;
+    const int want = rows_ ? rows_->recordCount() : 0;
     if (want > count_) {
         beginInsertRows({}, count_, want - 1);
         count_ = want;
@@ -84,7 +84,7 @@ void CollectionListModel::loadBlock(int row) const {
     if (cache_.size() > CachedRows)
         cache_.clear();
     const int start = row - row % BlockSize;
-    const int end = std::min(rows_->RecordCount(), start + BlockSize);
+    const int end = std::min(rows_->recordCount(), start + BlockSize);
     fetch_.reset();
     for (int i = 0; i < BlockSize; ++i)
         fetch_.bind(i + 1, start + i < end ? QVariant(rows_->idAt(start + i)) : QVariant());
@@ -105,7 +105,7 @@ void CollectionListModel::loadBlock(int row) const {
 }
 
 const std::vector<QVariant>* CollectionListModel::rowValues(int row) const {
-    if (!rows_ || row < 0 || row >= count_ || row >= rows_->RecordCount())
+    if (!rows_ || row < 0 || row >= count_ || row >= rows_->recordCount())
         return nullptr;
     const qint64 id = rows_->idAt(row);
     auto it = cache_.find(id);
@@ -131,7 +131,7 @@ QVariant CollectionListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(info.alignment);
     if (role == IdRole)
-        return rows_ && index.row() < rows_->RecordCount() ? QVariant(rows_->idAt(index.row()))
+        return rows_ && index.row() < rows_->recordCount() ? QVariant(rows_->idAt(index.row()))
                                                            : QVariant();
     if (role != Qt::DisplayRole)
         return {};

@@ -5,10 +5,10 @@
 namespace pulpora {
 
 RecordModel::RecordModel(RecordSource& source, QObject* parent)
-    : QAbstractTableModel(parent), source_(source), rows_(source.RecordCount()) {
+    : QAbstractTableModel(parent), source_(source), rows_(source.recordCount()) {
     connect(&source_, &RecordSource::refreshed, this, [this] {
         beginResetModel();
-        rows_ = source_.RecordCount() + extraRows();
+        rows_ = source_.recordCount() + extraRows();
         endResetModel();
     });
     connect(&source_, &RecordSource::rowChanged, this,
@@ -46,7 +46,7 @@ int RecordModel::extraRows() const {
 }
 
 void RecordModel::syncRows() {
-    const int want = source_.RecordCount() + extraRows();
+    const int want = source_.recordCount() + extraRows();
     if (want > rows_) {
         beginInsertRows({}, rows_, want - 1);
         rows_ = want;
@@ -60,8 +60,8 @@ void RecordModel::syncRows() {
 
 int RecordModel::currentRow() const {
     if (source_.editMode() == RecordSource::EditMode::AddNew)
-        return source_.RecordCount();
-    return source_.AbsolutePosition();
+        return source_.recordCount();
+    return source_.absolutePosition();
 }
 
 bool RecordModel::isPendingRow(int row) const {
@@ -92,7 +92,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
     try {
         if (isPendingRow(index.row()))
             stored = source_.value(field);
-        else if (index.row() < source_.RecordCount())
+        else if (index.row() < source_.recordCount())
             stored = source_.valueAt(index.row(), field);
     } catch (const DbError&) {
         // A row that cannot be read now (the file locked by another program) shows empty;
@@ -148,11 +148,11 @@ bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int r
         if (source_.editMode() != RecordSource::EditMode::None && !submit())
             return false; // the row being left could not be written
         try {
-            if (row >= source_.RecordCount()) {
-                source_.AddNew();
+            if (row >= source_.recordCount()) {
+                source_.addNew();
             } else {
-                source_.Move(row);
-                source_.Edit(); // reads the row afresh, which a lock can refuse
+                source_.move(row);
+                source_.edit(); // reads the row afresh, which a lock can refuse
             }
         } catch (const DbError& e) {
             emit writeFailed(e.message());
@@ -165,13 +165,13 @@ bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int r
 }
 
 bool RecordModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (parent.isValid() || count != 1 || row < 0 || row >= source_.RecordCount())
+    if (parent.isValid() || count != 1 || row < 0 || row >= source_.recordCount())
         return false;
     if (source_.editMode() != RecordSource::EditMode::None)
-        source_.CancelUpdate();
+        source_.cancelUpdate();
     try {
-        source_.Move(row);
-        source_.Delete();
+        source_.move(row);
+        source_.remove();
     } catch (const DbError& e) {
         emit writeFailed(e.message());
         return false;
@@ -183,7 +183,7 @@ bool RecordModel::submit() {
     if (source_.editMode() == RecordSource::EditMode::None)
         return true;
     try {
-        source_.Update();
+        source_.update();
     } catch (const DbError& e) {
         emit writeFailed(e.message());
         return false;
@@ -192,7 +192,7 @@ bool RecordModel::submit() {
 }
 
 void RecordModel::revert() {
-    source_.CancelUpdate();
+    source_.cancelUpdate();
 }
 
 } // namespace pulpora

@@ -137,7 +137,7 @@ void RecordSource::describe() {
                                     .toStdString());
 }
 
-void RecordSource::Refresh() {
+void RecordSource::refresh() {
     if (collection_ != nullptr) {
         if (!collection_->isOpen())
             throw DbError(-1, Tr::tr("No collection is open."), path_);
@@ -185,8 +185,8 @@ bool RecordSource::isFieldWritable(int field) const {
     return field != idField_ && !fields_.at(static_cast<size_t>(field)).origin.isEmpty();
 }
 
-int RecordSource::AbsolutePosition() const {
-    if (deleted_ || pos_ < 0 || pos_ >= RecordCount())
+int RecordSource::absolutePosition() const {
+    if (deleted_ || pos_ < 0 || pos_ >= recordCount())
         return -1;
     return pos_;
 }
@@ -196,7 +196,7 @@ bool RecordSource::isBOF() const {
 }
 
 bool RecordSource::isEOF() const {
-    return keys_.empty() || pos_ >= RecordCount();
+    return keys_.empty() || pos_ >= recordCount();
 }
 
 void RecordSource::retryFailedRead() const {
@@ -213,31 +213,31 @@ void RecordSource::setCurrent(int position) {
     emit currentChanged();
 }
 
-void RecordSource::MoveFirst() {
+void RecordSource::moveFirst() {
     setCurrent(keys_.empty() ? -1 : 0);
 }
 
-void RecordSource::MoveLast() {
-    setCurrent(RecordCount() - 1);
+void RecordSource::moveLast() {
+    setCurrent(recordCount() - 1);
 }
 
-void RecordSource::MovePrevious() {
+void RecordSource::movePrevious() {
     if (keys_.empty())
         return setCurrent(-1);
     setCurrent(std::max(-1, pos_ - 1));
 }
 
-void RecordSource::MoveNext() {
+void RecordSource::moveNext() {
     if (keys_.empty())
         return setCurrent(-1);
     // After a deletion the successor already stands at the deleted row's place.
-    setCurrent(std::min(RecordCount(), deleted_ ? pos_ : pos_ + 1));
+    setCurrent(std::min(recordCount(), deleted_ ? pos_ : pos_ + 1));
 }
 
-void RecordSource::Move(int position) {
+void RecordSource::move(int position) {
     if (keys_.empty())
         return setCurrent(-1);
-    setCurrent(std::clamp(position, 0, RecordCount() - 1));
+    setCurrent(std::clamp(position, 0, recordCount() - 1));
 }
 
 int RecordSource::rowOfId(qint64 id) const {
@@ -249,7 +249,7 @@ void RecordSource::loadBlock(int row) const {
     const int start = row - row % BlockSize;
     if (start == blockStart_)
         return;
-    const int end = std::min(RecordCount(), start + BlockSize);
+    const int end = std::min(recordCount(), start + BlockSize);
     fetch_.reset();
     for (int i = 0; i < BlockSize; ++i)
         fetch_.bind(i + 1,
@@ -285,7 +285,7 @@ void RecordSource::invalidateRow(int row) const {
 }
 
 QVariant RecordSource::valueAt(int row, int field) const {
-    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount())
+    if (row < 0 || row >= recordCount() || field < 0 || field >= fieldCount())
         return {};
     loadBlock(row);
     return block_[static_cast<size_t>(row - blockStart_)][static_cast<size_t>(field)];
@@ -294,7 +294,7 @@ QVariant RecordSource::valueAt(int row, int field) const {
 QVariant RecordSource::value(int field) const {
     if (mode_ != EditMode::None && field >= 0 && field < fieldCount())
         return buffer_[static_cast<size_t>(field)];
-    return valueAt(AbsolutePosition(), field);
+    return valueAt(absolutePosition(), field);
 }
 
 QVariant RecordSource::value(QStringView name) const {
@@ -325,7 +325,7 @@ void RecordSource::noCurrent() const {
     throw DbError(-1, Tr::tr("There is no current record."), path_);
 }
 
-void RecordSource::Edit() {
+void RecordSource::edit() {
     if (!hasCurrent())
         noCurrent();
     retryFailedRead();
@@ -337,7 +337,7 @@ void RecordSource::Edit() {
     emit editModeChanged();
 }
 
-void RecordSource::AddNew() {
+void RecordSource::addNew() {
     if (!isOpen())
         noCurrent();
     buffer_.assign(fields_.size(), QVariant());
@@ -346,7 +346,7 @@ void RecordSource::AddNew() {
     emit editModeChanged();
 }
 
-void RecordSource::CancelUpdate() {
+void RecordSource::cancelUpdate() {
     if (mode_ == EditMode::None)
         return;
     mode_ = EditMode::None;
@@ -356,7 +356,7 @@ void RecordSource::CancelUpdate() {
     emit currentChanged();
 }
 
-void RecordSource::Update(const AlsoWrite& alsoWrite) {
+void RecordSource::update(const AlsoWrite& alsoWrite) {
     if (mode_ == EditMode::None)
         return;
     QStringList columns;
@@ -427,15 +427,15 @@ void RecordSource::Update(const AlsoWrite& alsoWrite) {
         changed_.clear();
         keys_.push_back(id); // a new row joins the end until the next requery
         ++keysetChanges_;
-        invalidateRow(RecordCount() - 1); // the cached block may end just before it
-        emit rowAppended(RecordCount() - 1);
-        setCurrent(RecordCount() - 1);
+        invalidateRow(recordCount() - 1); // the cached block may end just before it
+        emit rowAppended(recordCount() - 1);
+        setCurrent(recordCount() - 1);
         recordStep(HistoryStep::Action::Add, id, {}, std::move(after), std::move(linked));
     }
     emit editModeChanged();
 }
 
-void RecordSource::Delete() {
+void RecordSource::remove() {
     if (!hasCurrent() || mode_ != EditMode::None)
         noCurrent();
     const Database& db = database();
@@ -467,7 +467,7 @@ void RecordSource::removeKey(int row) {
     emit rowRemoved(row);
 }
 
-bool RecordSource::FindFirst(const QString& condition, const QVariantList& params) {
+bool RecordSource::findFirst(const QString& condition, const QVariantList& params) {
     const auto run = [&](const QString& sql) {
         Statement stmt = database().prepare(sql.toStdString());
         stmt.bindAll(params_);
@@ -535,7 +535,7 @@ int RecordSource::orderedPlace(qint64 id) {
     if (!inOrder(id, id).contains(id))
         return -1; // gone, or no longer in the source
     int low = 0;
-    int high = RecordCount();
+    int high = recordCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const QList<qint64> found = inOrder(id, keys_[static_cast<size_t>(middle)]);
@@ -562,7 +562,7 @@ void RecordSource::placeRow(qint64 id) {
         setCurrent(row);
     } else if (old >= 0 || deleted_) { // gone: the row that took its place is current
         const int at = old >= 0 ? old : pos_;
-        setCurrent(RecordCount() == 0 ? -1 : std::min(at, RecordCount() - 1));
+        setCurrent(recordCount() == 0 ? -1 : std::min(at, recordCount() - 1));
     }
 }
 
@@ -662,14 +662,14 @@ void RecordSource::takeReread() {
     blockStart_ = -1;
     deleted_ = false;
     const int row = rowOfId(current);
-    pos_ = row >= 0 ? row : (keys_.empty() ? -1 : std::min(std::max(pos_, 0), RecordCount() - 1));
+    pos_ = row >= 0 ? row : (keys_.empty() ? -1 : std::min(std::max(pos_, 0), recordCount() - 1));
     emit refreshed();
     emit currentChanged();
 }
 
 void requeryRecordSource(RecordSource& data, const QString& source, const QVariantList& params) {
     data.setRecordSource(source, params);
-    data.Refresh();
+    data.refresh();
 }
 
 } // namespace pulpora

@@ -33,7 +33,7 @@ public:
     explicit RecordSource(QObject* parent = nullptr);
     ~RecordSource() override;
 
-    // The file is opened at the next Refresh, on a connection of the record source's own.
+    // The file is opened at the next refresh(), on a connection of the record source's own.
     void setDatabaseName(const QString& path);
     // Reads and writes through the open collection instead: each write becomes a step of
     // its history, and the rows follow every change the collection announces.
@@ -44,11 +44,11 @@ public:
     QString recordSource() const { return source_; }
     QVariantList parameters() const { return params_; }
     // The query the rows come from (a saved view's SELECT, or the SQL text), as of the
-    // last Refresh; its parameters are parameters().
+    // last refresh(); its parameters are parameters().
     QString sourceSql() const { return sourceSql_; }
     // Re-reads the rows; the first in the source's order becomes current.
-    void Refresh();
-    // Releases the file; the next Refresh opens it again.
+    void refresh();
+    // Releases the file; the next refresh() opens it again.
     void close();
     bool isOpen() const;
     const Database& database() const;
@@ -60,18 +60,18 @@ public:
     bool isFieldWritable(int field) const;
     QString baseTable() const { return baseTable_; }
 
-    int RecordCount() const { return static_cast<int>(keys_.size()); }
+    int recordCount() const { return static_cast<int>(keys_.size()); }
     // The current row's place, or -1 when no row is current.
-    int AbsolutePosition() const;
-    bool hasCurrent() const { return AbsolutePosition() >= 0; }
+    int absolutePosition() const;
+    bool hasCurrent() const { return absolutePosition() >= 0; }
     // BOF and EOF of the engine (EOF is a C library macro, hence the names).
     bool isBOF() const;
     bool isEOF() const;
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
-    void Move(int position); // clamped to the rows
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+    void move(int position); // clamped to the rows
 
     qint64 idAt(int row) const { return keys_.at(static_cast<size_t>(row)); }
     int rowOfId(qint64 id) const; // -1 when not in the rows
@@ -84,18 +84,18 @@ public:
 
     EditMode editMode() const { return mode_; }
     bool isModified() const;
-    void Edit();
-    void AddNew();
+    void edit();
+    void addNew();
     // Writes the pending edit; `alsoWrite`, where given, writes more in the same
     // transaction (the comic's cover) and returns those rows' steps, which join the edit's
     // one. An edit that changed no field but wrote more is a step of its own.
     using AlsoWrite = std::function<std::vector<HistoryStep>(const Database& db, qint64 id)>;
-    void Update(const AlsoWrite& alsoWrite = {});
-    void CancelUpdate();
-    void Delete();
+    void update(const AlsoWrite& alsoWrite = {});
+    void cancelUpdate();
+    void remove();
     // Makes current the first row, in the source's order, that satisfies the condition
     // (SQL with its own bound parameters). False, and nothing moves, when none does.
-    bool FindFirst(const QString& condition, const QVariantList& params = {});
+    bool findFirst(const QString& condition, const QVariantList& params = {});
 
     // After the row `id` was changed behind the rows (an undo): puts it where it now
     // belongs in the source's order, or takes it out when it is gone or no longer in the
