@@ -135,12 +135,12 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     layout()->activate();
     setFixedSize(sizeHint());
     centerOnScreen(this);
-    btnFind_->setEnabled(false);
-    Condition_->addItems(conditionGrades());
-    PublisherCombo_->addItems(publishers());
-    ByCombo_->addItems(searchFieldNames());
-    ByCombo_->model()->sort(0); // the box keeps its entries sorted
-    ByCombo_->setCurrentText(QStringLiteral("Comic Title"));
+    findButton_->setEnabled(false);
+    conditionBox_->addItems(conditionGrades());
+    publisherBox_->addItems(publishers());
+    findFieldBox_->addItems(searchFieldNames());
+    findFieldBox_->model()->sort(0); // the box keeps its entries sorted
+    findFieldBox_->setCurrentText(QStringLiteral("Comic Title"));
     showCurrent();
     setEditing(false);
 }
@@ -148,7 +148,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
 MainFrm::~MainFrm() = default;
 
 RecordSource& MainFrm::records() const {
-    return data1_->recordSource();
+    return navigator_->recordSource();
 }
 
 void MainFrm::buildControls() {
@@ -157,112 +157,121 @@ void MainFrm::buildControls() {
     client->setFixedSize(twips(ClientWidth), twips(StatusTop));
     setCentralWidget(client);
 
-    btnPrint_ = button(client, "btnPrint", tr("Print"), 240, 120, 852, 372);
-    btnNew_ = button(client, "btnNew", tr("New"), 1560, 120, 852, 372);
-    btnEdit_ = button(client, "btnEdit", tr("Edit"), 2400, 120, 852, 372);
-    btnSave_ = button(client, "btnSave", tr("Save"), 3240, 120, 852, 372);
-    btnSave_->setEnabled(false);
-    btnDelete_ = button(client, "btnDelete", tr("Delete"), 4080, 120, 852, 372);
-    btnSearch_ = button(client, "btnSearch", tr("Search"), 5400, 120, 852, 372);
-    btnAlias_ = button(client, "btnAlias", tr("Aliases"), 7800, 120, 852, 372);
+    printButton_ = button(client, "btnPrint", tr("Print"), 240, 120, 852, 372);
+    newButton_ = button(client, "btnNew", tr("New"), 1560, 120, 852, 372);
+    editButton_ = button(client, "btnEdit", tr("Edit"), 2400, 120, 852, 372);
+    saveButton_ = button(client, "btnSave", tr("Save"), 3240, 120, 852, 372);
+    saveButton_->setEnabled(false);
+    deleteButton_ = button(client, "btnDelete", tr("Delete"), 4080, 120, 852, 372);
+    searchButton_ = button(client, "btnSearch", tr("Search"), 5400, 120, 852, 372);
+    aliasButton_ = button(client, "btnAlias", tr("Aliases"), 7800, 120, 852, 372);
 
-    Frame2_ = frame(client, "Frame2", tr("Quick Find Comic..."), 240, 600, 6012, 1092);
-    QLabel* label19 = label(Frame2_, "Label19", tr("Search By"), 240, 360, 972, 252);
-    ByCombo_ = combo(Frame2_, "ByCombo", label19, false, 240, 600, 1812, 315);
-    QLabel* label20 = label(Frame2_, "Label20", tr("Search For"), 2280, 360, 972, 252);
-    Criteria_ = box<QLineEdit>(Frame2_, "Criteria", label20, 2280, 600, 2412, 288);
-    btnFind_ = button(Frame2_, "btnFind", tr("Find It!"), 4920, 360, 852, 492);
+    quickFindFrame_ = frame(client, "Frame2", tr("Quick Find Comic..."), 240, 600, 6012, 1092);
+    QLabel* findFieldLabel = label(quickFindFrame_, "Label19", tr("Search By"), 240, 360, 972, 252);
+    findFieldBox_ = combo(quickFindFrame_, "ByCombo", findFieldLabel, false, 240, 600, 1812, 315);
+    QLabel* findTextLabel =
+        label(quickFindFrame_, "Label20", tr("Search For"), 2280, 360, 972, 252);
+    findTextBox_ = box<QLineEdit>(quickFindFrame_, "Criteria", findTextLabel, 2280, 600, 2412, 288);
+    findButton_ = button(quickFindFrame_, "btnFind", tr("Find It!"), 4920, 360, 852, 492);
 
-    Frame4_ = frame(client, "Frame4", tr("Quick Sort"), 6480, 600, 2172, 1092);
-    Option1_ = new QButtonGroup(this);
-    Option1_->setObjectName(QStringLiteral("Option1"));
+    quickSortFrame_ = frame(client, "Frame4", tr("Quick Sort"), 6480, 600, 2172, 1092);
+    quickSortGroup_ = new QButtonGroup(this);
+    quickSortGroup_->setObjectName(QStringLiteral("Option1"));
     for (int i = 0; i < QuickSortSlots; ++i) {
         const QByteArray name = "Option1(" + QByteArray::number(i) + ')';
-        auto* option = designControl<QRadioButton>(Frame4_, name.constData(), 240, 240 + 240.0 * i,
-                                                   1812, 252, true);
+        auto* option = designControl<QRadioButton>(quickSortFrame_, name.constData(), 240,
+                                                   240 + 240.0 * i, 1812, 252, true);
         if (const SortOrder* order = quickSortOrder(i))
             option->setText(quickSortCaption(*order));
         option->setChecked(quickSortOrder(i) == sortOrders().data());
-        Option1_->addButton(option, i);
-        Option1Buttons_[i] = option;
+        quickSortGroup_->addButton(option, i);
+        quickSortButtons_[i] = option;
     }
 
-    QLabel* label5 = label(client, "Label5", tr("Comic"), 240, 1800, 612, 252);
+    QLabel* titleLabel = label(client, "Label5", tr("Comic"), 240, 1800, 612, 252);
     // The navigator takes part of the title's width, for a caption such as "1234 of 5678".
-    Comic_ = box<QLineEdit>(client, "Comic", label5, 240, 2040, 3492, 288);
-    data1_ = new DataControl(client);
-    data1_->setObjectName(QStringLiteral("Data1"));
-    data1_->setFont(designFont(8.25, false));
-    data1_->setNewRowCaption(tr("New comic"));
-    placeTwips(data1_, 3840, 2040, 2412, 300);
-    QLabel* label21 = label(client, "Label21", tr("Characters In Comic"), 6480, 1800, 2052, 252);
-    Character_ = memo(client, "Character", label21, 6480, 2040, 2172, 2172);
-    QLabel* label14 = label(client, "Label14", tr("Notes"), 6480, 4320, 972, 252);
-    Note_ = memo(client, "Note", label14, 6480, 4560, 2172, 2052);
+    titleBox_ = box<QLineEdit>(client, "Comic", titleLabel, 240, 2040, 3492, 288);
+    navigator_ = new DataControl(client);
+    navigator_->setObjectName(QStringLiteral("Data1"));
+    navigator_->setFont(designFont(8.25, false));
+    navigator_->setNewRowCaption(tr("New comic"));
+    placeTwips(navigator_, 3840, 2040, 2412, 300);
+    QLabel* charactersLabel =
+        label(client, "Label21", tr("Characters In Comic"), 6480, 1800, 2052, 252);
+    charactersBox_ = memo(client, "Character", charactersLabel, 6480, 2040, 2172, 2172);
+    QLabel* noteLabel = label(client, "Label14", tr("Notes"), 6480, 4320, 972, 252);
+    noteBox_ = memo(client, "Note", noteLabel, 6480, 4560, 2172, 2052);
 
-    Frame5_ = frame(client, "Frame5", QString(), 240, 2520, 2772, 4092);
-    QLabel* label6 = label(Frame5_, "Label6", tr("Issue"), 240, 240, 612, 252);
-    Issue_ = box<QLineEdit>(Frame5_, "Issue", label6, 240, 480, 735, 285);
-    QLabel* label8 = label(Frame5_, "Label8", tr("Issue Date"), 1200, 240, 972, 252);
-    Date_ = formatted(Frame5_, "Date", label8, ColumnKind::Date, 1200, 480, 1332, 300);
-    QLabel* label7 = label(Frame5_, "Label7", tr("Edition"), 240, 840, 732, 252);
-    Edition_ = box<QLineEdit>(Frame5_, "Edition", label7, 240, 1080, 735, 285);
-    QLabel* label9 = label(Frame5_, "Label9", tr("Copies"), 1200, 840, 732, 252);
-    Copies_ = box<QLineEdit>(Frame5_, "Copies", label9, 1200, 1080, 735, 285);
-    QLabel* label10 = label(Frame5_, "Label10", tr("Publisher"), 240, 1560, 972, 252);
-    PublisherCombo_ = combo(Frame5_, "PublisherCombo", label10, true, 240, 1800, 2292, 315);
-    QLabel* label11 = label(Frame5_, "Label11", tr("Inked By"), 240, 2160, 972, 252);
-    Inker_ = box<QLineEdit>(Frame5_, "Inker", label11, 240, 2400, 2292, 288);
-    QLabel* label12 = label(Frame5_, "Label12", tr("Penciled By"), 240, 2760, 1212, 252);
-    Penciler_ = box<QLineEdit>(Frame5_, "Penciler", label12, 240, 3000, 2292, 288);
-    QLabel* label13 = label(Frame5_, "Label13", tr("Written By"), 240, 3360, 972, 252);
-    Story_ = box<QLineEdit>(Frame5_, "Story", label13, 240, 3600, 2292, 288);
+    issueFrame_ = frame(client, "Frame5", QString(), 240, 2520, 2772, 4092);
+    QLabel* issueLabel = label(issueFrame_, "Label6", tr("Issue"), 240, 240, 612, 252);
+    issueBox_ = box<QLineEdit>(issueFrame_, "Issue", issueLabel, 240, 480, 735, 285);
+    QLabel* issueDateLabel = label(issueFrame_, "Label8", tr("Issue Date"), 1200, 240, 972, 252);
+    issueDateBox_ =
+        formatted(issueFrame_, "Date", issueDateLabel, ColumnKind::Date, 1200, 480, 1332, 300);
+    QLabel* editionLabel = label(issueFrame_, "Label7", tr("Edition"), 240, 840, 732, 252);
+    editionBox_ = box<QLineEdit>(issueFrame_, "Edition", editionLabel, 240, 1080, 735, 285);
+    QLabel* copiesLabel = label(issueFrame_, "Label9", tr("Copies"), 1200, 840, 732, 252);
+    copiesBox_ = box<QLineEdit>(issueFrame_, "Copies", copiesLabel, 1200, 1080, 735, 285);
+    QLabel* publisherLabel = label(issueFrame_, "Label10", tr("Publisher"), 240, 1560, 972, 252);
+    publisherBox_ =
+        combo(issueFrame_, "PublisherCombo", publisherLabel, true, 240, 1800, 2292, 315);
+    QLabel* inkerLabel = label(issueFrame_, "Label11", tr("Inked By"), 240, 2160, 972, 252);
+    inkerBox_ = box<QLineEdit>(issueFrame_, "Inker", inkerLabel, 240, 2400, 2292, 288);
+    QLabel* pencilerLabel = label(issueFrame_, "Label12", tr("Penciled By"), 240, 2760, 1212, 252);
+    pencilerBox_ = box<QLineEdit>(issueFrame_, "Penciler", pencilerLabel, 240, 3000, 2292, 288);
+    QLabel* writerLabel = label(issueFrame_, "Label13", tr("Written By"), 240, 3360, 972, 252);
+    writerBox_ = box<QLineEdit>(issueFrame_, "Story", writerLabel, 240, 3600, 2292, 288);
 
-    Frame3_ = frame(client, "Frame3", QString(), 3240, 2520, 3012, 1572);
-    QLabel* label15 = label(Frame3_, "Label15", tr("Series Title"), 240, 360, 1092, 252);
-    SeriesTitle_ = box<QLineEdit>(Frame3_, "SeriesTitle", label15, 240, 600, 2592, 288);
-    QLabel* label16 = label(Frame3_, "Label16", tr("Part"), 240, 1080, 492, 252);
-    Part_ = box<QLineEdit>(Frame3_, "Part", label16, 840, 1080, 612, 288);
-    QLabel* label17 = label(Frame3_, "Label17", tr("Of"), 1680, 1080, 372, 252);
-    OfPart_ = box<QLineEdit>(Frame3_, "OfPart", label17, 2160, 1080, 672, 288);
-    OfPart_->setAccessibleName(tr("Of Part"));
+    seriesFrame_ = frame(client, "Frame3", QString(), 3240, 2520, 3012, 1572);
+    QLabel* seriesTitleLabel =
+        label(seriesFrame_, "Label15", tr("Series Title"), 240, 360, 1092, 252);
+    seriesTitleBox_ =
+        box<QLineEdit>(seriesFrame_, "SeriesTitle", seriesTitleLabel, 240, 600, 2592, 288);
+    QLabel* partLabel = label(seriesFrame_, "Label16", tr("Part"), 240, 1080, 492, 252);
+    partBox_ = box<QLineEdit>(seriesFrame_, "Part", partLabel, 840, 1080, 612, 288);
+    QLabel* partCountLabel = label(seriesFrame_, "Label17", tr("Of"), 1680, 1080, 372, 252);
+    partCountBox_ = box<QLineEdit>(seriesFrame_, "OfPart", partCountLabel, 2160, 1080, 672, 288);
+    partCountBox_->setAccessibleName(tr("Of Part"));
 
-    Frame1_ = frame(client, "Frame1", QString(), 3240, 4200, 3012, 2412);
-    QLabel* label18 = label(Frame1_, "Label18", tr("Condition"), 240, 240, 972, 252);
-    Condition_ = combo(Frame1_, "Condition", label18, true, 240, 480, 2592, 315);
+    valueFrame_ = frame(client, "Frame1", QString(), 3240, 4200, 3012, 2412);
+    QLabel* conditionLabel = label(valueFrame_, "Label18", tr("Condition"), 240, 240, 972, 252);
+    conditionBox_ = combo(valueFrame_, "Condition", conditionLabel, true, 240, 480, 2592, 315);
     // A grade stays as typed, letter case included: the value estimate compares it exactly.
-    Condition_->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    conditionBox_->completer()->setCaseSensitivity(Qt::CaseSensitive);
     // The amounts take the width their labels leave, so that $99,999,999.99 shows whole.
-    QLabel* label4 = label(Frame1_, "Label4", tr("Purchase Price"), 240, 960, 1272, 252);
-    PurchasePrice_ =
-        formatted(Frame1_, "PurchasePrice", label4, ColumnKind::Money, 1560, 960, 1272, 252);
-    QLabel* label1 = label(Frame1_, "Label1", tr("Cover Price"), 240, 1320, 1272, 252);
-    CoverPrice_ =
-        formatted(Frame1_, "CoverPrice", label1, ColumnKind::Money, 1560, 1320, 1272, 252);
-    QLabel* label2 = label(Frame1_, "Label2", tr("Near Mint Value"), 240, 1680, 1272, 252);
-    NearMintValue_ =
-        formatted(Frame1_, "NearMintValue", label2, ColumnKind::Money, 1560, 1680, 1272, 252);
-    QLabel* label3 = label(Frame1_, "Label3", tr("Current Value"), 240, 2040, 1272, 252);
-    CurrentValue_ =
-        formatted(Frame1_, "CurrentValue", label3, ColumnKind::Money, 1560, 2040, 1272, 252);
+    QLabel* purchasePriceLabel =
+        label(valueFrame_, "Label4", tr("Purchase Price"), 240, 960, 1272, 252);
+    purchasePriceBox_ = formatted(valueFrame_, "PurchasePrice", purchasePriceLabel,
+                                  ColumnKind::Money, 1560, 960, 1272, 252);
+    QLabel* coverPriceLabel = label(valueFrame_, "Label1", tr("Cover Price"), 240, 1320, 1272, 252);
+    coverPriceBox_ = formatted(valueFrame_, "CoverPrice", coverPriceLabel, ColumnKind::Money, 1560,
+                               1320, 1272, 252);
+    QLabel* nearMintValueLabel =
+        label(valueFrame_, "Label2", tr("Near Mint Value"), 240, 1680, 1272, 252);
+    nearMintValueBox_ = formatted(valueFrame_, "NearMintValue", nearMintValueLabel,
+                                  ColumnKind::Money, 1560, 1680, 1272, 252);
+    QLabel* currentValueLabel =
+        label(valueFrame_, "Label3", tr("Current Value"), 240, 2040, 1272, 252);
+    currentValueBox_ = formatted(valueFrame_, "CurrentValue", currentValueLabel, ColumnKind::Money,
+                                 1560, 2040, 1272, 252);
     // Browsing only shows the stored value; the estimate is made while editing.
-    connect(CurrentValue_, &FormattedBox::gotFocus, this, [this] {
-        if (!CurrentValue_->isReadOnly())
+    connect(currentValueBox_, &FormattedBox::gotFocus, this, [this] {
+        if (!currentValueBox_->isReadOnly())
             estimateValue();
     });
 
-    connect(btnNew_, &QPushButton::clicked, this, &MainFrm::onNew);
-    connect(btnEdit_, &QPushButton::clicked, this, &MainFrm::onEdit);
-    connect(btnSave_, &QPushButton::clicked, this, &MainFrm::onSave);
-    connect(btnDelete_, &QPushButton::clicked, this, &MainFrm::deleteCurrent);
-    connect(btnPrint_, &QPushButton::clicked, this, &MainFrm::printReport);
-    connect(btnSearch_, &QPushButton::clicked, this, &MainFrm::onSearch);
-    connect(btnAlias_, &QPushButton::clicked, this, &MainFrm::onAlias);
-    connect(btnFind_, &QPushButton::clicked, this, &MainFrm::onFind);
-    connect(Criteria_, &QLineEdit::textChanged, this, &MainFrm::onCriteriaChanged);
+    connect(newButton_, &QPushButton::clicked, this, &MainFrm::onNew);
+    connect(editButton_, &QPushButton::clicked, this, &MainFrm::onEdit);
+    connect(saveButton_, &QPushButton::clicked, this, &MainFrm::onSave);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainFrm::deleteCurrent);
+    connect(printButton_, &QPushButton::clicked, this, &MainFrm::printReport);
+    connect(searchButton_, &QPushButton::clicked, this, &MainFrm::onSearch);
+    connect(aliasButton_, &QPushButton::clicked, this, &MainFrm::onAlias);
+    connect(findButton_, &QPushButton::clicked, this, &MainFrm::onFind);
+    connect(findTextBox_, &QLineEdit::textChanged, this, &MainFrm::onCriteriaChanged);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            [this] { Criteria_->setFocus(Qt::ShortcutFocusReason); });
-    connect(Option1_, &QButtonGroup::idClicked, this, &MainFrm::onQuickSort);
+            [this] { findTextBox_->setFocus(Qt::ShortcutFocusReason); });
+    connect(quickSortGroup_, &QButtonGroup::idClicked, this, &MainFrm::onQuickSort);
 }
 
 QAction* MainFrm::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -275,111 +284,108 @@ QAction* MainFrm::addItem(QMenu* menu, const char* name, const QString& caption,
 
 void MainFrm::buildMenus() {
     QMenuBar* bar = menuBar();
-    mnuFile_ = bar->addMenu(tr("&File"));
-    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(mnuFile_, "mnuFileNew", tr("&New Collection...")), &QAction::triggered, this,
+    fileMenu_ = bar->addMenu(tr("&File"));
+    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(fileMenu_, "mnuFileNew", tr("&New Collection...")), &QAction::triggered, this,
             &MainFrm::onNewCollection);
-    connect(addItem(mnuFile_, "mnuFileOpen", tr("&Open Collection..."),
+    connect(addItem(fileMenu_, "mnuFileOpen", tr("&Open Collection..."),
                     QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainFrm::onOpenCollection);
-    mnuFileRecent_ = mnuFile_->addMenu(tr("Open Recen&t"));
-    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
-    connect(mnuFileRecent_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
+    recentMenu_ = fileMenu_->addMenu(tr("Open Recen&t"));
+    recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
     fillRecentMenu();
-    connect(addItem(mnuFile_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered, this,
+    connect(addItem(fileMenu_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered, this,
             &MainFrm::onImport);
-    connect(addItem(mnuFile_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered, this,
+    connect(addItem(fileMenu_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered, this,
             &MainFrm::onExport);
-    mnuFile_->addSeparator();
-    connect(addItem(mnuFile_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered, this,
-            &MainFrm::onCompact);
-    connect(addItem(mnuFile_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
+    fileMenu_->addSeparator();
+    connect(addItem(fileMenu_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered,
+            this, &MainFrm::onCompact);
+    connect(addItem(fileMenu_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
             &MainFrm::onRepair);
-    connect(addItem(mnuFile_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
+    connect(addItem(fileMenu_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
             this, &MainFrm::onBackUp);
-    mnuFile_->addSeparator();
-    connect(addItem(mnuFile_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
+    fileMenu_->addSeparator();
+    connect(addItem(fileMenu_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
-    connect(addItem(mnuFile_, "mnuFilePrint", tr("&Print Report...")), &QAction::triggered, this,
+    connect(addItem(fileMenu_, "mnuFilePrint", tr("&Print Report...")), &QAction::triggered, this,
             &MainFrm::printReport);
-    mnuFile_->addSeparator();
-    connect(addItem(mnuFile_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
+    fileMenu_->addSeparator();
+    connect(addItem(fileMenu_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
             &MainFrm::onExit);
 
-    mnuEdit_ = bar->addMenu(tr("&Edit"));
-    mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditUndo_ =
-        addItem(mnuEdit_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo_ = addItem(mnuEdit_, "mnuEditRedo", tr("&Redo"));
-    mnuEditRedo_->setShortcuts(
+    editMenu_ = bar->addMenu(tr("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("mnuEdit"));
+    undoItem_ = addItem(editMenu_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoItem_ = addItem(editMenu_, "mnuEditRedo", tr("&Redo"));
+    redoItem_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(mnuEditUndo_, &QAction::triggered, this, &MainFrm::onUndo);
-    connect(mnuEditRedo_, &QAction::triggered, this, &MainFrm::onRedo);
-    mnuEdit_->addSeparator();
-    connect(addItem(mnuEdit_, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+    connect(undoItem_, &QAction::triggered, this, &MainFrm::onUndo);
+    connect(redoItem_, &QAction::triggered, this, &MainFrm::onRedo);
+    editMenu_->addSeparator();
+    connect(addItem(editMenu_, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &MainFrm::onCut);
-    connect(addItem(mnuEdit_, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+    connect(addItem(editMenu_, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
             &QAction::triggered, this, &MainFrm::onCopy);
-    connect(addItem(mnuEdit_, "mnuEditPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
+    connect(addItem(editMenu_, "mnuEditPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
             &QAction::triggered, this, &MainFrm::onPaste);
 
-    mnuRecord_ = bar->addMenu(tr("&Record"));
-    mnuRecord_->setObjectName(QStringLiteral("mnuRecord"));
-    mnuRecordNew_ = addItem(mnuRecord_, "mnuRecordNew", tr("&New"), QKeySequence(Qt::Key_F5));
-    mnuRecordEdit_ = addItem(mnuRecord_, "mnuRecordEdit", tr("&Edit"), QKeySequence(Qt::Key_F6));
-    mnuRecordUpdate_ =
-        addItem(mnuRecord_, "mnuRecordUpdate", tr("&Update"), QKeySequence(Qt::Key_F7));
-    mnuRecordUpdate_->setEnabled(false);
-    mnuRecordCancel_ =
-        addItem(mnuRecord_, "mnuRecordCancel", tr("&Cancel Edit"), QKeySequence(Qt::Key_Escape));
-    mnuRecordCancel_->setEnabled(false);
-    mnuRecordDelete_ =
-        addItem(mnuRecord_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
-    mnuRecord_->addSeparator();
-    mnuRecordSetCover_ = addItem(mnuRecord_, "mnuRecordSetCover", tr("Se&t Cover..."));
-    mnuRecordPasteCover_ = addItem(mnuRecord_, "mnuRecordPasteCover", tr("&Paste Cover"),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    mnuRecordRemoveCover_ = addItem(mnuRecord_, "mnuRecordRemoveCover", tr("Re&move Cover"));
-    for (QAction* item : {mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_})
+    recordMenu_ = bar->addMenu(tr("&Record"));
+    recordMenu_->setObjectName(QStringLiteral("mnuRecord"));
+    newItem_ = addItem(recordMenu_, "mnuRecordNew", tr("&New"), QKeySequence(Qt::Key_F5));
+    editItem_ = addItem(recordMenu_, "mnuRecordEdit", tr("&Edit"), QKeySequence(Qt::Key_F6));
+    updateItem_ = addItem(recordMenu_, "mnuRecordUpdate", tr("&Update"), QKeySequence(Qt::Key_F7));
+    updateItem_->setEnabled(false);
+    cancelItem_ =
+        addItem(recordMenu_, "mnuRecordCancel", tr("&Cancel Edit"), QKeySequence(Qt::Key_Escape));
+    cancelItem_->setEnabled(false);
+    deleteItem_ = addItem(recordMenu_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
+    recordMenu_->addSeparator();
+    setCoverItem_ = addItem(recordMenu_, "mnuRecordSetCover", tr("Se&t Cover..."));
+    pasteCoverItem_ = addItem(recordMenu_, "mnuRecordPasteCover", tr("&Paste Cover"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    removeCoverItem_ = addItem(recordMenu_, "mnuRecordRemoveCover", tr("Re&move Cover"));
+    for (QAction* item : {setCoverItem_, pasteCoverItem_, removeCoverItem_})
         item->setEnabled(false); // a cover is changed while its comic is edited
-    mnuRecordShowCover_ = addItem(mnuRecord_, "mnuRecordShowCover", tr("Show C&over"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(mnuRecordSetCover_, &QAction::triggered, this, &MainFrm::onSetCover);
-    connect(mnuRecordPasteCover_, &QAction::triggered, this, &MainFrm::onPasteCover);
-    connect(mnuRecordRemoveCover_, &QAction::triggered, this, &MainFrm::onRemoveCover);
-    connect(mnuRecordShowCover_, &QAction::triggered, this, &MainFrm::onShowCover);
-    mnuRecord_->addSeparator();
-    mnuRecordFind_ =
-        addItem(mnuRecord_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));
-    connect(mnuRecordNew_, &QAction::triggered, this, &MainFrm::onNew);
-    connect(mnuRecordEdit_, &QAction::triggered, this, &MainFrm::onEdit);
-    connect(mnuRecordUpdate_, &QAction::triggered, this, &MainFrm::onSave);
-    connect(mnuRecordCancel_, &QAction::triggered, this, &MainFrm::onCancelEdit);
-    connect(mnuRecordDelete_, &QAction::triggered, this, &MainFrm::deleteCurrent);
-    connect(mnuRecordFind_, &QAction::triggered, this, &MainFrm::onSearch);
-    mnuRecord_->addSeparator();
-    connect(addItem(mnuRecord_, "mnuRecordList", tr("Collection &List"),
+    showCoverItem_ = addItem(recordMenu_, "mnuRecordShowCover", tr("Show C&over"),
+                             QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(setCoverItem_, &QAction::triggered, this, &MainFrm::onSetCover);
+    connect(pasteCoverItem_, &QAction::triggered, this, &MainFrm::onPasteCover);
+    connect(removeCoverItem_, &QAction::triggered, this, &MainFrm::onRemoveCover);
+    connect(showCoverItem_, &QAction::triggered, this, &MainFrm::onShowCover);
+    recordMenu_->addSeparator();
+    searchItem_ =
+        addItem(recordMenu_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));
+    connect(newItem_, &QAction::triggered, this, &MainFrm::onNew);
+    connect(editItem_, &QAction::triggered, this, &MainFrm::onEdit);
+    connect(updateItem_, &QAction::triggered, this, &MainFrm::onSave);
+    connect(cancelItem_, &QAction::triggered, this, &MainFrm::onCancelEdit);
+    connect(deleteItem_, &QAction::triggered, this, &MainFrm::deleteCurrent);
+    connect(searchItem_, &QAction::triggered, this, &MainFrm::onSearch);
+    recordMenu_->addSeparator();
+    connect(addItem(recordMenu_, "mnuRecordList", tr("Collection &List"),
                     QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, &MainFrm::onCollectionList);
-    connect(addItem(mnuRecord_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
+    connect(addItem(recordMenu_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
             this, &MainFrm::onStatistics);
 
-    mnuSort_ = bar->addMenu(tr("&Sort"));
-    mnuSort_->setObjectName(QStringLiteral("mnuSort"));
+    sortMenu_ = bar->addMenu(tr("&Sort"));
+    sortMenu_->setObjectName(QStringLiteral("mnuSort"));
     for (const SortOrder& order : sortOrders()) {
-        QAction* item = addItem(mnuSort_, order.menuName, sortCaption(order));
+        QAction* item = addItem(sortMenu_, order.menuName, sortCaption(order));
         item->setCheckable(true);
         sortItems_ << item;
     }
     sortItems_.first()->setChecked(true);
-    connect(mnuSort_, &QMenu::triggered, this, &MainFrm::onSortCommand);
+    connect(sortMenu_, &QMenu::triggered, this, &MainFrm::onSortCommand);
 
-    mnuHelp_ = bar->addMenu(tr("&Help"));
-    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(mnuHelp_, "mnuHelpContents", tr("&Contents"), QKeySequence(Qt::Key_F1)),
+    helpMenu_ = bar->addMenu(tr("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addItem(helpMenu_, "mnuHelpContents", tr("&Contents"), QKeySequence(Qt::Key_F1)),
             &QAction::triggered, this, &MainFrm::showHelp);
-    mnuHelp_->addSeparator();
-    connect(addItem(mnuHelp_, "mnuHelpAbout", tr("&About")), &QAction::triggered, this,
+    helpMenu_->addSeparator();
+    connect(addItem(helpMenu_, "mnuHelpAbout", tr("&About")), &QAction::triggered, this,
             &MainFrm::onAbout);
 }
 
@@ -447,63 +453,63 @@ void MainFrm::setStatusText(const QString& text) {
 }
 
 void MainFrm::setTabOrder() {
-    setTabChain({ByCombo_,
-                 Criteria_,
-                 btnFind_,
-                 Comic_,
-                 Issue_,
-                 Date_,
-                 Edition_,
-                 Copies_,
-                 PublisherCombo_,
-                 Inker_,
-                 Penciler_,
-                 Story_,
-                 SeriesTitle_,
-                 Part_,
-                 OfPart_,
-                 Condition_,
-                 PurchasePrice_,
-                 CoverPrice_,
-                 NearMintValue_,
-                 CurrentValue_,
-                 Character_,
-                 Note_,
-                 Option1Buttons_[0],
-                 Option1Buttons_[1],
-                 Option1Buttons_[2],
-                 btnPrint_,
-                 btnNew_,
-                 btnEdit_,
-                 btnSave_,
-                 btnDelete_,
-                 btnSearch_,
-                 btnAlias_});
+    setTabChain({findFieldBox_,
+                 findTextBox_,
+                 findButton_,
+                 titleBox_,
+                 issueBox_,
+                 issueDateBox_,
+                 editionBox_,
+                 copiesBox_,
+                 publisherBox_,
+                 inkerBox_,
+                 pencilerBox_,
+                 writerBox_,
+                 seriesTitleBox_,
+                 partBox_,
+                 partCountBox_,
+                 conditionBox_,
+                 purchasePriceBox_,
+                 coverPriceBox_,
+                 nearMintValueBox_,
+                 currentValueBox_,
+                 charactersBox_,
+                 noteBox_,
+                 quickSortButtons_[0],
+                 quickSortButtons_[1],
+                 quickSortButtons_[2],
+                 printButton_,
+                 newButton_,
+                 editButton_,
+                 saveButton_,
+                 deleteButton_,
+                 searchButton_,
+                 aliasButton_});
 }
 
 void MainFrm::bindControls() {
     mapper_ = new QDataWidgetMapper(this);
-    mapper_->setModel(&data1_->model());
+    mapper_->setModel(&navigator_->model());
     mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    const std::pair<QWidget*, const char*> bindings[] = {{Comic_, "Comic"},
-                                                         {Issue_, "Issue"},
-                                                         {Date_, "Date"},
-                                                         {Edition_, "Edition"},
-                                                         {Copies_, "Copies"},
-                                                         {PublisherCombo_, "Publisher"},
-                                                         {Inker_, "Inker"},
-                                                         {Penciler_, "Penciler"},
-                                                         {Story_, "Story"},
-                                                         {SeriesTitle_, "Series Title"},
-                                                         {Part_, "Part"},
-                                                         {OfPart_, "Of Part"},
-                                                         {Condition_, "Condition"},
-                                                         {PurchasePrice_, PurchasePriceColumn},
-                                                         {CoverPrice_, "Cover Price"},
-                                                         {NearMintValue_, "Mint Value"},
-                                                         {CurrentValue_, "Current Value"},
-                                                         {Character_, "Characters"},
-                                                         {Note_, "Note"}};
+    const std::pair<QWidget*, const char*> bindings[] = {{titleBox_, "Comic"},
+                                                         {issueBox_, "Issue"},
+                                                         {issueDateBox_, "Date"},
+                                                         {editionBox_, "Edition"},
+                                                         {copiesBox_, "Copies"},
+                                                         {publisherBox_, "Publisher"},
+                                                         {inkerBox_, "Inker"},
+                                                         {pencilerBox_, "Penciler"},
+                                                         {writerBox_, "Story"},
+                                                         {seriesTitleBox_, "Series Title"},
+                                                         {partBox_, "Part"},
+                                                         {partCountBox_, "Of Part"},
+                                                         {conditionBox_, "Condition"},
+                                                         {purchasePriceBox_, PurchasePriceColumn},
+                                                         {coverPriceBox_, "Cover Price"},
+                                                         {nearMintValueBox_, "Mint Value"},
+                                                         {currentValueBox_, "Current Value"},
+                                                         {charactersBox_, "Characters"},
+                                                         {noteBox_, "Note"}};
     for (const auto& [widget, column] : bindings) {
         const int field = records().fieldIndex(QString::fromLatin1(column));
         if (field >= 0)
@@ -511,11 +517,11 @@ void MainFrm::bindControls() {
     }
     connect(&records(), &RecordSource::currentChanged, this, &MainFrm::showCurrent);
     // After the mapper, which fills the boxes from the same signal.
-    connect(&data1_->model(), &QAbstractItemModel::dataChanged, this, &MainFrm::boxesFilled);
+    connect(&navigator_->model(), &QAbstractItemModel::dataChanged, this, &MainFrm::boxesFilled);
 }
 
 void MainFrm::showCurrent() {
-    const int row = data1_->model().currentRow();
+    const int row = navigator_->model().currentRow();
     if (row >= 0) {
         mapper_->setCurrentIndex(row);
     } else { // no current comic: the boxes stand empty

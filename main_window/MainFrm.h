@@ -38,7 +38,7 @@ class FormattedBox;
 class History;
 struct HistoryStep;
 
-// The start-up window: one comic at a time through controls bound to `Data1`, and
+// The start-up window: one comic at a time through controls bound to its navigator, and
 // every command of the program.
 class MainFrm : public QMainWindow {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     explicit MainFrm(Preparer prepare = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
-    DataControl* data1() const { return data1_; }
+    DataControl* navigator() const { return navigator_; }
     RecordSource& records() const;
     Collection& collection() { return collection_; }
     // The changes made to the collection since it was opened, the grids' included.
@@ -161,44 +161,65 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
 
-    // Controls, named as in the window design.
-    QPushButton* btnPrint_ = nullptr;
-    QPushButton* btnNew_ = nullptr;
-    QPushButton* btnEdit_ = nullptr;
-    QPushButton* btnSave_ = nullptr;
-    QPushButton* btnDelete_ = nullptr;
-    QPushButton* btnSearch_ = nullptr;
-    QPushButton* btnAlias_ = nullptr;
-    QGroupBox* Frame1_ = nullptr;
-    QGroupBox* Frame2_ = nullptr;
-    QGroupBox* Frame3_ = nullptr;
-    QGroupBox* Frame4_ = nullptr;
-    QGroupBox* Frame5_ = nullptr;
-    ComboBox* ByCombo_ = nullptr;
-    QLineEdit* Criteria_ = nullptr;
-    QPushButton* btnFind_ = nullptr;
-    QButtonGroup* Option1_ = nullptr;
-    QRadioButton* Option1Buttons_[QuickSortSlots] = {};
-    QLineEdit* Comic_ = nullptr;
-    DataControl* data1_ = nullptr;
-    QPlainTextEdit* Character_ = nullptr;
-    QPlainTextEdit* Note_ = nullptr;
-    QLineEdit* Issue_ = nullptr;
-    FormattedBox* Date_ = nullptr;
-    QLineEdit* Edition_ = nullptr;
-    QLineEdit* Copies_ = nullptr;
-    ComboBox* PublisherCombo_ = nullptr;
-    QLineEdit* Inker_ = nullptr;
-    QLineEdit* Penciler_ = nullptr;
-    QLineEdit* Story_ = nullptr;
-    QLineEdit* SeriesTitle_ = nullptr;
-    QLineEdit* Part_ = nullptr;
-    QLineEdit* OfPart_ = nullptr;
-    ComboBox* Condition_ = nullptr;
-    FormattedBox* PurchasePrice_ = nullptr;
-    FormattedBox* CoverPrice_ = nullptr;
-    FormattedBox* NearMintValue_ = nullptr;
-    FormattedBox* CurrentValue_ = nullptr;
+    // Object names of the design:   btnPrint -> printButton_, btnNew -> newButton_,
+    // btnEdit -> editButton_, btnSave -> saveButton_, btnDelete -> deleteButton_,
+    // btnSearch -> searchButton_, btnAlias -> aliasButton_, Frame2 -> quickFindFrame_,
+    // ByCombo -> findFieldBox_, Criteria -> findTextBox_, btnFind -> findButton_,
+    // Frame4 -> quickSortFrame_, Option1 -> quickSortGroup_, Option1(i) -> quickSortButtons_,
+    // Comic -> titleBox_, Data1 -> navigator_, Character -> charactersBox_, Note -> noteBox_,
+    // Frame5 -> issueFrame_, Issue -> issueBox_, Date -> issueDateBox_,
+    // Edition -> editionBox_, Copies -> copiesBox_, PublisherCombo -> publisherBox_,
+    // Inker -> inkerBox_, Penciler -> pencilerBox_, Story -> writerBox_,
+    // Frame3 -> seriesFrame_, SeriesTitle -> seriesTitleBox_, Part -> partBox_,
+    // OfPart -> partCountBox_, Frame1 -> valueFrame_, Condition -> conditionBox_,
+    // PurchasePrice -> purchasePriceBox_, CoverPrice -> coverPriceBox_,
+    // NearMintValue -> nearMintValueBox_, CurrentValue -> currentValueBox_,
+    // StatusBar1 -> statusBar(), Panel1..Panel5 -> panels_, mnuFile -> fileMenu_, mnuFileRecent ->
+    // recentMenu_, mnuEdit -> editMenu_, mnuEditUndo -> undoItem_, mnuEditRedo -> redoItem_,
+    // mnuRecord -> recordMenu_, mnuRecordNew -> newItem_, mnuRecordEdit -> editItem_,
+    // mnuRecordUpdate -> updateItem_, mnuRecordCancel -> cancelItem_,
+    // mnuRecordDelete -> deleteItem_, mnuRecordSetCover -> setCoverItem_,
+    // mnuRecordPasteCover -> pasteCoverItem_, mnuRecordRemoveCover -> removeCoverItem_,
+    // mnuRecordShowCover -> showCoverItem_, mnuRecordFind -> searchItem_,
+    // mnuSort -> sortMenu_ (its items -> sortItems_), mnuHelp -> helpMenu_.
+    // The labels Label1..Label21 are locals of buildControls() named after their boxes.
+    QPushButton* printButton_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* aliasButton_ = nullptr;
+    QGroupBox* valueFrame_ = nullptr;
+    QGroupBox* quickFindFrame_ = nullptr;
+    QGroupBox* seriesFrame_ = nullptr;
+    QGroupBox* quickSortFrame_ = nullptr;
+    QGroupBox* issueFrame_ = nullptr;
+    ComboBox* findFieldBox_ = nullptr;
+    QLineEdit* findTextBox_ = nullptr;
+    QPushButton* findButton_ = nullptr;
+    QButtonGroup* quickSortGroup_ = nullptr;
+    QRadioButton* quickSortButtons_[QuickSortSlots] = {};
+    QLineEdit* titleBox_ = nullptr;
+    DataControl* navigator_ = nullptr;
+    QPlainTextEdit* charactersBox_ = nullptr;
+    QPlainTextEdit* noteBox_ = nullptr;
+    QLineEdit* issueBox_ = nullptr;
+    FormattedBox* issueDateBox_ = nullptr;
+    QLineEdit* editionBox_ = nullptr;
+    QLineEdit* copiesBox_ = nullptr;
+    ComboBox* publisherBox_ = nullptr;
+    QLineEdit* inkerBox_ = nullptr;
+    QLineEdit* pencilerBox_ = nullptr;
+    QLineEdit* writerBox_ = nullptr;
+    QLineEdit* seriesTitleBox_ = nullptr;
+    QLineEdit* partBox_ = nullptr;
+    QLineEdit* partCountBox_ = nullptr;
+    ComboBox* conditionBox_ = nullptr;
+    FormattedBox* purchasePriceBox_ = nullptr;
+    FormattedBox* coverPriceBox_ = nullptr;
+    FormattedBox* nearMintValueBox_ = nullptr;
+    FormattedBox* currentValueBox_ = nullptr;
     QLabel* panels_[5] = {};
     QTimer* clock_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
@@ -220,24 +241,24 @@ private:
     QVariantList valuesAtEdit_; // the boxes as the edit began, to tell whether it changed
 
     // Menus and their items.
-    QMenu* mnuFile_ = nullptr;
-    QMenu* mnuFileRecent_ = nullptr;
-    QMenu* mnuEdit_ = nullptr;
-    QMenu* mnuRecord_ = nullptr;
-    QMenu* mnuSort_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
-    QAction* mnuRecordNew_ = nullptr;
-    QAction* mnuRecordEdit_ = nullptr;
-    QAction* mnuRecordUpdate_ = nullptr;
-    QAction* mnuRecordDelete_ = nullptr;
-    QAction* mnuRecordFind_ = nullptr;
-    QAction* mnuRecordCancel_ = nullptr;
-    QAction* mnuEditUndo_ = nullptr;
-    QAction* mnuEditRedo_ = nullptr;
-    QAction* mnuRecordSetCover_ = nullptr;
-    QAction* mnuRecordPasteCover_ = nullptr;
-    QAction* mnuRecordRemoveCover_ = nullptr;
-    QAction* mnuRecordShowCover_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* recordMenu_ = nullptr;
+    QMenu* sortMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* newItem_ = nullptr;
+    QAction* editItem_ = nullptr;
+    QAction* updateItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
+    QAction* searchItem_ = nullptr;
+    QAction* cancelItem_ = nullptr;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    QAction* setCoverItem_ = nullptr;
+    QAction* pasteCoverItem_ = nullptr;
+    QAction* removeCoverItem_ = nullptr;
+    QAction* showCoverItem_ = nullptr;
     QList<QAction*> sortItems_;
 };
 

@@ -56,17 +56,17 @@ void MainFrm::onOpenCollection() {
 }
 
 void MainFrm::fillRecentMenu() {
-    mnuFileRecent_->clear();
+    recentMenu_->clear();
     const QStringList recent = recentCollections();
     for (qsizetype i = 0; i < recent.size(); ++i) {
-        QAction* item = mnuFileRecent_->addAction(
+        QAction* item = recentMenu_->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i])));
         item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         const QString path = recent[i];
         connect(item, &QAction::triggered, this, [this, path] { openCollection(path); });
     }
     if (recent.isEmpty())
-        mnuFileRecent_->addAction(tr("(none yet)"))->setEnabled(false);
+        recentMenu_->addAction(tr("(none yet)"))->setEnabled(false);
 }
 
 void MainFrm::openCollection(const QString& path) {

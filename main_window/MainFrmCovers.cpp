@@ -89,7 +89,7 @@ void MainFrm::onShowCover() {
         coverFrm_ = new CoverFrm(records(), this);
         connect(coverFrm_->view(), &CoverView::coverDropped, this, &MainFrm::setPendingCover);
         // The cover commands work from the Cover window too, on its context menu and keys.
-        coverFrm_->addActions({mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_});
+        coverFrm_->addActions({setCoverItem_, pasteCoverItem_, removeCoverItem_});
         coverFrm_->setContextMenuPolicy(Qt::ActionsContextMenu);
         if (coverChanged_)
             coverFrm_->view()->showPending(pendingCover_);

@@ -103,7 +103,7 @@ void MainFrm::saveEdit() {
     if (!typedValuesAccepted(fields) || !shortenedValuesAgreed(fields))
         return;
     const bool adding = records().editMode() == RecordSource::EditMode::AddNew;
-    RecordModel& model = data1_->model();
+    RecordModel& model = navigator_->model();
     const int row = model.currentRow();
     std::optional<QString> saved; // the name of the step the save recorded, if any
     const QMetaObject::Connection hearing =
@@ -138,7 +138,7 @@ void MainFrm::saveEdit() {
 }
 
 void MainFrm::rememberLoadedValues() {
-    const RecordModel& model = data1_->model();
+    const RecordModel& model = navigator_->model();
     const int row = model.currentRow();
     loaded_.assign(static_cast<size_t>(records().fieldCount()), {});
     for (int field = 0; field < records().fieldCount(); ++field) {
@@ -220,8 +220,8 @@ void MainFrm::deleteCurrent() {
     else
         records().moveNext();
     // Ctrl+Z is for the deletion now, which the quick find box would take for its typing.
-    if (Criteria_->hasFocus())
-        ByCombo_->setFocus(Qt::OtherFocusReason);
+    if (findTextBox_->hasFocus())
+        findFieldBox_->setFocus(Qt::OtherFocusReason);
 }
 
 // Switches every control between browse mode and edit mode, always in the same order.
@@ -248,35 +248,35 @@ void MainFrm::setEditing(bool editing) {
             box->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
         }
     }
-    btnPrint_->setEnabled(!editing);
-    btnNew_->setEnabled(!editing);
-    btnEdit_->setEnabled(!editing);
-    btnSave_->setEnabled(editing);
-    btnDelete_->setEnabled(!editing);
-    btnSearch_->setEnabled(!editing);
-    Frame2_->setEnabled(!editing);
-    Frame4_->setEnabled(!editing);
-    for (QMenu* menu : {mnuFile_, mnuSort_}) {
+    printButton_->setEnabled(!editing);
+    newButton_->setEnabled(!editing);
+    editButton_->setEnabled(!editing);
+    saveButton_->setEnabled(editing);
+    deleteButton_->setEnabled(!editing);
+    searchButton_->setEnabled(!editing);
+    quickFindFrame_->setEnabled(!editing);
+    quickSortFrame_->setEnabled(!editing);
+    for (QMenu* menu : {fileMenu_, sortMenu_}) {
         menu->setEnabled(!editing);
         menu->menuAction()->setEnabled(!editing);
     }
-    mnuRecordNew_->setEnabled(!editing);
-    mnuRecordEdit_->setEnabled(!editing);
-    mnuRecordDelete_->setEnabled(!editing);
-    mnuRecordUpdate_->setEnabled(editing);
-    mnuRecordCancel_->setEnabled(editing);
+    newItem_->setEnabled(!editing);
+    editItem_->setEnabled(!editing);
+    deleteItem_->setEnabled(!editing);
+    updateItem_->setEnabled(editing);
+    cancelItem_->setEnabled(editing);
     editing_ = editing;
     updateHistoryItems();
-    for (QAction* item : {mnuRecordSetCover_, mnuRecordPasteCover_, mnuRecordRemoveCover_})
+    for (QAction* item : {setCoverItem_, pasteCoverItem_, removeCoverItem_})
         item->setEnabled(editing);
     if (!editing)
         clearPendingCover();
-    data1_->setEnabled(!editing);
+    navigator_->setEnabled(!editing);
     setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
     if (editing)
-        Comic_->setFocus();
+        titleBox_->setFocus();
     else
-        ByCombo_->setFocus();
+        findFieldBox_->setFocus();
 }
 
 void MainFrm::reportFailure(const QString& what, const DbError& error) {
@@ -306,7 +306,7 @@ void MainFrm::closeEvent(QCloseEvent* event) {
 
 bool MainFrm::confirmLeavingEdit() {
     if (records().editMode() != RecordSource::EditMode::None) {
-        const QString title = Comic_->text().trimmed();
+        const QString title = titleBox_->text().trimmed();
         const QString question =
             title.isEmpty() ? tr("The new comic has not been saved. Save it before closing?")
                             : tr("The changes to \"%1\" have not been saved. Save them before "

@@ -13,16 +13,16 @@ namespace pulpora {
 
 void MainFrm::onCriteriaChanged(const QString& text) {
     if (text.isEmpty()) {
-        btnFind_->setEnabled(false);
+        findButton_->setEnabled(false);
         return;
     }
-    btnFind_->setEnabled(true);
-    btnFind_->setDefault(true);
+    findButton_->setEnabled(true);
+    findButton_->setDefault(true);
 }
 
 void MainFrm::onFind() {
-    const QString column = searchFieldReference(ByCombo_->currentText());
-    const QString text = Criteria_->text();
+    const QString column = searchFieldReference(findFieldBox_->currentText());
+    const QString text = findTextBox_->text();
     if (text.isEmpty() || column.isEmpty())
         return;
     bool found = false;
@@ -35,9 +35,9 @@ void MainFrm::onFind() {
     // The comic shown stays, so the status bar says that nothing was found.
     setStatusText(
         found ? tr("Program Ready")
-              : tr("No comic's %1 is at or after \"%2\".").arg(ByCombo_->currentText(), text));
-    Criteria_->clear();
-    btnFind_->setEnabled(false);
+              : tr("No comic's %1 is at or after \"%2\".").arg(findFieldBox_->currentText(), text));
+    findTextBox_->clear();
+    findButton_->setEnabled(false);
 }
 
 // A main window has no default button of its own: Enter that the focused control leaves
@@ -45,8 +45,8 @@ void MainFrm::onFind() {
 void MainFrm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        btnFind_->isDefault() && btnFind_->isEnabled()) {
-        btnFind_->click();
+        findButton_->isDefault() && findButton_->isEnabled()) {
+        findButton_->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -173,16 +173,16 @@ void MainFrm::applyStep(bool undo) {
 }
 
 void MainFrm::updateHistoryItems() {
-    if (mnuEditUndo_ == nullptr)
+    if (undoItem_ == nullptr)
         return;
     const HistoryStep* undo = collection_.history().nextUndo();
     const HistoryStep* redo = collection_.history().nextRedo();
-    mnuEditUndo_->setText(undo != nullptr ? tr("&Undo %1").arg(forMenu(stepCaption(*undo)))
-                                          : tr("&Undo"));
-    mnuEditRedo_->setText(redo != nullptr ? tr("&Redo %1").arg(forMenu(stepCaption(*redo)))
-                                          : tr("&Redo"));
-    mnuEditUndo_->setEnabled(undo != nullptr && !editing_);
-    mnuEditRedo_->setEnabled(redo != nullptr && !editing_);
+    undoItem_->setText(undo != nullptr ? tr("&Undo %1").arg(forMenu(stepCaption(*undo)))
+                                       : tr("&Undo"));
+    redoItem_->setText(redo != nullptr ? tr("&Redo %1").arg(forMenu(stepCaption(*redo)))
+                                       : tr("&Redo"));
+    undoItem_->setEnabled(undo != nullptr && !editing_);
+    redoItem_->setEnabled(redo != nullptr && !editing_);
 }
 
 void MainFrm::onStepRecorded(const HistoryStep& step) {
@@ -231,7 +231,7 @@ void MainFrm::onCancelEdit() {
     showCurrent();
     setEditing(false);
     setStatusText(adding ? tr("The new comic was discarded.")
-                         : tr("The changes to \"%1\" were discarded.").arg(Comic_->text()));
+                         : tr("The changes to \"%1\" were discarded.").arg(titleBox_->text()));
 }
 
 // Compaction and repair open the collection anew, and the history does not survive that.

@@ -15,12 +15,12 @@
 namespace pulpora {
 
 void MainFrm::printReport() {
-    ReportEngine report1;
-    report1.setParentWidget(this);
-    report1.setDataFile(0, collectionPath());
-    report1.setReportFileName(programDataFile(QLatin1String(ReportFileName)));
-    if (!report1.start())
-        showMessage(this, QMessageBox::NoIcon, QStringLiteral("Pulpora"), report1.lastErrorText(),
+    ReportEngine report;
+    report.setParentWidget(this);
+    report.setDataFile(0, collectionPath());
+    report.setReportFileName(programDataFile(QLatin1String(ReportFileName)));
+    if (!report.start())
+        showMessage(this, QMessageBox::NoIcon, QStringLiteral("Pulpora"), report.lastErrorText(),
                     QMessageBox::Ok);
 }
 

@@ -21,7 +21,7 @@ void MainFrm::onQuickSort(int slot) {
         sortBy(static_cast<int>(order - sortOrders().data()));
 }
 
-// Requeries `Data1` in the order at `order` of the sort orders, then shows that order alone
+// Requeries the navigator in the order at `order` of the sort orders, then shows that order alone
 // as checked and switches on its option, if it has one.
 void MainFrm::sortBy(int order) {
     const QString shown = records().recordSource();
@@ -35,10 +35,10 @@ void MainFrm::sortBy(int order) {
         reportFailure(tr("The collection could not be sorted."), error);
     }
     const int slot = order >= 0 ? sortOrders()[order].quickSortSlot : -1;
-    Option1_->setExclusive(false); // so that all of them can be off
+    quickSortGroup_->setExclusive(false); // so that all of them can be off
     for (int option = 0; option < QuickSortSlots; ++option)
-        Option1Buttons_[option]->setChecked(option == slot);
-    Option1_->setExclusive(true);
+        quickSortButtons_[option]->setChecked(option == slot);
+    quickSortGroup_->setExclusive(true);
     for (int i = 0; i < sortItems_.size(); ++i)
         sortItems_[i]->setChecked(i == order);
 }

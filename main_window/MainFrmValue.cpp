@@ -24,7 +24,7 @@ constexpr std::pair<const char*, int> ConditionFactor[] = {
 
 void MainFrm::estimateValue() {
     // The condition as typed ("VF/NM", "CGC 9.4") stands for one of the nine grades, or none.
-    const auto index = conditionGradeIndex(Condition_->currentText());
+    const auto index = conditionGradeIndex(conditionBox_->currentText());
     if (!index)
         return;
     const QString& condition = conditionGrades().at(*index);
@@ -32,8 +32,8 @@ void MainFrm::estimateValue() {
         if (condition != QLatin1String(grade))
             continue;
         // An empty or unreadable near-mint value leaves the current value as it is.
-        const std::optional<qint64> nearMint = amountUnits(NearMintValue_->value());
-        if (!NearMintValue_->error().isEmpty() || !nearMint)
+        const std::optional<qint64> nearMint = amountUnits(nearMintValueBox_->value());
+        if (!nearMintValueBox_->error().isEmpty() || !nearMint)
             return;
         // Kept to a currency column's four decimals, half to even: 10.00 x 0.7 is 7.00.
         // Tens first, so that only an estimate beyond the largest amount overflows; that
@@ -47,7 +47,7 @@ void MainFrm::estimateValue() {
         const qint64 rest = part % 10;
         if (std::abs(rest) > 5 || (std::abs(rest) == 5 && units % 2 != 0))
             units += rest < 0 ? -1 : 1;
-        CurrentValue_->setValue(amountFromUnits(keepableUnits(units)));
+        currentValueBox_->setValue(amountFromUnits(keepableUnits(units)));
         return;
     }
 }
