@@ -36,43 +36,42 @@ ResultsFrm::ResultsFrm(Collection& collection, const SearchQuery& query, QWidget
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(twips(DesignWidth / 2), twips(DesignHeight / 2));
     placeControls(GridPlace, {240, 5880, 2052, 300}, OkPlace);
-    btnOk_->setFont(designFont(9.75, false));
+    okButton_->setFont(designFont(9.75, false));
     // Beside Ok, where the hidden Data1 would be.
-    Found_ = designControl<QLabel>(this, "Found", FoundPlace.x(), FoundPlace.y(),
-                                   FoundPlace.width(), FoundPlace.height(), false);
-    Found_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    foundLabel_ = designControl<QLabel>(this, "Found", FoundPlace.x(), FoundPlace.y(),
+                                        FoundPlace.width(), FoundPlace.height(), false);
+    foundLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Just the matches, in the grid's order, with what was typed in the grid written first.
-    auto* btnExport =
+    auto* exportButton =
         designControl<QPushButton>(this, "btnExport", ExportPlace.x(), ExportPlace.y(),
                                    ExportPlace.width(), ExportPlace.height(), false);
-    btnExport_ = btnExport;
-    btnExport->setText(tr("&Export..."));
-    setTabChain({DBGrid1_, btnExport, btnOk_});
-    connect(btnExport, &QPushButton::clicked, this, [this] {
-        if (!DBGrid1_->submitPending())
+    exportButton_ = exportButton;
+    exportButton->setText(tr("&Export..."));
+    setTabChain({grid_, exportButton, okButton_});
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        if (!grid_->submitPending())
             return;
-        const RecordSource& data = Data1_->recordSource();
+        const RecordSource& data = navigator_->recordSource();
         exportComicsToFile(this, data.database(), data.recordSource(), data.parameters());
     });
 
     // Load.
     requery(query.text, query.parameters);
-    const RecordSource& data = Data1_->recordSource();
+    const RecordSource& data = navigator_->recordSource();
     for (int field = 0; field < data.fieldCount(); ++field) {
         const ColumnInfo* column = findComicColumn(data.fieldName(field));
-        DBGrid1_->showColumn(field,
-                             column != nullptr && column->shownInGrid ? column->widthTwips : 0);
+        grid_->showColumn(field, column != nullptr && column->shownInGrid ? column->widthTwips : 0);
     }
-    DBGrid1_->goToFirstCell();
+    grid_->goToFirstCell();
     showFound(query);
-    connect(&Data1_->recordSource(), &RecordSource::rowRemoved, this,
+    connect(&navigator_->recordSource(), &RecordSource::rowRemoved, this,
             [this, query] { showFound(query); });
     resize(programSettings()
                .value(setting::ResultsSize, QSize(twips(DesignWidth), twips(DesignHeight)))
                .toSize());
     centerOnScreen(this);
     fitOnScreen(this);
-    DBGrid1_->setFocus();
+    grid_->setFocus();
 }
 
 ResultsFrm::~ResultsFrm() {
@@ -83,22 +82,24 @@ ResultsFrm::~ResultsFrm() {
 void ResultsFrm::resizeEvent(QResizeEvent* event) {
     const int dx = width() - twips(DesignWidth);
     const int dy = height() - twips(DesignHeight);
-    DBGrid1_->setGeometry(placed(GridPlace).adjusted(0, 0, dx, dy));
-    Found_->setGeometry(placed(FoundPlace).translated(0, dy).adjusted(0, 0, dx, 0));
-    btnExport_->setGeometry(placed(ExportPlace).translated(dx, dy));
-    btnOk_->setGeometry(placed(OkPlace).translated(dx, dy));
+    grid_->setGeometry(placed(GridPlace).adjusted(0, 0, dx, dy));
+    foundLabel_->setGeometry(placed(FoundPlace).translated(0, dy).adjusted(0, 0, dx, 0));
+    exportButton_->setGeometry(placed(ExportPlace).translated(dx, dy));
+    okButton_->setGeometry(placed(OkPlace).translated(dx, dy));
     GridDialog::resizeEvent(event);
 }
 
 void ResultsFrm::showFound(const SearchQuery& query) {
-    const int count = Data1_->recordSource().recordCount();
+    const int count = navigator_->recordSource().recordCount();
     if (count == 0)
-        Found_->setText(tr("No comic's %1 matches \"%2\".").arg(query.fieldName, query.pattern));
+        foundLabel_->setText(
+            tr("No comic's %1 matches \"%2\".").arg(query.fieldName, query.pattern));
     else if (count == 1)
-        Found_->setText(tr("1 comic whose %1 matches \"%2\"").arg(query.fieldName, query.pattern));
+        foundLabel_->setText(
+            tr("1 comic whose %1 matches \"%2\"").arg(query.fieldName, query.pattern));
     else
-        Found_->setText(tr("%1 comics whose %2 matches \"%3\"")
-                            .arg(QLocale().toString(count), query.fieldName, query.pattern));
+        foundLabel_->setText(tr("%1 comics whose %2 matches \"%3\"")
+                                 .arg(QLocale().toString(count), query.fieldName, query.pattern));
 }
 
 } // namespace pulpora

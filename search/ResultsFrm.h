@@ -26,8 +26,10 @@ private:
     // Says how many comics the search found, and what it looked for.
     void showFound(const SearchQuery& query);
 
-    QLabel* Found_ = nullptr;
-    QPushButton* btnExport_ = nullptr;
+    // Object names of the design:   Found -> foundLabel_, btnExport -> exportButton_; the grid
+    // and Ok are GridDialog's.
+    QLabel* foundLabel_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
 };
 
 } // namespace pulpora

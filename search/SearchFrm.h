@@ -24,12 +24,15 @@ private slots:
 
 private:
     Collection& collection_;
-    QLabel* Label1_ = nullptr;
-    ComboBox* ByCombo_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLineEdit* Criteria_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QPushButton* btnSearch_ = nullptr;
+    // Object names of the design:   Label1 -> fieldLabel_, ByCombo -> fieldBox_,
+    // Label2 -> patternLabel_, Criteria -> patternBox_, Label3 -> wildcardsLabel_,
+    // btnSearch -> findButton_.
+    QLabel* fieldLabel_ = nullptr;
+    ComboBox* fieldBox_ = nullptr;
+    QLabel* patternLabel_ = nullptr;
+    QLineEdit* patternBox_ = nullptr;
+    QLabel* wildcardsLabel_ = nullptr;
+    QPushButton* findButton_ = nullptr;
 };
 
 } // namespace pulpora

@@ -56,11 +56,11 @@ AboutFrm::AboutFrm(QWidget* parent)
     title->setPalette(blue);
     findChild<QLabel*>(QStringLiteral("Label4"))->setFont(designFont(9.75, true));
 
-    btnOk_ = designControl<QPushButton>(this, "btnOk", 1560, 3720, 1092, 492, true);
-    btnOk_->setText(tr("&Ok"));
-    btnOk_->setDefault(true);
-    btnOk_->setFocus();
-    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = designControl<QPushButton>(this, "btnOk", 1560, 3720, 1092, 492, true);
+    okButton_->setText(tr("&Ok"));
+    okButton_->setDefault(true);
+    okButton_->setFocus();
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     widenForLongestLine();
     centerOnScreen(this);
 }
@@ -78,7 +78,7 @@ void AboutFrm::widenForLongestLine() {
     for (QLabel* label : labels)
         label->resize(label->width() + extra, label->height());
     setFixedWidth(width() + extra);
-    btnOk_->move(btnOk_->x() + extra / 2, btnOk_->y());
+    okButton_->move(okButton_->x() + extra / 2, okButton_->y());
 }
 
 } // namespace pulpora

@@ -24,7 +24,9 @@ private:
     // The paths are as long as the folders make them: the window widens to show them whole.
     void widenForLongestLine();
 
-    QPushButton* btnOk_ = nullptr;
+    // Object names of the design:   Label1..Label10 -> the lines, locals of the constructor,
+    // btnOk -> okButton_.
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace pulpora

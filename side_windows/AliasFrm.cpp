@@ -21,34 +21,34 @@ AliasFrm::AliasFrm(Collection& collection, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     resize(twips(6750), twips(6540));
     placeControls({240, 240, 6252, 5412}, {240, 5880, 2292, 300}, {5520, 5880, 972, 492});
-    btnOk_->setFont(designFont(8.25, true));
-    auto* btnImport = designControl<QPushButton>(this, "btnImport", 2640, 5880, 1300, 492, true);
-    btnImport->setText(tr("&Import..."));
-    auto* btnExport = designControl<QPushButton>(this, "btnExport", 4020, 5880, 1300, 492, true);
-    btnExport->setText(tr("E&xport..."));
-    setTabChain({DBGrid1_, btnImport, btnExport, btnOk_});
-    connect(btnImport, &QPushButton::clicked, this, [this] {
-        if (DBGrid1_->submitPending() && importAliasesFromFile(this, collection_))
+    okButton_->setFont(designFont(8.25, true));
+    auto* importButton = designControl<QPushButton>(this, "btnImport", 2640, 5880, 1300, 492, true);
+    importButton->setText(tr("&Import..."));
+    auto* exportButton = designControl<QPushButton>(this, "btnExport", 4020, 5880, 1300, 492, true);
+    exportButton->setText(tr("E&xport..."));
+    setTabChain({grid_, importButton, exportButton, okButton_});
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        if (grid_->submitPending() && importAliasesFromFile(this, collection_))
             load();
     });
-    connect(btnExport, &QPushButton::clicked, this, [this] {
-        if (DBGrid1_->submitPending())
-            exportAliasesToFile(this, Data1_->recordSource().database());
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        if (grid_->submitPending())
+            exportAliasesToFile(this, navigator_->recordSource().database());
     });
 
     // Load. Rows are written by the grid as they are left.
     load();
-    Data1_->model().setAllowAddNew(true);
+    navigator_->model().setAllowAddNew(true);
     centerOnScreen(this);
-    DBGrid1_->setFocus();
+    grid_->setFocus();
 }
 
 void AliasFrm::load() {
     requery(QLatin1String(AliasQ));
-    const RecordSource& data = Data1_->recordSource();
+    const RecordSource& data = navigator_->recordSource();
     for (int field = 0; field < data.fieldCount(); ++field)
-        DBGrid1_->showColumn(field, data.isFieldWritable(field) ? ColumnWidth : 0);
-    DBGrid1_->goToFirstCell();
+        grid_->showColumn(field, data.isFieldWritable(field) ? ColumnWidth : 0);
+    grid_->goToFirstCell();
 }
 
 } // namespace pulpora

@@ -14,6 +14,8 @@ public:
     explicit AliasFrm(Collection& collection, QWidget* parent = nullptr);
 
 private:
+    // Object names of the design:   btnImport -> importButton, btnExport -> exportButton,
+    // locals of the constructor; the grid and Ok are GridDialog's.
     void load(); // the list in its saved order, its columns as designed
 };
 

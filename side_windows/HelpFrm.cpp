@@ -45,14 +45,14 @@ HelpFrm::HelpFrm(const QString& path, QWidget* parent)
     setFont(designFont(8.25, false));
     contents_.setFragment(QStringLiteral("contents"));
 
-    auto* btnBack =
+    auto* backButton =
         navigationButton(this, "btnBack", tr("Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    auto* btnForward =
+    auto* forwardButton =
         navigationButton(this, "btnForward", tr("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
-    auto* btnContents =
+    auto* contentsButton =
         navigationButton(this, "btnContents", tr("Contents"), QKeySequence(Qt::ALT | Qt::Key_Home));
-    btnBack->setEnabled(false);
-    btnForward->setEnabled(false);
+    backButton->setEnabled(false);
+    forwardButton->setEnabled(false);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
@@ -61,19 +61,19 @@ HelpFrm::HelpFrm(const QString& path, QWidget* parent)
     browser_->setOpenExternalLinks(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnForward);
-    buttons->addWidget(btnContents);
+    buttons->addWidget(backButton);
+    buttons->addWidget(forwardButton);
+    buttons->addWidget(contentsButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
-    connect(btnBack, &QToolButton::clicked, browser_, &QTextBrowser::backward);
-    connect(btnForward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(btnContents, &QToolButton::clicked, this, &HelpFrm::showContents);
-    connect(browser_, &QTextBrowser::backwardAvailable, btnBack, &QToolButton::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, btnForward, &QToolButton::setEnabled);
+    connect(backButton, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contentsButton, &QToolButton::clicked, this, &HelpFrm::showContents);
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton, &QToolButton::setEnabled);
 
     resize(twips(WindowWidth), twips(WindowHeight));
     browser_->setSource(contents_, QTextDocument::HtmlResource);

@@ -22,6 +22,8 @@ public:
     void showContents();
 
 private:
+    // Object names of the design:   btnBack -> backButton, btnForward -> forwardButton,
+    // btnContents -> contentsButton, locals of the constructor; Browser -> browser_.
     QUrl contents_;
     QTextBrowser* browser_ = nullptr;
 };

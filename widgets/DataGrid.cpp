@@ -252,33 +252,33 @@ GridDialog::GridDialog(Collection& collection, QWidget* parent, const char* name
     setWindowIcon(programIcon());
     setFont(designFont(8.25, false));
 
-    Data1_ = new DataControl(this);
-    Data1_->setObjectName(QStringLiteral("Data1"));
-    Data1_->hide();
-    DBGrid1_ = new DataGrid(*Data1_, this);
-    DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1_->setAccessibleName(caption);
-    btnOk_ = new QPushButton(tr("&Ok"), this);
-    btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setDefault(true);
-    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
-    QWidget::setTabOrder(DBGrid1_, btnOk_);
+    navigator_ = new DataControl(this);
+    navigator_->setObjectName(QStringLiteral("Data1"));
+    navigator_->hide();
+    grid_ = new DataGrid(*navigator_, this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(caption);
+    okButton_ = new QPushButton(tr("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("btnOk"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    QWidget::setTabOrder(grid_, okButton_);
 }
 
 void GridDialog::placeControls(const QRectF& grid, const QRectF& data, const QRectF& ok) {
-    placeTwips(DBGrid1_, grid.x(), grid.y(), grid.width(), grid.height());
-    placeTwips(Data1_, data.x(), data.y(), data.width(), data.height());
-    placeTwips(btnOk_, ok.x(), ok.y(), ok.width(), ok.height());
+    placeTwips(grid_, grid.x(), grid.y(), grid.width(), grid.height());
+    placeTwips(navigator_, data.x(), data.y(), data.width(), data.height());
+    placeTwips(okButton_, ok.x(), ok.y(), ok.width(), ok.height());
 }
 
 void GridDialog::requery(const QString& source, const QVariantList& params) {
-    RecordSource& data = Data1_->recordSource();
+    RecordSource& data = navigator_->recordSource();
     data.setCollection(&collection_);
     requeryRecordSource(data, source, params);
 }
 
 void GridDialog::done(int result) {
-    if (DBGrid1_->submitPending())
+    if (grid_->submitPending())
         QDialog::done(result);
 }
 

@@ -72,9 +72,8 @@ private:
     Shortened shortened_;
 };
 
-// A modal window around a data grid on the collection: its hidden `Data1`, `DBGrid1` and
-// `btnOk`, the default button, which closes the window once the row being typed is
-// written.
+// A modal window around a data grid on the collection: its hidden navigator, the grid and
+// Ok, the default button, which closes the window once the row being typed is written.
 class GridDialog : public QDialog {
     Q_OBJECT
 public:
@@ -102,9 +101,10 @@ protected:
     void requery(const QString& source, const QVariantList& params = {});
 
     Collection& collection_;
-    DataControl* Data1_ = nullptr;
-    DataGrid* DBGrid1_ = nullptr;
-    QPushButton* btnOk_ = nullptr;
+    // Object names of the design:   Data1 -> navigator_, DBGrid1 -> grid_, btnOk -> okButton_.
+    DataControl* navigator_ = nullptr;
+    DataGrid* grid_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 
 private:
     static void reportLoadFailure(QWidget* parent, const QString& title, const QString& failure,
