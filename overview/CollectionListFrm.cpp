@@ -90,27 +90,27 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     // The list reads the file on a connection of its own, which goes with the collection.
     if (Collection* collection = records.collection())
         connect(collection, &Collection::closed, this, &QWidget::close);
-    grdComics_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
-    grdComics_->setObjectName(QStringLiteral("grdComics"));
-    grdComics_->setAccessibleName(tr("Comics"));
-    grdComics_->setModel(model_);
-    grdComics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdComics_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdComics_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdComics_->setWordWrap(false);
-    grdComics_->setAlternatingRowColors(true);
-    grdComics_->verticalHeader()->hide();
+    comicList_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
+    comicList_->setObjectName(QStringLiteral("grdComics"));
+    comicList_->setAccessibleName(tr("Comics"));
+    comicList_->setModel(model_);
+    comicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    comicList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    comicList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    comicList_->setWordWrap(false);
+    comicList_->setAlternatingRowColors(true);
+    comicList_->verticalHeader()->hide();
     // Rows of one height need no measuring, however many there are.
-    grdComics_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdComics_->verticalHeader()->setDefaultSectionSize(grdComics_->fontMetrics().height() + 6);
-    QHeaderView* header = grdComics_->horizontalHeader();
+    comicList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    comicList_->verticalHeader()->setDefaultSectionSize(comicList_->fontMetrics().height() + 6);
+    QHeaderView* header = comicList_->horizontalHeader();
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sectionClicked, this, &CollectionListFrm::sortByColumn);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setToolTip(tr("Right-click, or press the menu key, to choose the columns shown."));
-    const QFontMetrics metrics = grdComics_->fontMetrics();
+    const QFontMetrics metrics = comicList_->fontMetrics();
     const auto widest = [&metrics](const QStringList& texts) {
         int most = 0;
         for (const QString& text : texts)
@@ -135,45 +135,45 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     }
     header->setStretchLastSection(true);
 
-    lblStatus_ = new QLabel(this);
-    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("lblStatus"));
 
     // The cover of the selected comic, beside the grid.
-    covCover_ = new CoverView(records, this);
-    covCover_->setFixedWidth(twips(2700));
+    coverView_ = new CoverView(records, this);
+    coverView_->setFixedWidth(twips(2700));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     auto* row = new QHBoxLayout;
-    row->addWidget(grdComics_, 1);
-    row->addWidget(covCover_);
+    row->addWidget(comicList_, 1);
+    row->addWidget(coverView_);
     layout->addLayout(row, 1);
-    layout->addWidget(lblStatus_);
+    layout->addWidget(statusLabel_);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
-    connect(grdComics_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
+    connect(comicList_, &QAbstractItemView::activated, this, &CollectionListFrm::makeCurrent);
     // The columns are chosen from the header's menu, or from the keyboard's menu key.
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint& at) { showColumnMenu(header->mapToGlobal(at)); });
-    grdComics_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdComics_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showColumnMenu(grdComics_->viewport()->mapToGlobal(at)); });
+    comicList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(comicList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showColumnMenu(comicList_->viewport()->mapToGlobal(at)); });
     connect(&records, &RecordSource::currentChanged, this, &CollectionListFrm::followCurrent);
-    connect(grdComics_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(comicList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                covCover_->showComic(current.isValid()
-                                         ? current.data(CollectionListModel::IdRole).toLongLong()
-                                         : -1);
+                coverView_->showComic(current.isValid()
+                                          ? current.data(CollectionListModel::IdRole).toLongLong()
+                                          : -1);
             });
     connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
 
-    const int frame = 2 * grdComics_->frameWidth() + layout->contentsMargins().left() +
-                      layout->contentsMargins().right() + covCover_->width() + layout->spacing();
-    resize(shownWidth + frame + grdComics_->verticalScrollBar()->sizeHint().width(), twips(7200));
+    const int frame = 2 * comicList_->frameWidth() + layout->contentsMargins().left() +
+                      layout->contentsMargins().right() + coverView_->width() + layout->spacing();
+    resize(shownWidth + frame + comicList_->verticalScrollBar()->sizeHint().width(), twips(7200));
     placeBeside(this, parent);
     restoreSettings();
     fitOnScreen(this);
@@ -188,7 +188,7 @@ CollectionListFrm::~CollectionListFrm() {
 void CollectionListFrm::restoreSettings() {
     const QSettings s = programSettings();
     restoreGeometry(s.value(setting::CollectionListGeometry).toByteArray());
-    QHeaderView* header = grdComics_->horizontalHeader();
+    QHeaderView* header = comicList_->horizontalHeader();
     const QByteArray columns = s.value(setting::CollectionListColumns).toByteArray();
     if (!columns.isEmpty() && header->restoreState(columns) &&
         header->hiddenSectionCount() == header->count()) {
@@ -200,11 +200,11 @@ void CollectionListFrm::restoreSettings() {
 void CollectionListFrm::saveSettings() const {
     QSettings s = programSettings();
     s.setValue(setting::CollectionListGeometry, saveGeometry());
-    s.setValue(setting::CollectionListColumns, grdComics_->horizontalHeader()->saveState());
+    s.setValue(setting::CollectionListColumns, comicList_->horizontalHeader()->saveState());
 }
 
 void CollectionListFrm::showColumnMenu(const QPoint& globalAt) {
-    QHeaderView* header = grdComics_->horizontalHeader();
+    QHeaderView* header = comicList_->horizontalHeader();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuColumns"));
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -234,14 +234,14 @@ void CollectionListFrm::sortByColumn(int column) {
     if (item == nullptr)
         return;
     if (records_ && records_->editMode() != RecordSource::EditMode::None) {
-        lblStatus_->setText(tr("Save the comic being edited in the main window before sorting."));
+        statusLabel_->setText(tr("Save the comic being edited in the main window before sorting."));
         return;
     }
     item->trigger();
 }
 
 int CollectionListFrm::firstShownColumn() const {
-    const QHeaderView* header = grdComics_->horizontalHeader();
+    const QHeaderView* header = comicList_->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual)
         if (!header->isSectionHidden(header->logicalIndex(visual)))
             return header->logicalIndex(visual);
@@ -254,17 +254,17 @@ bool CollectionListFrm::jumpTo(const QString& title) {
         row = model_->firstRowAtOrAfter(title);
     } catch (const DbError& error) {
         // Said in the status line: a message box at every letter typed would stop the typing.
-        lblStatus_->setText(
+        statusLabel_->setText(
             tr("The collection file \"%1\" could not be searched: %2")
                 .arg(QDir::toNativeSeparators(records_->databaseName()), error.message()));
         return false;
     }
     if (row < 0) {
-        lblStatus_->setText(tr("No title at or after \"%1\".").arg(title));
+        statusLabel_->setText(tr("No title at or after \"%1\".").arg(title));
         return false;
     }
-    grdComics_->setCurrentIndex(model_->index(row, firstShownColumn()));
-    grdComics_->scrollTo(grdComics_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    comicList_->setCurrentIndex(model_->index(row, firstShownColumn()));
+    comicList_->scrollTo(comicList_->currentIndex(), QAbstractItemView::PositionAtCenter);
     showCount();
     return true;
 }
@@ -273,7 +273,7 @@ void CollectionListFrm::makeCurrent(const QModelIndex& index) {
     if (!records_ || !index.isValid())
         return;
     if (records_->editMode() != RecordSource::EditMode::None) {
-        lblStatus_->setText(
+        statusLabel_->setText(
             tr("Save the comic being edited in the main window before choosing another."));
         return;
     }
@@ -287,16 +287,16 @@ void CollectionListFrm::followCurrent() {
     const int row = records_->absolutePosition();
     if (row < 0 || row >= model_->rowCount())
         return;
-    const int column = grdComics_->currentIndex().isValid() ? grdComics_->currentIndex().column()
+    const int column = comicList_->currentIndex().isValid() ? comicList_->currentIndex().column()
                                                             : firstShownColumn();
-    grdComics_->setCurrentIndex(model_->index(row, column));
-    grdComics_->scrollTo(grdComics_->currentIndex());
+    comicList_->setCurrentIndex(model_->index(row, column));
+    comicList_->scrollTo(comicList_->currentIndex());
 }
 
 void CollectionListFrm::showCount() {
     const int count = model_->rowCount();
-    lblStatus_->setText(count == 1 ? tr("1 comic")
-                                   : tr("%1 comics").arg(QLocale().toString(count)));
+    statusLabel_->setText(count == 1 ? tr("1 comic")
+                                     : tr("%1 comics").arg(QLocale().toString(count)));
 }
 
 } // namespace pulpora

@@ -38,11 +38,13 @@ private:
     void restoreSettings();
     void saveSettings() const;
 
+    // Object names of the design:   grdComics -> comicList_, lblStatus -> statusLabel_,
+    // mnuColumns -> the menu of showColumnMenu().
     QPointer<RecordSource> records_;
     CollectionListModel* model_ = nullptr;
-    ComicListView* grdComics_ = nullptr;
-    QLabel* lblStatus_ = nullptr;
-    CoverView* covCover_ = nullptr;
+    ComicListView* comicList_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    CoverView* coverView_ = nullptr;
 };
 
 } // namespace pulpora

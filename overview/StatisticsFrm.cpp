@@ -153,14 +153,14 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     setWindowIcon(programIcon());
     setFont(designFont(8.25, false));
 
-    auto* fraTotals = new QGroupBox(tr("Totals"), this);
-    fraTotals->setObjectName(QStringLiteral("fraTotals"));
-    auto* totalsLayout = new QGridLayout(fraTotals);
+    auto* totalsFrame = new QGroupBox(tr("Totals"), this);
+    totalsFrame->setObjectName(QStringLiteral("fraTotals"));
+    auto* totalsLayout = new QGridLayout(totalsFrame);
     const char* names[6] = {"lblComics",     "lblCopies",        "lblPaid",
                             "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
     for (int i = 0; i < 6; ++i) {
-        auto* caption = new QLabel(captions_[i], fraTotals);
-        totals_[i] = new QLabel(fraTotals);
+        auto* caption = new QLabel(captions_[i], totalsFrame);
+        totals_[i] = new QLabel(totalsFrame);
         totals_[i]->setObjectName(QLatin1String(names[i]));
         totals_[i]->setFont(designFont(12, true));
         // A stop of Tab, where a screen reader reads its name: caption and figure. The caption
@@ -174,60 +174,60 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
         totalsLayout->setColumnStretch(i, 1);
     }
 
-    stkPages_ = new QStackedWidget(this);
-    stkPages_->setObjectName(QStringLiteral("stkPages"));
-    auto* busyPage = new QWidget(stkPages_);
-    lblBusy_ = new QLabel(busyPage);
-    lblBusy_->setObjectName(QStringLiteral("lblBusy"));
-    lblBusy_->setAlignment(Qt::AlignCenter);
-    lblBusy_->setWordWrap(true);
-    barBusy_ = new QProgressBar(busyPage);
-    barBusy_->setObjectName(QStringLiteral("barBusy"));
-    barBusy_->setRange(0, 0); // busy, for as long as it takes
-    barBusy_->setTextVisible(false);
-    barBusy_->setAccessibleName(tr("Counting"));
-    barBusy_->setMaximumWidth(twips(4000));
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("stkPages"));
+    auto* busyPage = new QWidget(pages_);
+    busyLabel_ = new QLabel(busyPage);
+    busyLabel_->setObjectName(QStringLiteral("lblBusy"));
+    busyLabel_->setAlignment(Qt::AlignCenter);
+    busyLabel_->setWordWrap(true);
+    busyBar_ = new QProgressBar(busyPage);
+    busyBar_->setObjectName(QStringLiteral("barBusy"));
+    busyBar_->setRange(0, 0); // busy, for as long as it takes
+    busyBar_->setTextVisible(false);
+    busyBar_->setAccessibleName(tr("Counting"));
+    busyBar_->setMaximumWidth(twips(4000));
     auto* busyLayout = new QVBoxLayout(busyPage);
     busyLayout->addStretch();
-    busyLayout->addWidget(lblBusy_);
-    busyLayout->addWidget(barBusy_, 0, Qt::AlignHCenter);
+    busyLayout->addWidget(busyLabel_);
+    busyLayout->addWidget(busyBar_, 0, Qt::AlignHCenter);
     busyLayout->addStretch();
-    stkPages_->addWidget(busyPage);
+    pages_->addWidget(busyPage);
 
-    tabCharts_ = new QTabWidget(stkPages_);
-    tabCharts_->setObjectName(QStringLiteral("tabCharts"));
-    tabCharts_->setAccessibleName(tr("Charts"));
+    chartTabs_ = new QTabWidget(pages_);
+    chartTabs_->setObjectName(QStringLiteral("tabCharts"));
+    chartTabs_->setAccessibleName(tr("Charts"));
     const char* chartNames[3] = {"chartPublisher", "chartGrade", "chartDecade"};
     const QString tabs[3] = {tr("By &Publisher"), tr("By &Condition"), tr("By &Decade")};
     for (int i = 0; i < 3; ++i) {
-        charts_[i] = new QChartView(tabCharts_);
+        charts_[i] = new QChartView(chartTabs_);
         charts_[i]->setObjectName(QLatin1String(chartNames[i]));
         charts_[i]->setRenderHint(QPainter::Antialiasing);
         charts_[i]->setAccessibleName(QString(tabs[i]).remove(QLatin1Char('&')));
-        tabCharts_->addTab(charts_[i], tabs[i]);
+        chartTabs_->addTab(charts_[i], tabs[i]);
     }
-    stkPages_->addWidget(tabCharts_);
+    pages_->addWidget(chartTabs_);
 
-    btnSaveChart_ = new QPushButton(tr("&Save Chart..."), this);
-    btnSaveChart_->setObjectName(QStringLiteral("btnSaveChart"));
-    btnRefresh_ = new QPushButton(tr("&Refresh"), this);
-    btnRefresh_->setObjectName(QStringLiteral("btnRefresh"));
-    auto* btnClose = new QPushButton(tr("&Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    saveChartButton_ = new QPushButton(tr("&Save Chart..."), this);
+    saveChartButton_->setObjectName(QStringLiteral("btnSaveChart"));
+    refreshButton_ = new QPushButton(tr("&Refresh"), this);
+    refreshButton_->setObjectName(QStringLiteral("btnRefresh"));
+    auto* closeButton = new QPushButton(tr("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("btnClose"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnSaveChart_);
-    buttons->addWidget(btnRefresh_);
+    buttons->addWidget(saveChartButton_);
+    buttons->addWidget(refreshButton_);
     buttons->addStretch();
-    buttons->addWidget(btnClose);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraTotals);
-    layout->addWidget(stkPages_, 1);
+    layout->addWidget(totalsFrame);
+    layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 
-    connect(btnSaveChart_, &QPushButton::clicked, this, &StatisticsFrm::onSaveChart);
-    connect(btnRefresh_, &QPushButton::clicked, this, &StatisticsFrm::refresh);
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveChartButton_, &QPushButton::clicked, this, &StatisticsFrm::onSaveChart);
+    connect(refreshButton_, &QPushButton::clicked, this, &StatisticsFrm::refresh);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(&task_, &BackgroundTask::finished, this, &StatisticsFrm::showOutcome);
@@ -244,24 +244,24 @@ void StatisticsFrm::refresh() {
         return;
     for (int i = 0; i < 6; ++i)
         showTotal(i, QStringLiteral("..."));
-    lblBusy_->setText(tr("Counting the collection..."));
-    barBusy_->show();
-    stkPages_->setCurrentIndex(0);
-    btnSaveChart_->setEnabled(false);
-    btnRefresh_->setEnabled(false);
+    busyLabel_->setText(tr("Counting the collection..."));
+    busyBar_->show();
+    pages_->setCurrentIndex(0);
+    saveChartButton_->setEnabled(false);
+    refreshButton_->setEnabled(false);
     task_.start([path = path_](TaskControl&) { return computeStatistics(path); });
 }
 
 void StatisticsFrm::showOutcome() {
-    btnRefresh_->setEnabled(true);
+    refreshButton_->setEnabled(true);
     if (task_.failed()) {
         for (int i = 0; i < 6; ++i)
             showTotal(i, QString());
-        barBusy_->hide();
+        busyBar_->hide();
         const QString message =
             tr("The statistics could not be read from the collection file \"%1\".\n\n(%2)")
                 .arg(QDir::toNativeSeparators(path_), task_.errorMessage());
-        lblBusy_->setText(message);
+        busyLabel_->setText(message);
         showError(this, message);
         emit ready();
         return;
@@ -283,8 +283,8 @@ void StatisticsFrm::showOutcome() {
         charts_[i]->setChart(makeChart(titles[i], *groups[i], i != ByDecade));
         delete old;
     }
-    stkPages_->setCurrentIndex(1);
-    btnSaveChart_->setEnabled(true);
+    pages_->setCurrentIndex(1);
+    saveChartButton_->setEnabled(true);
     emit ready();
 }
 
@@ -296,7 +296,7 @@ void StatisticsFrm::showTotal(int total, const QString& figure) {
 }
 
 bool StatisticsFrm::saveChart(Chart chart, const QString& path) {
-    tabCharts_->setCurrentIndex(chart);
+    chartTabs_->setCurrentIndex(chart);
     QChartView* view = charts_[chart];
     const QSize size = view->size();
     QSaveFile file(path);
@@ -332,7 +332,7 @@ bool StatisticsFrm::saveChart(Chart chart, const QString& path) {
 }
 
 void StatisticsFrm::onSaveChart() {
-    const auto chart = static_cast<Chart>(tabCharts_->currentIndex());
+    const auto chart = static_cast<Chart>(chartTabs_->currentIndex());
     const QString names[3] = {tr("Comics by publisher"), tr("Comics by condition"),
                               tr("Comics by decade")};
     const QString png = tr("PNG image (*.png)");

@@ -42,19 +42,24 @@ private:
     void showTotal(int total, const QString& figure);
     void onSaveChart();
 
+    // Object names of the design:   fraTotals -> a local of the constructor,
+    // lblComics..lblCurrentValue -> totals_, stkPages -> pages_, lblBusy -> busyLabel_,
+    // barBusy -> busyBar_, tabCharts -> chartTabs_, chartPublisher, chartGrade and
+    // chartDecade -> charts_, btnSaveChart -> saveChartButton_, btnRefresh -> refreshButton_,
+    // btnClose -> a local of the constructor.
     QString path_;
     CollectionStatistics statistics_;
     BackgroundTask task_;
     const QString captions_[6] = {tr("Comics"),       tr("Copies"),          tr("Paid"),
                                   tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
     QLabel* totals_[6] = {};
-    QStackedWidget* stkPages_ = nullptr;
-    QLabel* lblBusy_ = nullptr;
-    QProgressBar* barBusy_ = nullptr;
-    QTabWidget* tabCharts_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QLabel* busyLabel_ = nullptr;
+    QProgressBar* busyBar_ = nullptr;
+    QTabWidget* chartTabs_ = nullptr;
     QChartView* charts_[3] = {};
-    QPushButton* btnSaveChart_ = nullptr;
-    QPushButton* btnRefresh_ = nullptr;
+    QPushButton* saveChartButton_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
 };
 
 } // namespace pulpora
