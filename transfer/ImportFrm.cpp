@@ -73,118 +73,118 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     format_ = detected.format;
 
     auto* layout = new QVBoxLayout(this);
-    lblFile_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
-    lblFile_->setObjectName(QStringLiteral("lblFile"));
-    layout->addWidget(lblFile_);
+    fileLabel_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
+    fileLabel_->setObjectName(QStringLiteral("lblFile"));
+    layout->addWidget(fileLabel_);
 
     auto* fileRow = new QHBoxLayout;
     auto* separatorLabel = new QLabel(tr("&Separator"), this);
-    cboSeparator_ = new ComboBox(this);
-    cboSeparator_->setObjectName(QStringLiteral("cboSeparator"));
+    separatorBox_ = new ComboBox(this);
+    separatorBox_->setObjectName(QStringLiteral("cboSeparator"));
     for (const QChar c : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')})
-        cboSeparator_->addItem(separatorName(c), QVariant(c));
-    cboSeparator_->setCurrentIndex(cboSeparator_->findData(QVariant(format_.separator)));
-    separatorLabel->setBuddy(cboSeparator_);
+        separatorBox_->addItem(separatorName(c), QVariant(c));
+    separatorBox_->setCurrentIndex(separatorBox_->findData(QVariant(format_.separator)));
+    separatorLabel->setBuddy(separatorBox_);
     auto* encodingLabel = new QLabel(tr("C&haracters"), this);
-    cboEncoding_ = new ComboBox(this);
-    cboEncoding_->setObjectName(QStringLiteral("cboEncoding"));
-    cboEncoding_->addItem(QStringLiteral("UTF-8"));
-    cboEncoding_->addItem(QStringLiteral("Windows-1252"));
-    cboEncoding_->setCurrentIndex(format_.encoding == CsvEncoding::Utf8 ? 0 : 1);
-    encodingLabel->setBuddy(cboEncoding_);
-    chkHeader_ = new QCheckBox(tr("&First row holds the column names"), this);
-    chkHeader_->setObjectName(QStringLiteral("chkHeader"));
-    chkHeader_->setChecked(format_.hasHeader);
+    encodingBox_ = new ComboBox(this);
+    encodingBox_->setObjectName(QStringLiteral("cboEncoding"));
+    encodingBox_->addItem(QStringLiteral("UTF-8"));
+    encodingBox_->addItem(QStringLiteral("Windows-1252"));
+    encodingBox_->setCurrentIndex(format_.encoding == CsvEncoding::Utf8 ? 0 : 1);
+    encodingLabel->setBuddy(encodingBox_);
+    headerBox_ = new QCheckBox(tr("&First row holds the column names"), this);
+    headerBox_->setObjectName(QStringLiteral("chkHeader"));
+    headerBox_->setChecked(format_.hasHeader);
     fileRow->addWidget(separatorLabel);
-    fileRow->addWidget(cboSeparator_);
+    fileRow->addWidget(separatorBox_);
     fileRow->addSpacing(12);
     fileRow->addWidget(encodingLabel);
-    fileRow->addWidget(cboEncoding_);
+    fileRow->addWidget(encodingBox_);
     fileRow->addSpacing(12);
-    fileRow->addWidget(chkHeader_);
+    fileRow->addWidget(headerBox_);
     fileRow->addStretch();
     layout->addLayout(fileRow);
 
     auto* mappingLabel = new QLabel(tr("&Where each column of the file goes"), this);
-    grdMapping_ = new QTableWidget(this);
-    grdMapping_->setObjectName(QStringLiteral("grdMapping"));
-    grdMapping_->setAccessibleName(tr("Where each column of the file goes"));
-    grdMapping_->setColumnCount(3);
-    grdMapping_->setHorizontalHeaderLabels(
+    mappingTable_ = new QTableWidget(this);
+    mappingTable_->setObjectName(QStringLiteral("grdMapping"));
+    mappingTable_->setAccessibleName(tr("Where each column of the file goes"));
+    mappingTable_->setColumnCount(3);
+    mappingTable_->setHorizontalHeaderLabels(
         {tr("Column of the file"), tr("First value"), tr("Goes to")});
-    grdMapping_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdMapping_->verticalHeader()->hide();
-    grdMapping_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mappingTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mappingTable_->verticalHeader()->hide();
+    mappingTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrows move among its cells; Tab goes on to each row's choice.
-    grdMapping_->setTabKeyNavigation(false);
-    mappingLabel->setBuddy(grdMapping_);
+    mappingTable_->setTabKeyNavigation(false);
+    mappingLabel->setBuddy(mappingTable_);
     layout->addWidget(mappingLabel);
-    layout->addWidget(grdMapping_, 2);
+    layout->addWidget(mappingTable_, 2);
 
     auto* previewLabel = new QLabel(
         tr("&The first %1 rows as they will be stored (a marked cell has a note)").arg(PreviewRows),
         this);
-    grdPreview_ = new QTableWidget(this);
-    grdPreview_->setObjectName(QStringLiteral("grdPreview"));
-    grdPreview_->setAccessibleName(tr("The first rows as they will be stored"));
-    grdPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPreview_->setTabKeyNavigation(false);
-    previewLabel->setBuddy(grdPreview_);
+    previewTable_ = new QTableWidget(this);
+    previewTable_->setObjectName(QStringLiteral("grdPreview"));
+    previewTable_->setAccessibleName(tr("The first rows as they will be stored"));
+    previewTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewTable_->setTabKeyNavigation(false);
+    previewLabel->setBuddy(previewTable_);
     layout->addWidget(previewLabel);
-    lblFault_ = new QLabel(this);
-    lblFault_->setObjectName(QStringLiteral("lblFault"));
-    lblFault_->setWordWrap(true);
-    QPalette warning = lblFault_->palette();
+    faultLabel_ = new QLabel(this);
+    faultLabel_->setObjectName(QStringLiteral("lblFault"));
+    faultLabel_->setWordWrap(true);
+    QPalette warning = faultLabel_->palette();
     warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    lblFault_->setPalette(warning);
-    layout->addWidget(lblFault_);
-    layout->addWidget(grdPreview_, 3);
+    faultLabel_->setPalette(warning);
+    layout->addWidget(faultLabel_);
+    layout->addWidget(previewTable_, 3);
 
     auto* duplicatesRow = new QHBoxLayout;
     auto* duplicatesLabel =
         new QLabel(tr("A comic whose title and issue are &already there"), this);
-    cboDuplicates_ = new ComboBox(this);
-    cboDuplicates_->setObjectName(QStringLiteral("cboDuplicates"));
-    cboDuplicates_->addItem(tr("is skipped"), int(DuplicateChoice::Skip));
-    cboDuplicates_->addItem(tr("is added again"), int(DuplicateChoice::Add));
-    cboDuplicates_->addItem(tr("updates the one there"), int(DuplicateChoice::Update));
-    duplicatesLabel->setBuddy(cboDuplicates_);
+    duplicatesBox_ = new ComboBox(this);
+    duplicatesBox_->setObjectName(QStringLiteral("cboDuplicates"));
+    duplicatesBox_->addItem(tr("is skipped"), int(DuplicateChoice::Skip));
+    duplicatesBox_->addItem(tr("is added again"), int(DuplicateChoice::Add));
+    duplicatesBox_->addItem(tr("updates the one there"), int(DuplicateChoice::Update));
+    duplicatesLabel->setBuddy(duplicatesBox_);
     duplicatesRow->addWidget(duplicatesLabel);
-    duplicatesRow->addWidget(cboDuplicates_);
+    duplicatesRow->addWidget(duplicatesBox_);
     duplicatesRow->addStretch();
     layout->addLayout(duplicatesRow);
 
     auto* bottom = new QHBoxLayout;
-    prgImport_ = new QProgressBar(this);
-    prgImport_->setObjectName(QStringLiteral("prgImport"));
-    prgImport_->setAccessibleName(tr("Rows read"));
-    prgImport_->setFormat(tr("%v of %m rows"));
-    prgImport_->setValue(0);
-    btnImport_ = new QPushButton(tr("&Import"), this);
-    btnImport_->setObjectName(QStringLiteral("btnImport"));
-    btnImport_->setDefault(true);
-    btnCancel_ = new QPushButton(tr("&Cancel"), this);
-    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    bottom->addWidget(prgImport_, 1);
-    bottom->addWidget(btnImport_);
-    bottom->addWidget(btnCancel_);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("prgImport"));
+    progressBar_->setAccessibleName(tr("Rows read"));
+    progressBar_->setFormat(tr("%v of %m rows"));
+    progressBar_->setValue(0);
+    importButton_ = new QPushButton(tr("&Import"), this);
+    importButton_->setObjectName(QStringLiteral("btnImport"));
+    importButton_->setDefault(true);
+    cancelButton_ = new QPushButton(tr("&Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("btnCancel"));
+    bottom->addWidget(progressBar_, 1);
+    bottom->addWidget(importButton_);
+    bottom->addWidget(cancelButton_);
     layout->addLayout(bottom);
 
-    connect(btnImport_, &QPushButton::clicked, this, &ImportFrm::startImport);
+    connect(importButton_, &QPushButton::clicked, this, &ImportFrm::startImport);
     connect(&task_, &BackgroundTask::progressed, this, [this](const TaskProgress& progress) {
-        prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(progress.total, 1, INT_MAX)));
-        prgImport_->setValue(static_cast<int>(std::min<qint64>(progress.done, INT_MAX)));
+        progressBar_->setMaximum(static_cast<int>(std::clamp<qint64>(progress.total, 1, INT_MAX)));
+        progressBar_->setValue(static_cast<int>(std::min<qint64>(progress.done, INT_MAX)));
     });
-    connect(btnCancel_, &QPushButton::clicked, this, &ImportFrm::reject);
-    connect(cboSeparator_, &QComboBox::currentIndexChanged, this, [this] {
-        format_.separator = cboSeparator_->currentData().toChar();
+    connect(cancelButton_, &QPushButton::clicked, this, &ImportFrm::reject);
+    connect(separatorBox_, &QComboBox::currentIndexChanged, this, [this] {
+        format_.separator = separatorBox_->currentData().toChar();
         reread();
     });
-    connect(cboEncoding_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         format_.encoding = index == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
         reread();
     });
-    connect(chkHeader_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(headerBox_, &QCheckBox::toggled, this, [this](bool on) {
         format_.hasHeader = on;
         reread();
     });
@@ -213,9 +213,9 @@ void ImportFrm::reread() {
     } catch (const CsvError& e) {
         fault_ = e.message();
     }
-    lblFault_->setText(fault_);
-    lblFault_->setVisible(!fault_.isEmpty());
-    prgImport_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
+    faultLabel_->setText(fault_);
+    faultLabel_->setVisible(!fault_.isEmpty());
+    progressBar_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
     fillMapping();
     updatePreview();
 }
@@ -224,17 +224,17 @@ void ImportFrm::fillMapping() {
     const QList<ColumnTarget> automatic =
         format_.hasHeader ? automaticMapping(headers_) : QList<ColumnTarget>(headers_.size());
     const qsizetype firstData = format_.hasHeader ? 1 : 0;
-    grdMapping_->clearContents();
-    grdMapping_->setRowCount(static_cast<int>(headers_.size()));
-    QList<QWidget*> tabChain{grdMapping_};
+    mappingTable_->clearContents();
+    mappingTable_->setRowCount(static_cast<int>(headers_.size()));
+    QList<QWidget*> tabChain{mappingTable_};
     for (int i = 0; i < headers_.size(); ++i) {
-        grdMapping_->setItem(i, 0, new QTableWidgetItem(headers_[i]));
-        grdMapping_->setItem(i, 1,
-                             new QTableWidgetItem(records_.size() > firstData
-                                                      ? records_[firstData].value(i)
-                                                      : QString()));
+        mappingTable_->setItem(i, 0, new QTableWidgetItem(headers_[i]));
+        mappingTable_->setItem(i, 1,
+                               new QTableWidgetItem(records_.size() > firstData
+                                                        ? records_[firstData].value(i)
+                                                        : QString()));
         // Room around the box in its cell for the focus frame, which the grid would clip.
-        auto* cell = new QWidget(grdMapping_);
+        auto* cell = new QWidget(mappingTable_);
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(CellMargin, CellMargin, CellMargin, CellMargin);
         auto* box = new ComboBox(cell);
@@ -244,15 +244,15 @@ void ImportFrm::fillMapping() {
         addTargets(box);
         box->setCurrentIndex(box->findData(choiceOf(automatic[i])));
         connect(box, &QComboBox::currentIndexChanged, this, &ImportFrm::updatePreview);
-        grdMapping_->setCellWidget(i, 2, cell);
-        grdMapping_->setRowHeight(i, box->sizeHint().height() + 2 * CellMargin);
+        mappingTable_->setCellWidget(i, 2, cell);
+        mappingTable_->setRowHeight(i, box->sizeHint().height() + 2 * CellMargin);
         tabChain << box;
     }
-    setTabChain(tabChain << grdPreview_);
+    setTabChain(tabChain << previewTable_);
 }
 
 ColumnTarget ImportFrm::targetOf(int fileColumn) const {
-    const QWidget* cell = grdMapping_->cellWidget(fileColumn, 2);
+    const QWidget* cell = mappingTable_->cellWidget(fileColumn, 2);
     const auto* box = cell != nullptr ? cell->findChild<QComboBox*>() : nullptr;
     const QString choice = box != nullptr ? box->currentData().toString() : NoteChoice;
     if (choice == NoteChoice)
@@ -269,7 +269,7 @@ ImportSettings ImportFrm::settings() const {
     settings.format = format_;
     for (int i = 0; i < headers_.size(); ++i)
         settings.mapping << targetOf(i);
-    settings.duplicates = static_cast<DuplicateChoice>(cboDuplicates_->currentData().toInt());
+    settings.duplicates = static_cast<DuplicateChoice>(duplicatesBox_->currentData().toInt());
     settings.readCover = readCoverFile;
     return settings;
 }
@@ -293,12 +293,12 @@ void ImportFrm::updatePreview() {
     QStringList headings;
     for (const QString& c : shown)
         headings << headingOf(c);
-    grdPreview_->clear();
-    grdPreview_->setColumnCount(static_cast<int>(shown.size()));
-    grdPreview_->setHorizontalHeaderLabels(headings);
+    previewTable_->clear();
+    previewTable_->setColumnCount(static_cast<int>(shown.size()));
+    previewTable_->setHorizontalHeaderLabels(headings);
     const qsizetype firstData = format_.hasHeader ? 1 : 0;
     const int rows = static_cast<int>(std::max<qsizetype>(0, records_.size() - firstData));
-    grdPreview_->setRowCount(rows);
+    previewTable_->setRowCount(rows);
     QStringList rowLabels;
     for (int r = 0; r < rows; ++r) {
         const qint64 fileRow = firstData + r + 1;
@@ -307,8 +307,8 @@ void ImportFrm::updatePreview() {
         for (int c = 0; c < shown.size(); ++c) {
             const qsizetype at = row.columns.indexOf(shown[c]);
             const QVariant value = at >= 0 ? row.values[at] : QVariant();
-            grdPreview_->setItem(r, c,
-                                 new QTableWidgetItem(displayText(columnKind(shown[c]), value)));
+            previewTable_->setItem(r, c,
+                                   new QTableWidgetItem(displayText(columnKind(shown[c]), value)));
         }
         // A note names the file's column: mark the cell of the column it was meant for.
         for (const ImportNote& n : row.notes) {
@@ -318,7 +318,7 @@ void ImportFrm::updatePreview() {
             const qsizetype c = shown.indexOf(
                 target.kind == ColumnTarget::Column ? target.column : QStringLiteral("Note"));
             QTableWidgetItem* item =
-                grdPreview_->item(r, static_cast<int>(std::max<qsizetype>(c, 0)));
+                previewTable_->item(r, static_cast<int>(std::max<qsizetype>(c, 0)));
             const QString reason = QStringLiteral("\"%1\": %2").arg(n.value, n.note);
             item->setBackground(QColor(255, 224, 178));
             item->setToolTip(
@@ -332,25 +332,25 @@ void ImportFrm::updatePreview() {
             }
         }
     }
-    grdPreview_->setVerticalHeaderLabels(rowLabels);
-    grdPreview_->resizeColumnsToContents();
+    previewTable_->setVerticalHeaderLabels(rowLabels);
+    previewTable_->resizeColumnsToContents();
     const bool titleMapped =
         std::any_of(current.mapping.begin(), current.mapping.end(),
                     [](const ColumnTarget& t) { return t.column == QLatin1String("Comic"); });
-    btnImport_->setEnabled(titleMapped && fault_.isEmpty() && !running_);
-    btnImport_->setToolTip(!fault_.isEmpty() ? fault_
-                           : titleMapped
-                               ? QString()
-                               : tr("Choose the column of the file that holds the title."));
+    importButton_->setEnabled(titleMapped && fault_.isEmpty() && !running_);
+    importButton_->setToolTip(!fault_.isEmpty() ? fault_
+                              : titleMapped
+                                  ? QString()
+                                  : tr("Choose the column of the file that holds the title."));
 }
 
 void ImportFrm::startImport() {
     ImportSettings current = settings();
     current.undoable = true; // the window's import is one step of the collection's history
     running_ = true;
-    btnImport_->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,
-                                                      grdMapping_, cboDuplicates_})
+    importButton_->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{separatorBox_, encodingBox_, headerBox_,
+                                                      mappingTable_, duplicatesBox_})
         w->setEnabled(false);
     // The import writes on a connection of its own, on the worker's thread; the bar follows
     // its reports and Cancel asks it to stop, whereupon it rolls back.
@@ -376,14 +376,14 @@ void ImportFrm::startImport() {
                             .arg(QDir::toNativeSeparators(collection_.path()), e.message()));
     }
     running_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{cboSeparator_, cboEncoding_, chkHeader_,
-                                                      grdMapping_, cboDuplicates_})
+    for (QWidget* w : std::initializer_list<QWidget*>{separatorBox_, encodingBox_, headerBox_,
+                                                      mappingTable_, duplicatesBox_})
         w->setEnabled(true);
     if (imported) {
         accept();
         return;
     }
-    prgImport_->setValue(0);
+    progressBar_->setValue(0);
     if (summary_.cancelled)
         showMessage(this, QMessageBox::Information, windowTitle(), summaryText(summary_));
     updatePreview();

@@ -59,17 +59,22 @@ private:
     bool running_ = false;
     BackgroundTask task_;
 
-    QLabel* lblFile_ = nullptr;
-    QComboBox* cboSeparator_ = nullptr;
-    QComboBox* cboEncoding_ = nullptr;
-    QCheckBox* chkHeader_ = nullptr;
-    QTableWidget* grdMapping_ = nullptr;
-    QLabel* lblFault_ = nullptr;
-    QTableWidget* grdPreview_ = nullptr;
-    QComboBox* cboDuplicates_ = nullptr;
-    QProgressBar* prgImport_ = nullptr;
-    QPushButton* btnImport_ = nullptr;
-    QPushButton* btnCancel_ = nullptr;
+    // Object names of the design:   lblFile -> fileLabel_, cboSeparator -> separatorBox_,
+    // cboEncoding -> encodingBox_, chkHeader -> headerBox_, grdMapping -> mappingTable_ (its
+    // boxes cboTarget0.. in its cells), lblFault -> faultLabel_, grdPreview -> previewTable_,
+    // cboDuplicates -> duplicatesBox_, prgImport -> progressBar_, btnImport -> importButton_,
+    // btnCancel -> cancelButton_.
+    QLabel* fileLabel_ = nullptr;
+    QComboBox* separatorBox_ = nullptr;
+    QComboBox* encodingBox_ = nullptr;
+    QCheckBox* headerBox_ = nullptr;
+    QTableWidget* mappingTable_ = nullptr;
+    QLabel* faultLabel_ = nullptr;
+    QTableWidget* previewTable_ = nullptr;
+    QComboBox* duplicatesBox_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace pulpora

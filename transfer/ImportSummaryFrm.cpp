@@ -21,44 +21,44 @@ ImportSummaryFrm::ImportSummaryFrm(const ImportSummary& summary, QWidget* parent
     setFont(designFont(8.25, false));
 
     auto* layout = new QVBoxLayout(this);
-    auto* lblSummary = new QLabel(summaryText(summary), this);
-    lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    layout->addWidget(lblSummary);
+    auto* summaryLabel = new QLabel(summaryText(summary), this);
+    summaryLabel->setObjectName(QStringLiteral("lblSummary"));
+    layout->addWidget(summaryLabel);
 
     auto* notesLabel = new QLabel(tr("&Rows and cells that needed a note"), this);
-    auto* grdNotes = new QTableWidget(static_cast<int>(summary.notes.size()), 4, this);
-    grdNotes->setObjectName(QStringLiteral("grdNotes"));
+    auto* notesTable = new QTableWidget(static_cast<int>(summary.notes.size()), 4, this);
+    notesTable->setObjectName(QStringLiteral("grdNotes"));
     // A table takes no name from its label's buddy.
-    grdNotes->setAccessibleName(tr("Rows and cells that needed a note"));
-    grdNotes->setHorizontalHeaderLabels({tr("Row"), tr("Column"), tr("Value"), tr("Note")});
-    grdNotes->verticalHeader()->hide();
-    grdNotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdNotes->horizontalHeader()->setStretchLastSection(true);
+    notesTable->setAccessibleName(tr("Rows and cells that needed a note"));
+    notesTable->setHorizontalHeaderLabels({tr("Row"), tr("Column"), tr("Value"), tr("Note")});
+    notesTable->verticalHeader()->hide();
+    notesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    notesTable->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < summary.notes.size(); ++i) {
         const ImportNote& n = summary.notes[i];
-        grdNotes->setItem(i, 0, new QTableWidgetItem(QString::number(n.row)));
-        grdNotes->setItem(i, 1, new QTableWidgetItem(n.column));
-        grdNotes->setItem(i, 2, new QTableWidgetItem(n.value));
-        grdNotes->setItem(i, 3, new QTableWidgetItem(n.note));
+        notesTable->setItem(i, 0, new QTableWidgetItem(QString::number(n.row)));
+        notesTable->setItem(i, 1, new QTableWidgetItem(n.column));
+        notesTable->setItem(i, 2, new QTableWidgetItem(n.value));
+        notesTable->setItem(i, 3, new QTableWidgetItem(n.note));
     }
-    grdNotes->resizeColumnsToContents();
-    notesLabel->setBuddy(grdNotes);
+    notesTable->resizeColumnsToContents();
+    notesLabel->setBuddy(notesTable);
     layout->addWidget(notesLabel);
-    layout->addWidget(grdNotes, 1);
+    layout->addWidget(notesTable, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* btnSaveNotes = new QPushButton(tr("&Save Notes as CSV..."), this);
-    btnSaveNotes->setObjectName(QStringLiteral("btnSaveNotes"));
-    btnSaveNotes->setEnabled(!summary.notes.isEmpty());
-    auto* btnOk = new QPushButton(tr("&OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
+    auto* saveNotesButton = new QPushButton(tr("&Save Notes as CSV..."), this);
+    saveNotesButton->setObjectName(QStringLiteral("btnSaveNotes"));
+    saveNotesButton->setEnabled(!summary.notes.isEmpty());
+    auto* okButton = new QPushButton(tr("&OK"), this);
+    okButton->setObjectName(QStringLiteral("btnOk"));
+    okButton->setDefault(true);
     buttons->addStretch();
-    buttons->addWidget(btnSaveNotes);
-    buttons->addWidget(btnOk);
+    buttons->addWidget(saveNotesButton);
+    buttons->addWidget(okButton);
     layout->addLayout(buttons);
-    connect(btnSaveNotes, &QPushButton::clicked, this, &ImportSummaryFrm::saveNotes);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(saveNotesButton, &QPushButton::clicked, this, &ImportSummaryFrm::saveNotes);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(twips(9000), twips(6000));
     centerOnScreen(this);
     fitOnScreen(this);

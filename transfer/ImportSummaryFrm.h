@@ -17,6 +17,8 @@ public slots:
     void saveNotes();
 
 private:
+    // Object names of the design:   lblSummary -> summaryLabel, grdNotes -> notesTable,
+    // btnSaveNotes -> saveNotesButton, btnOk -> okButton, locals of the constructor.
     QList<ImportNote> notes_; // for saving; the summary itself may hold an import's whole undo step
 };
 
