@@ -38,24 +38,24 @@ UpkeepWindow::UpkeepWindow(QWidget* mainWindow, CollectionHold hold, const QStri
     setUpWindow(this, caption, Width, Height);
     setFont(designFont(8.25, true));
 
-    Label1_ = new QLabel(prompt, this);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setWordWrap(true);
-    Label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1_->setAutoFillBackground(true);
-    QPalette grey = Label1_->palette();
+    promptLabel_ = new QLabel(prompt, this);
+    promptLabel_->setObjectName(QStringLiteral("Label1"));
+    promptLabel_->setWordWrap(true);
+    promptLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    promptLabel_->setAutoFillBackground(true);
+    QPalette grey = promptLabel_->palette();
     grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    Label1_->setPalette(grey);
-    placeTwips(Label1_, 480, 120, 2892, 492);
+    promptLabel_->setPalette(grey);
+    placeTwips(promptLabel_, 480, 120, 2892, 492);
 
-    btnOk_ = button(this, "btnOk", tr("&Ok"), 480);
-    btnOk_->setDefault(true);
-    btnCancel_ = button(this, "btnCancel", tr("&Cancel"), 2160);
-    QWidget::setTabOrder(btnCancel_, btnOk_);
-    btnCancel_->setFocus();
+    okButton_ = button(this, "btnOk", tr("&Ok"), 480);
+    okButton_->setDefault(true);
+    cancelButton_ = button(this, "btnCancel", tr("&Cancel"), 2160);
+    QWidget::setTabOrder(cancelButton_, okButton_);
+    cancelButton_->setFocus();
 
-    connect(btnOk_, &QPushButton::clicked, this, &UpkeepWindow::onOk);
-    connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
+    connect(okButton_, &QPushButton::clicked, this, &UpkeepWindow::onOk);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void UpkeepWindow::showModal() {

@@ -47,9 +47,11 @@ private:
     QString title_;
     QString note_;
     PointerRestored restored_;
-    QLabel* Label1_ = nullptr;
-    QPushButton* btnOk_ = nullptr;
-    QPushButton* btnCancel_ = nullptr;
+    // Object names of the design:   Label1 -> promptLabel_, btnOk -> okButton_,
+    // btnCancel -> cancelButton_.
+    QLabel* promptLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace pulpora
