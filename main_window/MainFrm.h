@@ -54,7 +54,6 @@ public:
     explicit MainFrm(Preparer prepare = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
-    DataControl* navigator() const { return navigator_; }
     RecordSource& records() const;
     Collection& collection() { return collection_; }
     // The changes made to the collection since it was opened, the grids' included.
