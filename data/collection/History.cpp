@@ -5,6 +5,7 @@
 #include "data/collection/Columns.h"
 #include "data/collection/Covers.h"
 #include "data/engine/Sqlite.h"
+#include "data/engine/StoredValue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,19 +14,11 @@ namespace pulpora {
 
 namespace {
 
-bool sameStored(const QVariant& a, const QVariant& b) {
-    const bool aNull = !a.isValid() || a.isNull();
-    const bool bNull = !b.isValid() || b.isNull();
-    if (aNull || bNull)
-        return aNull == bNull;
-    return a.typeId() == b.typeId() && a == b;
-}
-
 bool sameRow(const QVariantList& a, const QVariantList& b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (!sameStored(a[i], b[i]))
+        if (!sameStoredValue(a[i], b[i]))
             return false;
     return true;
 }
@@ -401,7 +394,7 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
         QStringList assignments;
         QVariantList values;
         for (qsizetype i = 0; i < step.columns.size(); ++i) {
-            if (!sameStored(current[i], wanted[i])) {
+            if (!sameStoredValue(current[i], wanted[i])) {
                 assignments << quoteIdentifier(step.columns[i]) + QStringLiteral(" = ?");
                 values << wanted[i];
             }
