@@ -546,9 +546,15 @@ void TestData::schemaColumns() {
     Database db = dir.open();
     Statement shape = db.prepare("SELECT * FROM COMICS");
     QCOMPARE(shape.columnCount(), 21);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(shape.columnName(i), QString::fromLatin1(comicColumns()[size_t(i)].name));
-    QCOMPARE(shape.columnName(20), QString::fromLatin1(PurchasePriceColumn));
+    QCOMPARE(qsizetype(comicColumns().size()), 21);
+    // The table of columns is the schema's, name and declared type, in the file's order.
+    const QStringList declared =
+        test::rows(db, "SELECT name, type FROM pragma_table_info('COMICS')");
+    for (int i = 0; i < 21; ++i) {
+        const ColumnInfo& column = comicColumns()[size_t(i)];
+        QCOMPARE(shape.columnName(i), QString::fromLatin1(column.name));
+        QCOMPARE(declared[i], QStringLiteral("%1|%2").arg(column.name, column.sqlType));
+    }
     QVERIFY(db.scalar("SELECT count(*) FROM COMICS").toInt() >= 40);
     QCOMPARE(test::rows(db, "SELECT Character, AKA FROM AliasQ").first(),
              QStringLiteral("Batman|Bruce Wayne"));

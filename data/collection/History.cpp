@@ -258,11 +258,13 @@ QString HistoryStep::name() const {
         return i >= 0 && i < row.size() ? valueText(row[i]) : QString();
     };
     if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
-        return QStringList{field("Comic"), field("Issue")}.join(QLatin1Char(' ')).trimmed();
+        return QStringList{field(column::Comic), field(column::Issue)}
+            .join(QLatin1Char(' '))
+            .trimmed();
     // Any other table (the aliases): its first column, with its second in brackets.
     QStringList texts;
     for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i)
-        if (columns[i].compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+        if (columns[i].compare(QLatin1String(column::Id), Qt::CaseInsensitive) != 0)
             texts << valueText(row[i]);
     if (texts.isEmpty())
         return {};

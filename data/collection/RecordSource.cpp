@@ -104,7 +104,7 @@ void RecordSource::describe() {
         }
         if (baseTable_.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
             f.kind = columnKind(f.origin.isEmpty() ? f.name : f.origin);
-        if (f.origin.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 && idField_ < 0) {
+        if (f.origin.compare(QLatin1String(column::Id), Qt::CaseInsensitive) == 0 && idField_ < 0) {
             idField_ = i;
             f.kind = ColumnKind::Id;
         }
