@@ -122,11 +122,11 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
         const QString name = CollectionListModel::columnNames()[c];
         // Titles are the longest text of a row: they get room to be read whole; the
         // offered publishers and grades are shown whole.
-        const bool title = name == QLatin1String("Comic");
+        const bool title = name == QLatin1String(column::Comic);
         int width = twips(model_->column(c).widthTwips * (title ? 1.8 : 1.0));
-        if (name == QLatin1String("Publisher"))
+        if (name == QLatin1String(column::Publisher))
             width = std::max(width, widest(publishers()));
-        else if (name == QLatin1String("Condition"))
+        else if (name == QLatin1String(column::Condition))
             width = std::max(width, widest(conditionGrades()));
         header->resizeSection(c, width);
         header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);

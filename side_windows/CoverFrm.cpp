@@ -29,8 +29,9 @@ CoverFrm::~CoverFrm() {
 
 void CoverFrm::updateTitle() {
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
-    const QString title =
-        view_->shownId() >= 0 || adding ? records_.value(u"Comic").toString() : QString();
+    const QString title = view_->shownId() >= 0 || adding
+                              ? records_.value(QString::fromLatin1(column::Comic)).toString()
+                              : QString();
     setWindowTitle(title.isEmpty() ? tr("Cover") : tr("Cover: %1").arg(title));
 }
 

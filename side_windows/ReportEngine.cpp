@@ -249,7 +249,7 @@ BandPlan Report::plan(const ReportBand& band, bool groupTotals) {
             break;
         }
         case ReportElement::Kind::Cover:
-            p.column = selectColumn(QStringLiteral("ID"), e.place);
+            p.column = selectColumn(QLatin1String(column::Id), e.place);
             break;
         case ReportElement::Kind::Text:
         case ReportElement::Kind::Line:
@@ -298,7 +298,7 @@ void Report::open() {
             order << quoteIdentifier(columnName(key.field, key.place)) +
                          (key.descending ? QStringLiteral(" DESC") : QString());
         // A total order, so that the two passes over the rows agree line for line.
-        if (!order.isEmpty() && sourceColumns_.contains(QStringLiteral("ID")))
+        if (!order.isEmpty() && sourceColumns_.contains(QLatin1String(column::Id)))
             order << QStringLiteral("\"ID\"");
 
         reportHeader_ = plan(template_.reportHeader, false);

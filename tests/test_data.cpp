@@ -6,6 +6,7 @@
 #include "data/collection/SearchField.h"
 #include "data/collection/SortOrders.h"
 #include "data/engine/Dialect.h"
+#include "data/engine/StoredValue.h"
 #include "data/files/ProgramDirectory.h"
 #include "data/files/WriteAccess.h"
 #include "tests/CollectionFiles.h"
@@ -47,6 +48,8 @@ private slots:
     void savedOrders_data();
     void savedOrders();
     void schemaColumns();
+    void sameStoredValue_data();
+    void sameStoredValue();
     void neverOverwrites();
     void readOnlyToAnOrdinaryUser_data();
     void readOnlyToAnOrdinaryUser();
@@ -543,13 +546,46 @@ void TestData::schemaColumns() {
     Database db = dir.open();
     Statement shape = db.prepare("SELECT * FROM COMICS");
     QCOMPARE(shape.columnCount(), 21);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(shape.columnName(i), QString::fromLatin1(comicColumns()[size_t(i)].name));
-    QCOMPARE(shape.columnName(20), QString::fromLatin1(PurchasePriceColumn));
+    QCOMPARE(qsizetype(comicColumns().size()), 21);
+    // The table of columns is the schema's, name and declared type, in the file's order.
+    const QStringList declared =
+        test::rows(db, "SELECT name, type FROM pragma_table_info('COMICS')");
+    for (int i = 0; i < 21; ++i) {
+        const ColumnInfo& column = comicColumns()[size_t(i)];
+        QCOMPARE(shape.columnName(i), QString::fromLatin1(column.name));
+        QCOMPARE(declared[i], QStringLiteral("%1|%2").arg(column.name, column.sqlType));
+    }
     QVERIFY(db.scalar("SELECT count(*) FROM COMICS").toInt() >= 40);
     QCOMPARE(test::rows(db, "SELECT Character, AKA FROM AliasQ").first(),
              QStringLiteral("Batman|Bruce Wayne"));
     QCOMPARE(db.scalar("SELECT count(*) FROM COMICS WHERE Comic = 'SPAWN'").toInt(), 2);
+}
+
+void TestData::sameStoredValue_data() {
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("null and nothing")
+        << QVariant() << QVariant(QMetaType::fromType<qint64>()) << true;
+    QTest::newRow("null and zero") << QVariant() << QVariant(qint64(0)) << false;
+    QTest::newRow("null and empty text") << QVariant() << QVariant(QString("")) << false;
+    QTest::newRow("integer and real of one value") << QVariant(qint64(3)) << QVariant(3.0) << true;
+    QTest::newRow("int and 64-bit integer") << QVariant(3) << QVariant(qint64(3)) << true;
+    QTest::newRow("integers a double cannot tell apart")
+        << QVariant(qint64(9007199254740992)) << QVariant(qint64(9007199254740993)) << false;
+    QTest::newRow("reals") << QVariant(2.5) << QVariant(2.5) << true;
+    QTest::newRow("number and its text") << QVariant(qint64(3)) << QVariant(QString("3")) << false;
+    QTest::newRow("letter case") << QVariant(QString("Spawn")) << QVariant(QString("SPAWN"))
+                                 << false;
+    QTest::newRow("text and bytes") << QVariant(QString("x")) << QVariant(QByteArray("x")) << false;
+}
+
+void TestData::sameStoredValue() {
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, same);
+    QCOMPARE(pulpora::sameStoredValue(a, b), same);
+    QCOMPARE(pulpora::sameStoredValue(b, a), same);
 }
 
 void TestData::neverOverwrites() {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataWidgetMapper>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,6 +102,7 @@ private slots:
     void startUpControls();
     void byComboEntries();
     void shownInFormats();
+    void columnLabels();
     void navigation();
     void menus();
     void unusableDatabase_data();
@@ -174,6 +176,19 @@ void TestMainWindow::byComboEntries() {
     QCOMPARE(condition->count(), 9);
     QCOMPARE(condition->itemText(0), QStringLiteral("Mint"));
     QCOMPARE(child<QComboBox>(&w, "PublisherCombo")->count(), 13);
+}
+
+// The table of columns names each box as the window does, and the columns without a box.
+void TestMainWindow::columnLabels() {
+    test::MainFrmFixture f;
+    const auto* mapper = f.window->findChild<QDataWidgetMapper*>();
+    QVERIFY(mapper != nullptr);
+    for (const ColumnInfo& column : comicColumns()) {
+        const QWidget* box = mapper->mappedWidgetAt(
+            f.window->records().fieldIndex(QString::fromLatin1(column.name)));
+        QCOMPARE(box != nullptr ? box->accessibleName() : QString(),
+                 column.label != nullptr ? QLatin1String(column.label) : QLatin1String());
+    }
 }
 
 void TestMainWindow::shownInFormats() {

@@ -322,10 +322,8 @@ void TestTransfer::convertsCells() {
     settings.format.separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
     settings.mapping = automaticMapping({header});
     const ConvertedRow row = convertRow({header}, {cell}, settings, 2);
-    const qsizetype at = row.columns.indexOf(column);
-    QCOMPARE(at >= 0 ? row.values[at] : QVariant(), stored);
-    const qsizetype noteAt = row.columns.indexOf(QLatin1String("Note"));
-    QCOMPARE(noteAt >= 0 ? row.values[noteAt].toString() : QString(), note);
+    QCOMPARE(row.value(column), stored);
+    QCOMPARE(row.value(u"Note").toString(), note);
     QCOMPARE(row.notes.size(), reported ? 1 : 0);
     if (reported) {
         QCOMPARE(row.notes.first().row, 2);

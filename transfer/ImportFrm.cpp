@@ -37,8 +37,6 @@ void addTargets(QComboBox* box) {
     box->addItem(ImportFrm::tr("(cover image file)"), CoverChoice);
     for (const ColumnInfo& c : comicColumns())
         box->addItem(QLatin1String(c.heading), QLatin1String(c.name));
-    const ColumnInfo* purchase = findComicColumn(u"Purchase Price");
-    box->addItem(QLatin1String(purchase->heading), QLatin1String(purchase->name));
 }
 
 QString choiceOf(const ColumnTarget& target) {
@@ -282,14 +280,10 @@ void ImportFrm::updatePreview() {
         const QString name = QLatin1String(c.name);
         const bool mapped = std::any_of(current.mapping.begin(), current.mapping.end(),
                                         [&](const ColumnTarget& t) { return t.column == name; });
-        if (mapped && name != QLatin1String("Note"))
+        if (mapped && name != QLatin1String(column::Note))
             shown << name;
     }
-    if (std::any_of(current.mapping.begin(), current.mapping.end(), [](const ColumnTarget& t) {
-            return t.column == QLatin1String(PurchasePriceColumn);
-        }))
-        shown << QLatin1String(PurchasePriceColumn);
-    shown << QStringLiteral("Note");
+    shown << QLatin1String(column::Note);
     QStringList headings;
     for (const QString& c : shown)
         headings << headingOf(c);
@@ -305,8 +299,7 @@ void ImportFrm::updatePreview() {
         rowLabels << QString::number(fileRow);
         const ConvertedRow row = convertRow(headers_, records_[firstData + r], current, fileRow);
         for (int c = 0; c < shown.size(); ++c) {
-            const qsizetype at = row.columns.indexOf(shown[c]);
-            const QVariant value = at >= 0 ? row.values[at] : QVariant();
+            const QVariant value = row.value(shown[c]);
             previewTable_->setItem(r, c,
                                    new QTableWidgetItem(displayText(columnKind(shown[c]), value)));
         }
@@ -316,7 +309,7 @@ void ImportFrm::updatePreview() {
             const ColumnTarget target =
                 fileColumn >= 0 ? current.mapping[fileColumn] : ColumnTarget{};
             const qsizetype c = shown.indexOf(
-                target.kind == ColumnTarget::Column ? target.column : QStringLiteral("Note"));
+                target.kind == ColumnTarget::Column ? target.column : QLatin1String(column::Note));
             QTableWidgetItem* item =
                 previewTable_->item(r, static_cast<int>(std::max<qsizetype>(c, 0)));
             const QString reason = QStringLiteral("\"%1\": %2").arg(n.value, n.note);
@@ -336,7 +329,7 @@ void ImportFrm::updatePreview() {
     previewTable_->resizeColumnsToContents();
     const bool titleMapped =
         std::any_of(current.mapping.begin(), current.mapping.end(),
-                    [](const ColumnTarget& t) { return t.column == QLatin1String("Comic"); });
+                    [](const ColumnTarget& t) { return t.column == QLatin1String(column::Comic); });
     importButton_->setEnabled(titleMapped && fault_.isEmpty() && !running_);
     importButton_->setToolTip(!fault_.isEmpty() ? fault_
                               : titleMapped

@@ -205,7 +205,7 @@ QString noComicsTable(const QString& path, DatabaseKind kind, QStringList tables
 QStringList missingComicColumns(const QStringList& columns) {
     QStringList missing;
     for (const ColumnInfo& column : comicColumns())
-        if (!columns.contains(QLatin1String(column.name), Qt::CaseInsensitive))
+        if (column.required && !columns.contains(QLatin1String(column.name), Qt::CaseInsensitive))
             missing << QLatin1String(column.name);
     return missing;
 }

@@ -8,11 +8,11 @@
 namespace pulpora {
 
 const QStringList& CollectionListModel::columnNames() {
-    static const QStringList names{
-        "Comic",        "Issue",      "Publisher", "Date",     "Condition", "Current Value",
-        "Series Title", "Part",       "Of Part",   "Edition",  "Copies",    PurchasePriceColumn,
-        "Cover Price",  "Mint Value", "Inker",     "Penciler", "Story",     "Characters",
-        "Note"};
+    using namespace column;
+    static const QStringList names{Comic,        Issue,         Publisher,  Date,      Condition,
+                                   CurrentValue, SeriesTitle,   Part,       OfPart,    Edition,
+                                   Copies,       PurchasePrice, CoverPrice, MintValue, Inker,
+                                   Penciler,     Story,         Characters, Note};
     return names;
 }
 

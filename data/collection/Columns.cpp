@@ -10,31 +10,54 @@ constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 
-constexpr std::array<ColumnInfo, 20> columns{{
-    {"ID", "ID", ColumnKind::Id, R, 494.9, false},
-    {"Comic", "Comic", ColumnKind::Text, L, 2220.1, true},
-    {"Publisher", "Publisher", ColumnKind::Text, L, 1319.8, true},
-    {"Issue", "Issue", ColumnKind::Number, C, 569.8, true},
-    {"Edition", "Edition", ColumnKind::Number, R, 870.2, false},
-    {"Date", "Date", ColumnKind::Date, C, 1170.1, true},
-    {"Characters", "Characters", ColumnKind::LongText, L, 1695.1, false},
-    {"Note", "Note", ColumnKind::LongText, L, 1695.1, false},
-    {"Copies", "Copies", ColumnKind::Number, R, 794.8, false},
-    {"Series Title", "Series Title", ColumnKind::Text, L, 1695.1, true},
-    {"Part", "Part", ColumnKind::Number, R, 645.2, false},
-    {"Of Part", "Of Part", ColumnKind::Number, R, 870.2, false},
-    {"Condition", "Condition", ColumnKind::Text, L, 1170.1, true},
-    {"Cover Price", "Cover Price", ColumnKind::Money, R, 945.1, true},
-    {"Mint Value", "Near Mint", ColumnKind::Money, R, 870.2, true},
-    {"Current Value", "Current Value", ColumnKind::Money, R, 1170.1, true},
-    {"Inker", "Inked By", ColumnKind::Text, L, 1695.1, true},
-    {"Penciler", "Penciled By", ColumnKind::Text, L, 1695.1, true},
-    {"Story", "Written By", ColumnKind::Text, L, 1695.1, true},
-    {"Checker", "Checker", ColumnKind::Text, L, 1695.1, false},
-}};
+constexpr const char* Text = "TEXT";
+constexpr const char* Numeric = "NUMERIC";
 
-constexpr ColumnInfo purchasePrice{
-    PurchasePriceColumn, "Purchase Price", ColumnKind::Money, R, 945.1, true};
+constexpr std::array<ColumnInfo, 21> columns{{
+    {column::Id, nullptr, "INTEGER", ColumnKind::Id, true, "id", "ID", R, 494.9, false},
+    {column::Comic, QT_TRANSLATE_NOOP("MainFrm", "Comic"), Text, ColumnKind::Text, true,
+     "title comic comictitle series", "Comic", L, 2220.1, true},
+    {column::Publisher, QT_TRANSLATE_NOOP("MainFrm", "Publisher"), Text, ColumnKind::Text, true,
+     "publisher pub", "Publisher", L, 1319.8, true},
+    {column::Issue, QT_TRANSLATE_NOOP("MainFrm", "Issue"), Numeric, ColumnKind::Number, true,
+     "issue no number issueno issuenumber num nr", "Issue", C, 569.8, true},
+    {column::Edition, QT_TRANSLATE_NOOP("MainFrm", "Edition"), Numeric, ColumnKind::Number, true,
+     "edition printing", "Edition", R, 870.2, false},
+    {column::Date, QT_TRANSLATE_NOOP("MainFrm", "Issue Date"), Text, ColumnKind::Date, true,
+     "date coverdate year releasedate published", "Date", C, 1170.1, true},
+    {column::Characters, QT_TRANSLATE_NOOP("MainFrm", "Characters In Comic"), Text,
+     ColumnKind::LongText, true, "characters character", "Characters", L, 1695.1, false},
+    {column::Note, QT_TRANSLATE_NOOP("MainFrm", "Notes"), Text, ColumnKind::LongText, true,
+     "notes note comments comment remarks", "Note", L, 1695.1, false},
+    {column::Copies, QT_TRANSLATE_NOOP("MainFrm", "Copies"), Numeric, ColumnKind::Number, true,
+     "copies qty quantity", "Copies", R, 794.8, false},
+    {column::SeriesTitle, QT_TRANSLATE_NOOP("MainFrm", "Series Title"), Text, ColumnKind::Text,
+     true, "seriestitle storyarc arc", "Series Title", L, 1695.1, true},
+    {column::Part, QT_TRANSLATE_NOOP("MainFrm", "Part"), Numeric, ColumnKind::Number, true, "part",
+     "Part", R, 645.2, false},
+    {column::OfPart, QT_TRANSLATE_NOOP("MainFrm", "Of Part"), Numeric, ColumnKind::Number, true,
+     "ofpart parts", "Of Part", R, 870.2, false},
+    {column::Condition, QT_TRANSLATE_NOOP("MainFrm", "Condition"), Text, ColumnKind::Text, true,
+     "grade condition", "Condition", L, 1170.1, true},
+    {column::CoverPrice, QT_TRANSLATE_NOOP("MainFrm", "Cover Price"), Numeric, ColumnKind::Money,
+     true, "coverprice price", "Cover Price", R, 945.1, true},
+    {column::MintValue, QT_TRANSLATE_NOOP("MainFrm", "Near Mint Value"), Numeric, ColumnKind::Money,
+     true, "nearmintvalue mintvalue nearmint nmvalue", "Near Mint", R, 870.2, true},
+    {column::CurrentValue, QT_TRANSLATE_NOOP("MainFrm", "Current Value"), Numeric,
+     ColumnKind::Money, true, "value currentvalue guidevalue", "Current Value", R, 1170.1, true},
+    {column::Inker, QT_TRANSLATE_NOOP("MainFrm", "Inked By"), Text, ColumnKind::Text, true,
+     "inker inks inkedby", "Inked By", L, 1695.1, true},
+    {column::Penciler, QT_TRANSLATE_NOOP("MainFrm", "Penciled By"), Text, ColumnKind::Text, true,
+     "artist penciller pencils penciler penciledby", "Penciled By", L, 1695.1, true},
+    {column::Story, QT_TRANSLATE_NOOP("MainFrm", "Written By"), Text, ColumnKind::Text, true,
+     "writer story writtenby script", "Written By", L, 1695.1, true},
+    {column::Checker, nullptr, Text, ColumnKind::Text, true, "checker", "Checker", L, 1695.1,
+     false},
+    // Added after the first twenty: a collection may lack it.
+    {column::PurchasePrice, QT_TRANSLATE_NOOP("MainFrm", "Purchase Price"), Numeric,
+     ColumnKind::Money, false, "paid cost costbasis purchaseprice pricepaid boughtfor amountpaid",
+     "Purchase Price", R, 945.1, true},
+}};
 
 } // namespace
 
@@ -46,8 +69,6 @@ const ColumnInfo* findComicColumn(QStringView name) {
     for (const ColumnInfo& c : columns)
         if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
             return &c;
-    if (name.compare(QLatin1String(PurchasePriceColumn), Qt::CaseInsensitive) == 0)
-        return &purchasePrice;
     return nullptr;
 }
 

@@ -12,20 +12,49 @@ namespace pulpora {
 // What a column holds, which decides how it is shown, typed and stored.
 enum class ColumnKind { Id, Text, LongText, Number, Date, Money };
 
+// The names of the columns of COMICS.
+namespace column {
+inline constexpr const char* Id = "ID";
+inline constexpr const char* Comic = "Comic";
+inline constexpr const char* Publisher = "Publisher";
+inline constexpr const char* Issue = "Issue";
+inline constexpr const char* Edition = "Edition";
+inline constexpr const char* Date = "Date";
+inline constexpr const char* Characters = "Characters";
+inline constexpr const char* Note = "Note";
+inline constexpr const char* Copies = "Copies";
+inline constexpr const char* SeriesTitle = "Series Title";
+inline constexpr const char* Part = "Part";
+inline constexpr const char* OfPart = "Of Part";
+inline constexpr const char* Condition = "Condition";
+inline constexpr const char* CoverPrice = "Cover Price";
+inline constexpr const char* MintValue = "Mint Value";
+inline constexpr const char* CurrentValue = "Current Value";
+inline constexpr const char* Inker = "Inker";
+inline constexpr const char* Penciler = "Penciler";
+inline constexpr const char* Story = "Story";
+inline constexpr const char* Checker = "Checker";
+inline constexpr const char* PurchasePrice = "Purchase Price";
+} // namespace column
+// Its older name, which the main window's bindings still use.
+inline constexpr const char* PurchasePriceColumn = column::PurchasePrice;
+
 struct ColumnInfo {
-    const char* name;    // exact column name in COMICS
-    const char* heading; // heading in the results grid
+    const char* name;    // exact column name in COMICS, and the header the export writes
+    const char* label;   // caption of its box in the main window; nullptr for none
+    const char* sqlType; // its declared type, as schema step 1 makes it
     ColumnKind kind;
+    bool required;        // a COMICS table without it is not a collection Pulpora opens
+    const char* synonyms; // headers an import takes for it, as normalized, space-separated
+    const char* heading;  // heading in the results grid
     Qt::Alignment alignment;
     double widthTwips; // grid width as stored
     bool shownInGrid;
 };
 
-// The twenty columns of COMICS in the order the results grid shows them.
+// Every column of COMICS in the file's order, which the results grid shows.
 std::span<const ColumnInfo> comicColumns();
-// The purchase price has a column of its own after the twenty.
-inline constexpr const char* PurchasePriceColumn = "Purchase Price";
-// Any COMICS column, the purchase price included; nullptr when there is none of that name.
+// nullptr when COMICS has no column of that name.
 const ColumnInfo* findComicColumn(QStringView name);
 // Kind of a column of the collection by name; Text for anything unknown.
 ColumnKind columnKind(QStringView name);

@@ -5,6 +5,7 @@
 #include "data/collection/Columns.h"
 #include "data/collection/Covers.h"
 #include "data/engine/Sqlite.h"
+#include "data/engine/StoredValue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,19 +14,11 @@ namespace pulpora {
 
 namespace {
 
-bool sameStored(const QVariant& a, const QVariant& b) {
-    const bool aNull = !a.isValid() || a.isNull();
-    const bool bNull = !b.isValid() || b.isNull();
-    if (aNull || bNull)
-        return aNull == bNull;
-    return a.typeId() == b.typeId() && a == b;
-}
-
 bool sameRow(const QVariantList& a, const QVariantList& b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (!sameStored(a[i], b[i]))
+        if (!sameStoredValue(a[i], b[i]))
             return false;
     return true;
 }
@@ -265,11 +258,13 @@ QString HistoryStep::name() const {
         return i >= 0 && i < row.size() ? valueText(row[i]) : QString();
     };
     if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
-        return QStringList{field("Comic"), field("Issue")}.join(QLatin1Char(' ')).trimmed();
+        return QStringList{field(column::Comic), field(column::Issue)}
+            .join(QLatin1Char(' '))
+            .trimmed();
     // Any other table (the aliases): its first column, with its second in brackets.
     QStringList texts;
     for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i)
-        if (columns[i].compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+        if (columns[i].compare(QLatin1String(column::Id), Qt::CaseInsensitive) != 0)
             texts << valueText(row[i]);
     if (texts.isEmpty())
         return {};
@@ -401,7 +396,7 @@ bool History::applyRow(const Database& db, const HistoryStep& step, bool undo) {
         QStringList assignments;
         QVariantList values;
         for (qsizetype i = 0; i < step.columns.size(); ++i) {
-            if (!sameStored(current[i], wanted[i])) {
+            if (!sameStoredValue(current[i], wanted[i])) {
                 assignments << quoteIdentifier(step.columns[i]) + QStringLiteral(" = ?");
                 values << wanted[i];
             }

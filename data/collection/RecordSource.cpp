@@ -2,6 +2,7 @@
 
 #include "data/collection/Collection.h"
 #include "data/engine/FaultPoint.h"
+#include "data/engine/StoredValue.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,20 +20,6 @@ struct Tr {
 } // namespace
 
 namespace {
-
-bool sameValue(const QVariant& a, const QVariant& b) {
-    const bool aNull = !a.isValid() || a.isNull();
-    const bool bNull = !b.isValid() || b.isNull();
-    if (aNull || bNull)
-        return aNull == bNull;
-    const auto numeric = [](const QVariant& v) {
-        const int t = v.typeId();
-        return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double;
-    };
-    if (numeric(a) && numeric(b))
-        return a.toDouble() == b.toDouble();
-    return a.toString() == b.toString() && a.typeId() == b.typeId();
-}
 
 QString withoutTrailingSemicolon(QString sql) {
     sql = sql.trimmed();
@@ -117,7 +104,7 @@ void RecordSource::describe() {
         }
         if (baseTable_.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
             f.kind = columnKind(f.origin.isEmpty() ? f.name : f.origin);
-        if (f.origin.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 && idField_ < 0) {
+        if (f.origin.compare(QLatin1String(column::Id), Qt::CaseInsensitive) == 0 && idField_ < 0) {
             idField_ = i;
             f.kind = ColumnKind::Id;
         }
@@ -309,7 +296,7 @@ void RecordSource::setValue(int field, const QVariant& value) {
     const auto f = static_cast<size_t>(field);
     const QVariant stored = mode_ == EditMode::Edit ? valueAt(pos_, field) : QVariant();
     buffer_[f] = value;
-    changed_[f] = !sameValue(stored, value);
+    changed_[f] = !sameStoredValue(stored, value);
 }
 
 void RecordSource::setValue(QStringView name, const QVariant& value) {

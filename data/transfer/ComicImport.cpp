@@ -21,13 +21,12 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(ComicImport)
 };
 
-// Every column of COMICS in the file's order: the twenty, then the purchase price.
+// Every column of COMICS in the file's order.
 const QStringList& allColumns() {
     static const QStringList names = [] {
         QStringList list;
         for (const ColumnInfo& c : comicColumns())
             list << QLatin1String(c.name);
-        list << QLatin1String(PurchasePriceColumn);
         return list;
     }();
     return names;
@@ -55,35 +54,10 @@ QString normalized(const QString& header) {
 // Names collectors give their columns, as normalized() leaves them.
 const QHash<QString, QString>& commonNames() {
     static const QHash<QString, QString> names = [] {
-        const QList<std::pair<const char*, QStringList>> table{
-            {"ID", {"id"}},
-            {"Comic", {"title", "comic", "comictitle", "series"}},
-            {"Publisher", {"publisher", "pub"}},
-            {"Issue", {"issue", "no", "number", "issueno", "issuenumber", "num", "nr"}},
-            {"Edition", {"edition", "printing"}},
-            {"Date", {"date", "coverdate", "year", "releasedate", "published"}},
-            {"Characters", {"characters", "character"}},
-            {"Note", {"notes", "note", "comments", "comment", "remarks"}},
-            {"Copies", {"copies", "qty", "quantity"}},
-            {"Series Title", {"seriestitle", "storyarc", "arc"}},
-            {"Part", {"part"}},
-            {"Of Part", {"ofpart", "parts"}},
-            {"Condition", {"grade", "condition"}},
-            {"Cover Price", {"coverprice", "price"}},
-            {"Mint Value", {"nearmintvalue", "mintvalue", "nearmint", "nmvalue"}},
-            {"Current Value", {"value", "currentvalue", "guidevalue"}},
-            {"Inker", {"inker", "inks", "inkedby"}},
-            {"Penciler", {"artist", "penciller", "pencils", "penciler", "penciledby"}},
-            {"Story", {"writer", "story", "writtenby", "script"}},
-            {"Checker", {"checker"}},
-            {"Purchase Price",
-             {"paid", "cost", "costbasis", "purchaseprice", "pricepaid", "boughtfor",
-              "amountpaid"}},
-        };
         QHash<QString, QString> map;
-        for (const auto& [column, keys] : table)
-            for (const QString& key : keys)
-                map.insert(key, QLatin1String(column));
+        for (const ColumnInfo& c : comicColumns())
+            for (const QString& key : QString::fromLatin1(c.synonyms).split(QLatin1Char(' ')))
+                map.insert(key, QLatin1String(c.name));
         return map;
     }();
     return names;
@@ -183,7 +157,7 @@ QList<ImportNote> replacementNotes(const CsvReader& reader, const QStringList& h
 QString commonColumnFor(const QString& header) {
     const QString key = normalized(header);
     if (key.isEmpty())
-        return header.trimmed() == QLatin1String("#") ? QStringLiteral("Issue") : QString();
+        return header.trimmed() == QLatin1String("#") ? QLatin1String(column::Issue) : QString();
     return commonNames().value(key);
 }
 
@@ -212,8 +186,8 @@ QList<ColumnTarget> automaticMapping(const QStringList& headers) {
             take(i, commonColumnFor(headers[i]));
     }
     for (const qsizetype i : series)
-        if (!take(i, QStringLiteral("Comic")))
-            take(i, QStringLiteral("Series Title"));
+        if (!take(i, QLatin1String(column::Comic)))
+            take(i, QLatin1String(column::SeriesTitle));
     return mapping;
 }
 
@@ -231,14 +205,25 @@ QStringList columnHeaders(const QStringList& firstRecord, bool hasHeader) {
     return headers;
 }
 
+bool ConvertedRow::sets(QAnyStringView column) const {
+    return std::any_of(values.begin(), values.end(), [&](const ColumnValue& v) {
+        return QAnyStringView::equal(v.column, column);
+    });
+}
+
+QVariant ConvertedRow::value(QAnyStringView column) const {
+    for (const ColumnValue& v : values)
+        if (QAnyStringView::equal(v.column, column))
+            return v.value;
+    return {};
+}
+
 QString ConvertedRow::title() const {
-    const qsizetype i = columns.indexOf(QLatin1String("Comic"));
-    return i >= 0 ? values[i].toString() : QString();
+    return value(column::Comic).toString();
 }
 
 QVariant ConvertedRow::issue() const {
-    const qsizetype i = columns.indexOf(QLatin1String("Issue"));
-    return i >= 0 ? values[i] : QVariant();
+    return value(column::Issue);
 }
 
 ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
@@ -256,12 +241,11 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     };
     auto set = [&](const QString& column, const QVariant& value, const QString& header,
                    const QString& cell) {
-        if (out.columns.contains(column)) {
+        if (out.sets(column)) {
             keepInNote(header, cell, Tr::tr("%1 is already set by another column").arg(column));
             return;
         }
-        out.columns << column;
-        out.values << value;
+        out.values.append({column, value});
     };
     for (qsizetype i = 0; i < record.size(); ++i) {
         const QString& cell = record[i];
@@ -280,28 +264,28 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             out.coverFile = cell.trimmed();
             continue;
         }
-        const QString& column = target.column;
-        if (column == QLatin1String("Note")) {
+        const QString& name = target.column;
+        if (name == QLatin1String(column::Note)) {
             ownNote = ownNote.isEmpty() ? cell : ownNote + QLatin1Char('\n') + cell;
             continue;
         }
-        switch (columnPlaces().value(column, {0, ColumnKind::Text}).second) {
+        switch (columnPlaces().value(name, {0, ColumnKind::Text}).second) {
         case ColumnKind::Id: {
             const Parsed id = importNumber(cell, false);
             if (id.ok() && id.value.typeId() == QMetaType::LongLong && id.value.toLongLong() > 0)
-                set(column, id.value, header, cell);
+                set(name, id.value, header, cell);
             else
                 note(header, cell, Tr::tr("not an ID: the comic gets a new one"));
             break;
         }
         case ColumnKind::Number: {
-            if (column == QLatin1String("Issue")) {
+            if (name == QLatin1String(column::Issue)) {
                 QString t = cell.trimmed();
                 if (t.startsWith(QLatin1Char('#')))
                     t = t.mid(1).trimmed();
                 const Parsed issue = importNumber(t, decimalComma);
                 if (issue.ok()) {
-                    set(column, issue.value, header, cell);
+                    set(name, issue.value, header, cell);
                 } else {
                     out.issueKept = true;
                     out.keptIssue = cell.trimmed();
@@ -314,7 +298,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             }
             const Parsed number = importNumber(cell, decimalComma);
             if (number.ok())
-                set(column, number.value, header, cell);
+                set(name, number.value, header, cell);
             else
                 keepInNote(header, cell, number.error);
             break;
@@ -325,7 +309,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                 keepInNote(header, cell, Tr::tr("not a date"));
                 break;
             }
-            set(column, date->date.toString(Qt::ISODate), header, cell);
+            set(name, date->date.toString(Qt::ISODate), header, cell);
             if (date->precision != DatePrecision::Day) {
                 out.dateCompleted = true;
                 note(header, cell,
@@ -340,24 +324,22 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         case ColumnKind::Money: {
             const Parsed amount = importAmount(cell, decimalComma);
             if (amount.ok())
-                set(column, amount.value, header, cell);
+                set(name, amount.value, header, cell);
             else
                 keepInNote(header, cell, amount.error);
             break;
         }
         case ColumnKind::Text:
         case ColumnKind::LongText:
-            set(column, cell, header, cell);
+            set(name, cell, header, cell);
             break;
         }
     }
     if (!noteLines.isEmpty())
         ownNote = (ownNote.isEmpty() ? QString() : ownNote + QLatin1Char('\n')) +
                   noteLines.join(QLatin1Char('\n'));
-    if (!ownNote.isEmpty()) {
-        out.columns << QStringLiteral("Note");
-        out.values << ownNote;
-    }
+    if (!ownNote.isEmpty())
+        out.values.append({QLatin1String(column::Note), ownNote});
     return out;
 }
 
@@ -421,7 +403,7 @@ public:
         if (!defer)
             return;
         for (const SortOrder& order : sortOrders()) {
-            if (keepTitleIndex && orderColumns(order).constFirst() == QLatin1String("Comic"))
+            if (keepTitleIndex && orderColumns(order).constFirst() == QLatin1String(column::Comic))
                 continue;
             if (!hasSchemaObject(db, "index", sortIndexName(order)))
                 continue;
@@ -497,7 +479,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                          const ImportProgress& progress) {
     const bool titleMapped =
         std::any_of(settings.mapping.begin(), settings.mapping.end(), [](const ColumnTarget& t) {
-            return t.kind == ColumnTarget::Column && t.column == QLatin1String("Comic");
+            return t.kind == ColumnTarget::Column && t.column == QLatin1String(column::Comic);
         });
     if (!titleMapped)
         throw CsvError(Tr::tr("No column of %1 is matched to the title (Comic).")
@@ -544,6 +526,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.coversSet;
     };
     QVariantList values(columns.size());
+    const qsizetype idPlace = columnPlaces().value(QLatin1String(column::Id)).first;
     qint64 done = 0;
     while (reader.next(record)) {
         ++done;
@@ -577,30 +560,31 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         summary.datesCompleted += converted.dateCompleted ? 1 : 0;
         summary.notes += converted.notes;
         if (existing != 0) {
-            const qsizetype idAt = converted.columns.indexOf(QLatin1String("ID"));
-            if (idAt >= 0) {
-                converted.columns.removeAt(idAt);
-                converted.values.removeAt(idAt);
-            }
+            converted.values.removeIf(
+                [](const ColumnValue& v) { return v.column == QLatin1String(column::Id); });
             QStringList names;
+            QStringList quoted;
             QStringList assignments;
-            for (const QString& c : converted.columns) {
-                names << quoteIdentifier(c);
-                assignments << quoteIdentifier(c) + QLatin1String(" = ?");
+            QVariantList wanted;
+            for (const ColumnValue& v : converted.values) {
+                names << v.column;
+                quoted << quoteIdentifier(v.column);
+                assignments << quoteIdentifier(v.column) + QLatin1String(" = ?");
+                wanted << v.value;
             }
             Statement before = db.prepare(QStringLiteral("SELECT %1 FROM COMICS WHERE ID = ?")
-                                              .arg(names.join(u','))
+                                              .arg(quoted.join(u','))
                                               .toStdString());
             before.bind(1, existing);
-            History::Previous previous{existing, converted.columns, {}};
+            History::Previous previous{existing, names, {}};
             if (before.step())
                 for (int i = 0; i < before.columnCount(); ++i)
                     previous.values << before.value(i);
             Statement update = db.prepare(QStringLiteral("UPDATE COMICS SET %1 WHERE ID = ?")
                                               .arg(assignments.join(u','))
                                               .toStdString());
-            update.bindAll(converted.values);
-            update.bind(static_cast<int>(converted.values.size()) + 1, existing);
+            update.bindAll(wanted);
+            update.bind(static_cast<int>(wanted.size()) + 1, existing);
             update.step();
             summary.updatedRows << previous;
             ++summary.updated;
@@ -614,21 +598,22 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             continue;
         }
         values.fill(QVariant());
-        for (qsizetype i = 0; i < converted.columns.size(); ++i)
-            values[columnPlaces().value(converted.columns[i]).first] = converted.values[i];
+        for (const ColumnValue& v : converted.values)
+            values[columnPlaces().value(v.column).first] = v.value;
         // The file's own ID is kept where it is free and was never the collection's; one
         // an earlier row of the file took makes the insert fail, and it gets a new one.
-        if (values[0].isValid() && values[0].toLongLong() <= duplicates.lastBefore())
-            values[0] = QVariant();
+        QVariant& id = values[idPlace];
+        if (id.isValid() && id.toLongLong() <= duplicates.lastBefore())
+            id = QVariant();
         insert.reset();
         insert.bindAll(values);
         try {
             insert.step();
         } catch (const DbError& e) {
-            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !values[0].isValid())
+            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !id.isValid())
                 throw;
             insert.reset();
-            values[0] = QVariant();
+            id = QVariant();
             insert.bindAll(values);
             insert.step();
         }

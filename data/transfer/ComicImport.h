@@ -6,6 +6,7 @@
 #include "data/collection/Covers.h"
 #include "data/transfer/Csv.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,10 +52,16 @@ struct ImportNote {
     QString note;
 };
 
+struct ColumnValue {
+    QString column; // its name in COMICS
+    QVariant value; // in storage form: dates as ISO text, amounts rounded
+};
+
 // One row as it will be stored: a value for each column of COMICS that it sets.
 struct ConvertedRow {
-    QStringList columns;
-    QVariantList values; // in storage form: dates as ISO text, amounts rounded
+    QList<ColumnValue> values; // each column once, in the order the file gave them
+    bool sets(QAnyStringView column) const;
+    QVariant value(QAnyStringView column) const; // null for a column the row does not set
     QList<ImportNote> notes;
     bool issueKept = false;     // an issue that is not a number went to the Note
     bool dateCompleted = false; // a month or year alone was given a day

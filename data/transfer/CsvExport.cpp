@@ -202,7 +202,7 @@ QStringList exportColumns() {
     QStringList names;
     for (const ColumnInfo& c : comicColumns())
         names << QLatin1String(c.name);
-    return names << QLatin1String(PurchasePriceColumn);
+    return names;
 }
 
 qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,

@@ -367,12 +367,11 @@ Source openSource(const QString& path) {
     }
     if (const QStringList missing = missingComicColumns(columns); !missing.isEmpty())
         throw JetImportError(missingColumns(path, missing), JetImportError::Kind::NotACollection);
-    for (const ColumnInfo& column : comicColumns())
-        source.comicFields.push_back({QLatin1String(column.name), column.kind,
-                                      findColumn(comics, QLatin1String(column.name))});
-    if (MdbColumn* price = findColumn(comics, QLatin1String(PurchasePriceColumn)))
-        source.comicFields.push_back(
-            {QLatin1String(PurchasePriceColumn), ColumnKind::Money, price});
+    for (const ColumnInfo& column : comicColumns()) {
+        MdbColumn* found = findColumn(comics, QLatin1String(column.name));
+        if (column.required || found != nullptr)
+            source.comicFields.push_back({QLatin1String(column.name), column.kind, found});
+    }
     checkReadable(path, QLatin1String(ComicsTable), source.comicFields);
 
     if (MdbTableDef* aliases = source.aliases.get()) {

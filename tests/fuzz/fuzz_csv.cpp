@@ -35,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.mapping = automaticMapping(headers);
     for (qsizetype i = 0; i < records.size(); ++i) {
         const ConvertedRow row = convertRow(headers, records[i], settings, i + 1);
-        if (row.columns.size() != row.values.size())
-            __builtin_trap();
+        QStringList set;
+        for (const ColumnValue& v : row.values) {
+            if (set.contains(v.column) || findComicColumn(v.column) == nullptr)
+                __builtin_trap();
+            set << v.column;
+        }
     }
 
     // A record of one empty field is a blank line once written, and a mark of the byte order
