@@ -491,25 +491,25 @@ void MainFrm::bindControls() {
     mapper_ = new QDataWidgetMapper(this);
     mapper_->setModel(&navigator_->model());
     mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    const std::pair<QWidget*, const char*> bindings[] = {{titleBox_, "Comic"},
-                                                         {issueBox_, "Issue"},
-                                                         {issueDateBox_, "Date"},
-                                                         {editionBox_, "Edition"},
-                                                         {copiesBox_, "Copies"},
-                                                         {publisherBox_, "Publisher"},
-                                                         {inkerBox_, "Inker"},
-                                                         {pencilerBox_, "Penciler"},
-                                                         {writerBox_, "Story"},
-                                                         {seriesTitleBox_, "Series Title"},
-                                                         {partBox_, "Part"},
-                                                         {partCountBox_, "Of Part"},
-                                                         {conditionBox_, "Condition"},
-                                                         {purchasePriceBox_, PurchasePriceColumn},
-                                                         {coverPriceBox_, "Cover Price"},
-                                                         {nearMintValueBox_, "Mint Value"},
-                                                         {currentValueBox_, "Current Value"},
-                                                         {charactersBox_, "Characters"},
-                                                         {noteBox_, "Note"}};
+    const std::pair<QWidget*, const char*> bindings[] = {{titleBox_, column::Comic},
+                                                         {issueBox_, column::Issue},
+                                                         {issueDateBox_, column::Date},
+                                                         {editionBox_, column::Edition},
+                                                         {copiesBox_, column::Copies},
+                                                         {publisherBox_, column::Publisher},
+                                                         {inkerBox_, column::Inker},
+                                                         {pencilerBox_, column::Penciler},
+                                                         {writerBox_, column::Story},
+                                                         {seriesTitleBox_, column::SeriesTitle},
+                                                         {partBox_, column::Part},
+                                                         {partCountBox_, column::OfPart},
+                                                         {conditionBox_, column::Condition},
+                                                         {purchasePriceBox_, column::PurchasePrice},
+                                                         {coverPriceBox_, column::CoverPrice},
+                                                         {nearMintValueBox_, column::MintValue},
+                                                         {currentValueBox_, column::CurrentValue},
+                                                         {charactersBox_, column::Characters},
+                                                         {noteBox_, column::Note}};
     for (const auto& [widget, column] : bindings) {
         const int field = records().fieldIndex(QString::fromLatin1(column));
         if (field >= 0)

@@ -36,8 +36,6 @@ inline constexpr const char* Story = "Story";
 inline constexpr const char* Checker = "Checker";
 inline constexpr const char* PurchasePrice = "Purchase Price";
 } // namespace column
-// Its older name, which the main window's bindings still use.
-inline constexpr const char* PurchasePriceColumn = column::PurchasePrice;
 
 struct ColumnInfo {
     const char* name;    // exact column name in COMICS, and the header the export writes
