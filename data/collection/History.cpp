@@ -155,8 +155,19 @@ QVariantList unpacked(const char* at, const char* end) {
 }
 
 // Tells a row from any other it could have been changed into, within one run.
-size_t fingerprint(const char* row, qsizetype size) {
-    return qHashBits(row, size_t(size), 0);
+size_t fingerprint(QByteArrayView row) {
+    return qHashBits(row.data(), size_t(row.size()), 0);
+}
+
+// Each row of a block of packed rows, each after its size, in turn.
+template <typename Visit> void forEachPackedRow(const QByteArray& block, Visit visit) {
+    const char* at = block.constData();
+    const char* const end = at + block.size();
+    while (at < end) {
+        const auto size = qsizetype(takeSize(at));
+        visit(QByteArrayView(at, size));
+        at += size;
+    }
 }
 
 } // namespace
@@ -178,7 +189,7 @@ AddedRows::AddedRows(const Database& db, const QString& table, const QStringList
     while (rows.step()) {
         ids_.push_back(rows.int64(0));
         const QByteArray row = packed(valuesAfterId(rows));
-        fingerprints_.push_back(fingerprint(row.constData(), row.size()));
+        fingerprints_.push_back(fingerprint(row));
     }
     ids_.shrink_to_fit();
     fingerprints_.shrink_to_fit();
@@ -199,7 +210,7 @@ std::optional<QByteArray> AddedRows::takeBack(const Database& db) const {
         if (id > ids_[next])
             return std::nullopt; // deleted since
         const QByteArray row = packed(valuesAfterId(rows));
-        if (fingerprint(row.constData(), row.size()) != fingerprints_[next])
+        if (fingerprint(row) != fingerprints_[next])
             return std::nullopt;
         putSize(values, quint64(row.size()));
         values += row;
@@ -220,18 +231,16 @@ std::optional<QByteArray> AddedRows::takeBack(const Database& db) const {
 
 bool AddedRows::bringBack(const Database& db) const {
     Statement insert = insertStatement(db, table_, columns_, "INSERT OR IGNORE");
-    const char* at = values_.constData();
-    const char* const end = at + values_.size();
-    while (at < end) {
-        const auto size = qsizetype(takeSize(at));
-        insert.bindAll(unpacked(at, at + size));
-        at += size;
+    bool written = true;
+    forEachPackedRow(values_, [&](QByteArrayView row) {
+        if (!written)
+            return;
+        insert.bindAll(unpacked(row.data(), row.data() + row.size()));
         insert.step();
-        if (db.changes() != 1)
-            return false; // the ID is taken
+        written = db.changes() == 1; // else the ID is taken
         insert.reset();
-    }
-    return true;
+    });
+    return written;
 }
 
 void AddedRows::takenBack(QByteArray values) {
@@ -241,13 +250,8 @@ void AddedRows::takenBack(QByteArray values) {
 
 void AddedRows::broughtBack() {
     fingerprints_.reserve(ids_.size());
-    const char* at = values_.constData();
-    const char* const end = at + values_.size();
-    while (at < end) {
-        const auto size = qsizetype(takeSize(at));
-        fingerprints_.push_back(fingerprint(at, size));
-        at += size;
-    }
+    forEachPackedRow(values_,
+                     [&](QByteArrayView row) { fingerprints_.push_back(fingerprint(row)); });
     values_ = {};
 }
 
