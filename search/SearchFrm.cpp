@@ -52,8 +52,7 @@ SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
     findButton_->setAutoDefault(false);
     findButton_->setEnabled(false);
 
-    QWidget::setTabOrder(fieldBox_, patternBox_);
-    QWidget::setTabOrder(patternBox_, findButton_);
+    setTabChain({fieldBox_, patternBox_, findButton_});
     connect(patternBox_, &QLineEdit::textChanged, this, &SearchFrm::onCriteriaChanged);
     connect(findButton_, &QPushButton::clicked, this, &SearchFrm::onFindIt);
 
