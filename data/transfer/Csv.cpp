@@ -42,12 +42,16 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
     return text;
 }
 
+[[noreturn]] void cannotRead(const QString& path, const QString& why) {
+    throw CsvError(
+        Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
+}
+
 void openForReading(QFile& file, const QString& path) {
     if (!QFileInfo::exists(path))
         throw CsvError(Tr::tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
     if (const QString why = openRegularFile(file, path); !why.isEmpty())
-        throw CsvError(
-            Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
+        cannotRead(path, why);
 }
 
 // A quote closed only this many line breaks on, in a field this many times the longest
@@ -143,8 +147,7 @@ void CsvReader::endField(QByteArray& field, QStringList& fields) {
 }
 
 void CsvReader::fail(const QString& what) const {
-    throw CsvError(
-        Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path_), what));
+    cannotRead(path_, what);
 }
 
 bool CsvReader::next(QStringList& fields) {
