@@ -56,6 +56,27 @@ QString randomName(const QString& target) {
     return name;
 }
 
+// Makes, with `make`, something new under a free name beside `target`, and locks it as being
+// written: its descriptor, or -1 with `error` saying why none could be made. `make` returns
+// a descriptor, or -1 with errno set (EEXIST tries another name).
+template <typename Make>
+int makeBeside(const QString& target, QString& name, QString& error, Make make) {
+    for (int tries = 0; tries < 100; ++tries) {
+        name = randomName(target);
+        const int fd = make(QFile::encodeName(name));
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            error = systemError();
+            return -1;
+        }
+        lockAsWritten(fd);
+        return fd;
+    }
+    error = QStringLiteral("no free name");
+    return -1;
+}
+
 // Swaps the two names in one step. Where the file system cannot, three renames do it, with
 // a moment in which `b` is missing.
 int exchange(const QString& a, const QString& b) {
@@ -86,26 +107,16 @@ PartFile::~PartFile() {
 
 bool PartFile::open() {
     removeLeftoverParts(target_);
-    for (int tries = 0; tries < 100; ++tries) {
-        const QString name = randomName(target_);
-        // Made with the default permissions that the user's umask allows, as any new file.
-        const int fd = ::open(QFile::encodeName(name).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0) {
-            error_ = systemError();
-            return false;
-        }
-        lockAsWritten(fd);
-        name_ = name;
-        file_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-        if (const QFileInfo target(target_); target.exists())
-            QFile::setPermissions(name_, target.permissions());
-        return true;
-    }
-    error_ = QStringLiteral("no free name");
-    return false;
+    // Made with the default permissions that the user's umask allows, as any new file.
+    const int fd = makeBeside(target_, name_, error_, [](const QByteArray& name) {
+        return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
+    if (fd < 0)
+        return false;
+    file_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    if (const QFileInfo target(target_); target.exists())
+        QFile::setPermissions(name_, target.permissions());
+    return true;
 }
 
 QString PartFile::sync() {
@@ -142,24 +153,12 @@ bool PartFolder::open() {
                           QRegularExpression(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
                                                  .arg(QRegularExpression::escape(target.fileName()),
                                                       QRegularExpression::escape(PartMark))));
-    for (int tries = 0; tries < 100; ++tries) {
-        const QString name = randomName(target_);
-        const QByteArray encoded = QFile::encodeName(name);
-        const bool made = ::mkdir(encoded.constData(), 0777) == 0;
-        if (!made && errno == EEXIST)
-            continue;
-        if (made)
-            fd_ = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0) {
-            error_ = systemError();
-            return false;
-        }
-        lockAsWritten(fd_);
-        name_ = name;
-        return true;
-    }
-    error_ = QStringLiteral("no free name");
-    return false;
+    fd_ = makeBeside(target_, name_, error_, [](const QByteArray& name) {
+        if (::mkdir(name.constData(), 0777) != 0)
+            return -1;
+        return ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    return fd_ >= 0;
 }
 
 QString PartFolder::place() {
