@@ -300,9 +300,9 @@ void TestCovers::olderCollectionGainsCovers() {
         db.exec("INSERT INTO COMICS (Comic) VALUES ('Kept')");
     }
     QCOMPARE(upgradeCollection(path, schemaSteps().mid(0, 1)).to, 1);
-    const Upgrade upgrade = upgradeCollection(path);
+    const Upgrade upgrade = upgradeCollection(path, schemaSteps().mid(0, 2));
     QCOMPARE(upgrade.from, 1);
-    QCOMPARE(upgrade.to, schemaVersion());
+    QCOMPARE(upgrade.to, 2);
     QVERIFY(upgrade.keptCopy.isEmpty());
     Database db(path);
     setCover(db, 1, someCover(1));

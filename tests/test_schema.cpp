@@ -91,10 +91,10 @@ void TestSchema::stepsAreTheSchemaFiles() {
         alters << step.changesTables;
         QVERIFY(!step.sql.trimmed().isEmpty());
     }
-    QCOMPARE(versions, (QList<int>{1, 2, 3}));
-    QCOMPARE(alters, (QList<bool>{false, false, false}));
+    QCOMPARE(versions, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(alters, (QList<bool>{false, false, false, true}));
     QVERIFY(schemaSteps()[1].sql.contains(QLatin1String("CREATE TABLE IF NOT EXISTS Covers")));
-    QCOMPARE(schemaVersion(), 3);
+    QCOMPARE(schemaVersion(), 4);
 }
 
 void TestSchema::versionZeroUpgradesInPlace() {
@@ -104,11 +104,12 @@ void TestSchema::versionZeroUpgradesInPlace() {
     QCOMPARE(before.size(), 3 + 2 + 2);
     const QStringList files = filesIn(dir);
 
-    const Upgrade upgrade = upgradeCollection(dir.database());
+    // Up to the steps that alter a table.
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
     QCOMPARE(upgrade.from, 0);
-    QCOMPARE(upgrade.to, schemaVersion());
+    QCOMPARE(upgrade.to, 3);
     QVERIFY(upgrade.keptCopy.isEmpty()); // no table was altered
-    QCOMPARE(version(dir.database()), schemaVersion());
+    QCOMPARE(version(dir.database()), 3);
     QCOMPARE(contents(dir.database()), before);
     QCOMPARE(filesIn(dir), files);
     Database db = dir.open();
@@ -116,9 +117,9 @@ void TestSchema::versionZeroUpgradesInPlace() {
     for (const SortOrder& order : sortOrders())
         QCOMPARE(test::rows(db, QStringLiteral("SELECT ID FROM %1").arg(order.source)).size(), 3);
 
-    // At the program's version, the file is not written at all.
+    // At the version of its steps, the file is not written at all.
     const QByteArray upgraded = test::fileBytes(dir.database());
-    QCOMPARE(upgradeCollection(dir.database()).from, schemaVersion());
+    QCOMPARE(upgradeCollection(dir.database(), schemaSteps().mid(0, 3)).from, 3);
     QCOMPARE(test::fileBytes(dir.database()), upgraded);
 }
 
@@ -128,7 +129,9 @@ void TestSchema::versionZeroOpensInTheWindow() {
     test::MessageLog log;
     std::unique_ptr<MainFrm> window(loadMainFrm());
     QVERIFY(window);
-    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.lastText().contains(QLatin1String("Comic Collection (version 0).mdb")),
+             qPrintable(log.lastText()));
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Batman"));
     QCOMPARE(version(dir.database()), schemaVersion());
 }
@@ -142,7 +145,7 @@ void TestSchema::versionTwoGainsThePurchasePriceOrder() {
     const QStringList before = contents(dir.database());
     const QStringList files = filesIn(dir);
 
-    const Upgrade upgrade = upgradeCollection(dir.database());
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
     QCOMPARE(upgrade.from, 2);
     QCOMPARE(upgrade.to, 3);
     QVERIFY(upgrade.keptCopy.isEmpty());
@@ -161,11 +164,14 @@ void TestSchema::versionTwoGainsThePurchasePriceOrder() {
         QCOMPARE(test::rows(db, "SELECT ID FROM ByPurchasePrice"), QStringList({"4", "2", "1"}));
     }
 
-    // The window opens the upgraded file without a word, and sorts by the new order.
+    // The window opens the file, saying where the version before the next step is kept,
+    // and sorts by the new order.
     test::MessageLog log;
     std::unique_ptr<MainFrm> window(loadMainFrm());
     QVERIFY(window);
-    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.lastText().contains(QLatin1String("Comic Collection (version 3).mdb")),
+             qPrintable(log.lastText()));
     test::child<QAction>(window.get(), "mnuSortPurchasePrice")->trigger();
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Cerebus"));
 }

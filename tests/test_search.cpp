@@ -401,7 +401,19 @@ void TestSearch::resultsWindow() {
                                         "Penciled By",
                                         "Written By",
                                         "Checker",
-                                        "Purchase Price"}));
+                                        "Purchase Price",
+                                        "Vol",
+                                        "Issue Label",
+                                        "Variant",
+                                        "Printing",
+                                        "Barcode",
+                                        "ISBN",
+                                        "Grader",
+                                        "Certificate",
+                                        "Purchase Date",
+                                        "Seller",
+                                        "Storage",
+                                        "Signed"}));
         QCOMPARE(shown, QStringList({"Comic", "Publisher", "Issue", "Date", "Series Title",
                                      "Condition", "Cover Price", "Near Mint", "Current Value",
                                      "Inked By", "Penciled By", "Written By", "Purchase Price"}));

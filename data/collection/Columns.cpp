@@ -13,7 +13,7 @@ constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 constexpr const char* Text = "TEXT";
 constexpr const char* Numeric = "NUMERIC";
 
-constexpr std::array<ColumnInfo, 21> columns{{
+constexpr std::array<ColumnInfo, 33> columns{{
     {column::Id, nullptr, "INTEGER", ColumnKind::Id, true, "id", "ID", R, 494.9, false},
     {column::Comic, QT_TRANSLATE_NOOP("MainFrm", "Comic"), Text, ColumnKind::Text, true,
      "title comic comictitle series", "Comic", L, 2220.1, true},
@@ -22,7 +22,7 @@ constexpr std::array<ColumnInfo, 21> columns{{
     {column::Issue, QT_TRANSLATE_NOOP("MainFrm", "Issue"), Numeric, ColumnKind::Number, true,
      "issue no number issueno issuenumber num nr", "Issue", C, 569.8, true},
     {column::Edition, QT_TRANSLATE_NOOP("MainFrm", "Edition"), Numeric, ColumnKind::Number, true,
-     "edition printing", "Edition", R, 870.2, false},
+     "edition", "Edition", R, 870.2, false},
     {column::Date, QT_TRANSLATE_NOOP("MainFrm", "Issue Date"), Text, ColumnKind::Date, true,
      "date coverdate year releasedate published", "Date", C, 1170.1, true},
     {column::Characters, QT_TRANSLATE_NOOP("MainFrm", "Characters In Comic"), Text,
@@ -57,6 +57,30 @@ constexpr std::array<ColumnInfo, 21> columns{{
     {column::PurchasePrice, QT_TRANSLATE_NOOP("MainFrm", "Purchase Price"), Numeric,
      ColumnKind::Money, false, "paid cost costbasis purchaseprice pricepaid boughtfor amountpaid",
      "Purchase Price", R, 945.1, true},
+    // What tells one copy from another, and the issue as printed.
+    {column::Volume, nullptr, Numeric, ColumnKind::Number, false, "volume vol", "Vol", R, 569.8,
+     false},
+    {column::IssueLabel, nullptr, Text, ColumnKind::Text, false,
+     "issuelabel issuetext numberasprinted", "Issue Label", L, 1020.1, false},
+    {column::Variant, nullptr, Text, ColumnKind::Text, false, "variant cover covervariant",
+     "Variant", L, 870.2, false},
+    {column::Printing, nullptr, Numeric, ColumnKind::Number, false, "printing print", "Printing", R,
+     794.8, false},
+    {column::Barcode, nullptr, Text, ColumnKind::Text, false, "barcode upc ean", "Barcode", L,
+     1695.1, false},
+    {column::Isbn, nullptr, Text, ColumnKind::Text, false, "isbn", "ISBN", L, 1470.1, false},
+    {column::Grader, nullptr, Text, ColumnKind::Text, false, "grader gradingcompany slab", "Grader",
+     L, 870.2, false},
+    {column::Certificate, nullptr, Text, ColumnKind::Text, false,
+     "certificate cert certificationnumber", "Certificate", L, 1170.1, false},
+    {column::PurchaseDate, nullptr, Text, ColumnKind::Date, false,
+     "purchasedate datebought boughton", "Purchase Date", C, 1170.1, false},
+    {column::Seller, nullptr, Text, ColumnKind::Text, false, "seller boughtfrom store dealer",
+     "Seller", L, 1470.1, false},
+    {column::Storage, nullptr, Text, ColumnKind::Text, false, "storage box location", "Storage", L,
+     1470.1, false},
+    {column::Signed, nullptr, Text, ColumnKind::Text, false, "signed signature autographed",
+     "Signed", L, 1170.1, false},
 }};
 
 } // namespace

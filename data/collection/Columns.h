@@ -35,6 +35,18 @@ inline constexpr const char* Penciler = "Penciler";
 inline constexpr const char* Story = "Story";
 inline constexpr const char* Checker = "Checker";
 inline constexpr const char* PurchasePrice = "Purchase Price";
+inline constexpr const char* Volume = "Volume";
+inline constexpr const char* IssueLabel = "Issue Label";
+inline constexpr const char* Variant = "Variant";
+inline constexpr const char* Printing = "Printing";
+inline constexpr const char* Barcode = "Barcode";
+inline constexpr const char* Isbn = "ISBN";
+inline constexpr const char* Grader = "Grader";
+inline constexpr const char* Certificate = "Certificate";
+inline constexpr const char* PurchaseDate = "Purchase Date";
+inline constexpr const char* Seller = "Seller";
+inline constexpr const char* Storage = "Storage";
+inline constexpr const char* Signed = "Signed";
 } // namespace column
 
 struct ColumnInfo {
