@@ -1,31 +1,45 @@
 #include "main_window/MainFrm.h"
 
 #include "data/collection/Locations.h"
-
-#include "data/collection/Columns.h"
-#include "data/collection/History.h"
+#include "data/collection/Schema.h"
 #include "data/collection/SearchField.h"
-#include "data/collection/SortOrders.h"
-#include "main_window/FormattedBox.h"
+#include "main_window/BackupCommand.h"
+#include "main_window/ClipboardCommands.h"
+#include "main_window/CoverCommands.h"
+#include "main_window/DatabaseFailure.h"
+#include "main_window/FormControls.h"
+#include "main_window/HistoryCommands.h"
+#include "main_window/OverviewCommands.h"
+#include "main_window/RecordEditor.h"
+#include "main_window/TransferCommands.h"
+#include "main_window/UpkeepCommands.h"
+#include "search/SearchFrm.h"
+#include "side_windows/AboutFrm.h"
+#include "side_windows/AliasFrm.h"
+#include "side_windows/HelpFrm.h"
+#include "side_windows/ReportEngine.h"
 #include "widgets/ComboBox.h"
-#include "widgets/DataControl.h"
+#include "widgets/FileChooser.h"
 #include "widgets/KeyState.h"
+#include "widgets/Messages.h"
 #include "widgets/Ui.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QComboBox>
-#include <QCompleter>
-#include <QDataWidgetMapper>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -38,71 +52,9 @@ namespace pulpora {
 
 namespace {
 
-constexpr double WindowWidth = 8910;
 constexpr double ClientWidth = 8820;
 constexpr double StatusTop = 6816;
 constexpr double StatusHeight = 252;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, double x, double y,
-                    double w, double h) {
-    auto* b = designControl<QPushButton>(parent, name, x, y, w, h, true);
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, double x, double y,
-              double w, double h) {
-    auto* l = designControl<QLabel>(parent, name, x, y, w, h, true);
-    l->setText(caption);
-    return l;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, double x, double y,
-                 double w, double h) {
-    auto* f = designControl<QGroupBox>(parent, name, x, y, w, h, true);
-    f->setTitle(caption);
-    return f;
-}
-
-// A box takes its accessible name from its label, which becomes its buddy.
-template <typename W>
-W* box(QWidget* parent, const char* name, QLabel* caption, double x, double y, double w, double h) {
-    auto* b = designControl<W>(parent, name, x, y, w, h, false);
-    if (caption != nullptr) {
-        caption->setBuddy(b);
-        b->setAccessibleName(caption->text());
-    }
-    return b;
-}
-
-FormattedBox* formatted(QWidget* parent, const char* name, QLabel* caption, ColumnKind kind,
-                        double x, double y, double w, double h) {
-    auto* b = new FormattedBox(kind, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(designFont(8.25, false));
-    placeTwips(b, x, y, w, h);
-    caption->setBuddy(b);
-    b->setAccessibleName(caption->text());
-    return b;
-}
-
-ComboBox* combo(QWidget* parent, const char* name, QLabel* caption, bool editable, double x,
-                double y, double w, double h) {
-    auto* c = box<ComboBox>(parent, name, caption, x, y, w, h);
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-QPlainTextEdit* memo(QWidget* parent, const char* name, QLabel* caption, double x, double y,
-                     double w, double h) {
-    auto* m = box<QPlainTextEdit>(parent, name, caption, x, y, w, h);
-    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // shows that there is more
-    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m->setTabChangesFocus(true);
-    return m;
-}
 
 } // namespace
 
@@ -116,39 +68,41 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(designFont(8.25, false));
     buildControls();
+    clipboard_ = new ClipboardCommands(this);
+    transfer_ =
+        new TransferCommands(this, collection_, *editor_, [this] { return onNewCollection(); });
+    backup_ = new BackupCommand(this, editor_->records());
+    overview_ = new OverviewCommands(this, editor_->records());
     buildMenus();
+    upkeep_ = new UpkeepCommands(
+        this, collection_, *editor_, *history_,
+        {[this] { releaseCollection(); }, [this] { return reopenCollection(); }}, bool(prepare_));
     buildStatusBar();
     setTabOrder();
-    routeClipboardKeys();
+    connect(editor_, &RecordEditor::statusChanged, this, &MainFrm::setStatusText);
+    connect(history_, &HistoryCommands::statusChanged, this, &MainFrm::setStatusText);
+    connect(backup_, &BackupCommand::statusChanged, this, &MainFrm::setStatusText);
+    connect(editor_, &RecordEditor::editingChanged, this, &MainFrm::onEditingChanged);
 
     // Start-up.
-    RecordSource& data = records();
     connect(&collection_, &Collection::opened, this, &MainFrm::showCollectionName);
     collection_.open(collectionPath());
-    data.setCollection(&collection_);
-    requeryRecordSource(data, QLatin1String(sortOrders().front().source));
-    connect(&collection_.history(), &History::changed, this, &MainFrm::updateHistoryItems);
-    connect(&collection_.history(), &History::recorded, this, &MainFrm::onStepRecorded);
-    updateHistoryItems();
-    bindControls();
-    routeCancelKey();
+    editor_->open(collection_, QLatin1String(sortOrders().front().source));
+    history_->updateItems();
     layout()->activate();
     setFixedSize(sizeHint());
     centerOnScreen(this);
     findButton_->setEnabled(false);
-    conditionBox_->addItems(conditionGrades());
-    publisherBox_->addItems(publishers());
     findFieldBox_->addItems(searchFieldNames());
     findFieldBox_->model()->sort(0); // the box keeps its entries sorted
     findFieldBox_->setCurrentText(QStringLiteral("Comic Title"));
-    showCurrent();
-    setEditing(false);
+    editor_->setEditing(false);
 }
 
 MainFrm::~MainFrm() = default;
 
 RecordSource& MainFrm::records() const {
-    return navigator_->recordSource();
+    return editor_->records();
 }
 
 void MainFrm::buildControls() {
@@ -157,24 +111,27 @@ void MainFrm::buildControls() {
     client->setFixedSize(twips(ClientWidth), twips(StatusTop));
     setCentralWidget(client);
 
-    printButton_ = button(client, "btnPrint", tr("Print"), 240, 120, 852, 372);
-    newButton_ = button(client, "btnNew", tr("New"), 1560, 120, 852, 372);
-    editButton_ = button(client, "btnEdit", tr("Edit"), 2400, 120, 852, 372);
-    saveButton_ = button(client, "btnSave", tr("Save"), 3240, 120, 852, 372);
+    printButton_ = formButton(client, "btnPrint", tr("Print"), 240, 120, 852, 372);
+    newButton_ = formButton(client, "btnNew", tr("New"), 1560, 120, 852, 372);
+    editButton_ = formButton(client, "btnEdit", tr("Edit"), 2400, 120, 852, 372);
+    saveButton_ = formButton(client, "btnSave", tr("Save"), 3240, 120, 852, 372);
     saveButton_->setEnabled(false);
-    deleteButton_ = button(client, "btnDelete", tr("Delete"), 4080, 120, 852, 372);
-    searchButton_ = button(client, "btnSearch", tr("Search"), 5400, 120, 852, 372);
-    aliasButton_ = button(client, "btnAlias", tr("Aliases"), 7800, 120, 852, 372);
+    deleteButton_ = formButton(client, "btnDelete", tr("Delete"), 4080, 120, 852, 372);
+    searchButton_ = formButton(client, "btnSearch", tr("Search"), 5400, 120, 852, 372);
+    aliasButton_ = formButton(client, "btnAlias", tr("Aliases"), 7800, 120, 852, 372);
 
-    quickFindFrame_ = frame(client, "Frame2", tr("Quick Find Comic..."), 240, 600, 6012, 1092);
-    QLabel* findFieldLabel = label(quickFindFrame_, "Label19", tr("Search By"), 240, 360, 972, 252);
-    findFieldBox_ = combo(quickFindFrame_, "ByCombo", findFieldLabel, false, 240, 600, 1812, 315);
+    quickFindFrame_ = formFrame(client, "Frame2", tr("Quick Find Comic..."), 240, 600, 6012, 1092);
+    QLabel* findFieldLabel =
+        formLabel(quickFindFrame_, "Label19", tr("Search By"), 240, 360, 972, 252);
+    findFieldBox_ =
+        comboBox(quickFindFrame_, "ByCombo", findFieldLabel, false, 240, 600, 1812, 315);
     QLabel* findTextLabel =
-        label(quickFindFrame_, "Label20", tr("Search For"), 2280, 360, 972, 252);
-    findTextBox_ = box<QLineEdit>(quickFindFrame_, "Criteria", findTextLabel, 2280, 600, 2412, 288);
-    findButton_ = button(quickFindFrame_, "btnFind", tr("Find It!"), 4920, 360, 852, 492);
+        formLabel(quickFindFrame_, "Label20", tr("Search For"), 2280, 360, 972, 252);
+    findTextBox_ =
+        formBox<QLineEdit>(quickFindFrame_, "Criteria", findTextLabel, 2280, 600, 2412, 288);
+    findButton_ = formButton(quickFindFrame_, "btnFind", tr("Find It!"), 4920, 360, 852, 492);
 
-    quickSortFrame_ = frame(client, "Frame4", tr("Quick Sort"), 6480, 600, 2172, 1092);
+    quickSortFrame_ = formFrame(client, "Frame4", tr("Quick Sort"), 6480, 600, 2172, 1092);
     quickSortGroup_ = new QButtonGroup(this);
     quickSortGroup_->setObjectName(QStringLiteral("Option1"));
     for (int i = 0; i < QuickSortSlots; ++i) {
@@ -188,81 +145,11 @@ void MainFrm::buildControls() {
         quickSortButtons_[i] = option;
     }
 
-    QLabel* titleLabel = label(client, "Label5", tr("Comic"), 240, 1800, 612, 252);
-    // The navigator takes part of the title's width, for a caption such as "1234 of 5678".
-    titleBox_ = box<QLineEdit>(client, "Comic", titleLabel, 240, 2040, 3492, 288);
-    navigator_ = new DataControl(client);
-    navigator_->setObjectName(QStringLiteral("Data1"));
-    navigator_->setFont(designFont(8.25, false));
-    navigator_->setNewRowCaption(tr("New comic"));
-    placeTwips(navigator_, 3840, 2040, 2412, 300);
-    QLabel* charactersLabel =
-        label(client, "Label21", tr("Characters In Comic"), 6480, 1800, 2052, 252);
-    charactersBox_ = memo(client, "Character", charactersLabel, 6480, 2040, 2172, 2172);
-    QLabel* noteLabel = label(client, "Label14", tr("Notes"), 6480, 4320, 972, 252);
-    noteBox_ = memo(client, "Note", noteLabel, 6480, 4560, 2172, 2052);
+    editor_ = new RecordEditor(client);
 
-    issueFrame_ = frame(client, "Frame5", QString(), 240, 2520, 2772, 4092);
-    QLabel* issueLabel = label(issueFrame_, "Label6", tr("Issue"), 240, 240, 612, 252);
-    issueBox_ = box<QLineEdit>(issueFrame_, "Issue", issueLabel, 240, 480, 735, 285);
-    QLabel* issueDateLabel = label(issueFrame_, "Label8", tr("Issue Date"), 1200, 240, 972, 252);
-    issueDateBox_ =
-        formatted(issueFrame_, "Date", issueDateLabel, ColumnKind::Date, 1200, 480, 1332, 300);
-    QLabel* editionLabel = label(issueFrame_, "Label7", tr("Edition"), 240, 840, 732, 252);
-    editionBox_ = box<QLineEdit>(issueFrame_, "Edition", editionLabel, 240, 1080, 735, 285);
-    QLabel* copiesLabel = label(issueFrame_, "Label9", tr("Copies"), 1200, 840, 732, 252);
-    copiesBox_ = box<QLineEdit>(issueFrame_, "Copies", copiesLabel, 1200, 1080, 735, 285);
-    QLabel* publisherLabel = label(issueFrame_, "Label10", tr("Publisher"), 240, 1560, 972, 252);
-    publisherBox_ =
-        combo(issueFrame_, "PublisherCombo", publisherLabel, true, 240, 1800, 2292, 315);
-    QLabel* inkerLabel = label(issueFrame_, "Label11", tr("Inked By"), 240, 2160, 972, 252);
-    inkerBox_ = box<QLineEdit>(issueFrame_, "Inker", inkerLabel, 240, 2400, 2292, 288);
-    QLabel* pencilerLabel = label(issueFrame_, "Label12", tr("Penciled By"), 240, 2760, 1212, 252);
-    pencilerBox_ = box<QLineEdit>(issueFrame_, "Penciler", pencilerLabel, 240, 3000, 2292, 288);
-    QLabel* writerLabel = label(issueFrame_, "Label13", tr("Written By"), 240, 3360, 972, 252);
-    writerBox_ = box<QLineEdit>(issueFrame_, "Story", writerLabel, 240, 3600, 2292, 288);
-
-    seriesFrame_ = frame(client, "Frame3", QString(), 3240, 2520, 3012, 1572);
-    QLabel* seriesTitleLabel =
-        label(seriesFrame_, "Label15", tr("Series Title"), 240, 360, 1092, 252);
-    seriesTitleBox_ =
-        box<QLineEdit>(seriesFrame_, "SeriesTitle", seriesTitleLabel, 240, 600, 2592, 288);
-    QLabel* partLabel = label(seriesFrame_, "Label16", tr("Part"), 240, 1080, 492, 252);
-    partBox_ = box<QLineEdit>(seriesFrame_, "Part", partLabel, 840, 1080, 612, 288);
-    QLabel* partCountLabel = label(seriesFrame_, "Label17", tr("Of"), 1680, 1080, 372, 252);
-    partCountBox_ = box<QLineEdit>(seriesFrame_, "OfPart", partCountLabel, 2160, 1080, 672, 288);
-    partCountBox_->setAccessibleName(tr("Of Part"));
-
-    valueFrame_ = frame(client, "Frame1", QString(), 3240, 4200, 3012, 2412);
-    QLabel* conditionLabel = label(valueFrame_, "Label18", tr("Condition"), 240, 240, 972, 252);
-    conditionBox_ = combo(valueFrame_, "Condition", conditionLabel, true, 240, 480, 2592, 315);
-    // A grade stays as typed, letter case included: the value estimate compares it exactly.
-    conditionBox_->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    // The amounts take the width their labels leave, so that $99,999,999.99 shows whole.
-    QLabel* purchasePriceLabel =
-        label(valueFrame_, "Label4", tr("Purchase Price"), 240, 960, 1272, 252);
-    purchasePriceBox_ = formatted(valueFrame_, "PurchasePrice", purchasePriceLabel,
-                                  ColumnKind::Money, 1560, 960, 1272, 252);
-    QLabel* coverPriceLabel = label(valueFrame_, "Label1", tr("Cover Price"), 240, 1320, 1272, 252);
-    coverPriceBox_ = formatted(valueFrame_, "CoverPrice", coverPriceLabel, ColumnKind::Money, 1560,
-                               1320, 1272, 252);
-    QLabel* nearMintValueLabel =
-        label(valueFrame_, "Label2", tr("Near Mint Value"), 240, 1680, 1272, 252);
-    nearMintValueBox_ = formatted(valueFrame_, "NearMintValue", nearMintValueLabel,
-                                  ColumnKind::Money, 1560, 1680, 1272, 252);
-    QLabel* currentValueLabel =
-        label(valueFrame_, "Label3", tr("Current Value"), 240, 2040, 1272, 252);
-    currentValueBox_ = formatted(valueFrame_, "CurrentValue", currentValueLabel, ColumnKind::Money,
-                                 1560, 2040, 1272, 252);
-    // Browsing only shows the stored value; the estimate is made while editing.
-    connect(currentValueBox_, &FormattedBox::gotFocus, this, [this] {
-        if (!currentValueBox_->isReadOnly())
-            estimateValue();
-    });
-
-    connect(newButton_, &QPushButton::clicked, this, &MainFrm::onNew);
-    connect(editButton_, &QPushButton::clicked, this, &MainFrm::onEdit);
-    connect(saveButton_, &QPushButton::clicked, this, &MainFrm::onSave);
+    connect(newButton_, &QPushButton::clicked, editor_, &RecordEditor::addNew);
+    connect(editButton_, &QPushButton::clicked, editor_, &RecordEditor::edit);
+    connect(saveButton_, &QPushButton::clicked, this, &MainFrm::saveEdit);
     connect(deleteButton_, &QPushButton::clicked, this, &MainFrm::deleteCurrent);
     connect(printButton_, &QPushButton::clicked, this, &MainFrm::printReport);
     connect(searchButton_, &QPushButton::clicked, this, &MainFrm::onSearch);
@@ -295,17 +182,17 @@ void MainFrm::buildMenus() {
     recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainFrm::fillRecentMenu);
     fillRecentMenu();
-    connect(addItem(fileMenu_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered, this,
-            &MainFrm::onImport);
-    connect(addItem(fileMenu_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered, this,
-            &MainFrm::onExport);
+    connect(addItem(fileMenu_, "mnuFileImport", tr("&Import Comics...")), &QAction::triggered,
+            transfer_, &TransferCommands::importComics);
+    connect(addItem(fileMenu_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered,
+            transfer_, &TransferCommands::exportComics);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered,
-            this, &MainFrm::onCompact);
+            this, [this] { upkeep_->compact(); });
     connect(addItem(fileMenu_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
-            &MainFrm::onRepair);
+            [this] { upkeep_->repair(); });
     connect(addItem(fileMenu_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
-            this, &MainFrm::onBackUp);
+            backup_, &BackupCommand::backUp);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
@@ -313,7 +200,7 @@ void MainFrm::buildMenus() {
             &MainFrm::printReport);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
-            &MainFrm::onExit);
+            &MainFrm::close);
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("mnuEdit"));
@@ -321,15 +208,14 @@ void MainFrm::buildMenus() {
     redoItem_ = addItem(editMenu_, "mnuEditRedo", tr("&Redo"));
     redoItem_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undoItem_, &QAction::triggered, this, &MainFrm::onUndo);
-    connect(redoItem_, &QAction::triggered, this, &MainFrm::onRedo);
+    history_ = new HistoryCommands(this, collection_, *editor_, undoItem_, redoItem_);
     editMenu_->addSeparator();
     connect(addItem(editMenu_, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, &MainFrm::onCut);
+            &QAction::triggered, clipboard_, &ClipboardCommands::cut);
     connect(addItem(editMenu_, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
-            &QAction::triggered, this, &MainFrm::onCopy);
+            &QAction::triggered, clipboard_, &ClipboardCommands::copy);
     connect(addItem(editMenu_, "mnuEditPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
-            &QAction::triggered, this, &MainFrm::onPaste);
+            &QAction::triggered, clipboard_, &ClipboardCommands::paste);
 
     recordMenu_ = bar->addMenu(tr("&Record"));
     recordMenu_->setObjectName(QStringLiteral("mnuRecord"));
@@ -342,33 +228,29 @@ void MainFrm::buildMenus() {
     cancelItem_->setEnabled(false);
     deleteItem_ = addItem(recordMenu_, "mnuRecordDelete", tr("&Delete"), QKeySequence(Qt::Key_F8));
     recordMenu_->addSeparator();
-    setCoverItem_ = addItem(recordMenu_, "mnuRecordSetCover", tr("Se&t Cover..."));
-    pasteCoverItem_ = addItem(recordMenu_, "mnuRecordPasteCover", tr("&Paste Cover"),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    removeCoverItem_ = addItem(recordMenu_, "mnuRecordRemoveCover", tr("Re&move Cover"));
-    for (QAction* item : {setCoverItem_, pasteCoverItem_, removeCoverItem_})
-        item->setEnabled(false); // a cover is changed while its comic is edited
-    showCoverItem_ = addItem(recordMenu_, "mnuRecordShowCover", tr("Show C&over"),
-                             QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(setCoverItem_, &QAction::triggered, this, &MainFrm::onSetCover);
-    connect(pasteCoverItem_, &QAction::triggered, this, &MainFrm::onPasteCover);
-    connect(removeCoverItem_, &QAction::triggered, this, &MainFrm::onRemoveCover);
-    connect(showCoverItem_, &QAction::triggered, this, &MainFrm::onShowCover);
+    QAction* setCoverItem = addItem(recordMenu_, "mnuRecordSetCover", tr("Se&t Cover..."));
+    QAction* pasteCoverItem = addItem(recordMenu_, "mnuRecordPasteCover", tr("&Paste Cover"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QAction* removeCoverItem = addItem(recordMenu_, "mnuRecordRemoveCover", tr("Re&move Cover"));
+    QAction* showCoverItem = addItem(recordMenu_, "mnuRecordShowCover", tr("Show C&over"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_K));
+    covers_ = new CoverCommands(this, *editor_,
+                                {setCoverItem, pasteCoverItem, removeCoverItem, showCoverItem});
     recordMenu_->addSeparator();
     searchItem_ =
         addItem(recordMenu_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));
-    connect(newItem_, &QAction::triggered, this, &MainFrm::onNew);
-    connect(editItem_, &QAction::triggered, this, &MainFrm::onEdit);
-    connect(updateItem_, &QAction::triggered, this, &MainFrm::onSave);
-    connect(cancelItem_, &QAction::triggered, this, &MainFrm::onCancelEdit);
+    connect(newItem_, &QAction::triggered, editor_, &RecordEditor::addNew);
+    connect(editItem_, &QAction::triggered, editor_, &RecordEditor::edit);
+    connect(updateItem_, &QAction::triggered, this, &MainFrm::saveEdit);
+    connect(cancelItem_, &QAction::triggered, editor_, &RecordEditor::cancel);
     connect(deleteItem_, &QAction::triggered, this, &MainFrm::deleteCurrent);
     connect(searchItem_, &QAction::triggered, this, &MainFrm::onSearch);
     recordMenu_->addSeparator();
     connect(addItem(recordMenu_, "mnuRecordList", tr("Collection &List"),
                     QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, this, &MainFrm::onCollectionList);
+            &QAction::triggered, overview_, &OverviewCommands::showList);
     connect(addItem(recordMenu_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
-            this, &MainFrm::onStatistics);
+            overview_, &OverviewCommands::showStatistics);
 
     sortMenu_ = bar->addMenu(tr("&Sort"));
     sortMenu_->setObjectName(QStringLiteral("mnuSort"));
@@ -453,99 +335,309 @@ void MainFrm::setStatusText(const QString& text) {
 }
 
 void MainFrm::setTabOrder() {
-    setTabChain({findFieldBox_,
-                 findTextBox_,
-                 findButton_,
-                 titleBox_,
-                 issueBox_,
-                 issueDateBox_,
-                 editionBox_,
-                 copiesBox_,
-                 publisherBox_,
-                 inkerBox_,
-                 pencilerBox_,
-                 writerBox_,
-                 seriesTitleBox_,
-                 partBox_,
-                 partCountBox_,
-                 conditionBox_,
-                 purchasePriceBox_,
-                 coverPriceBox_,
-                 nearMintValueBox_,
-                 currentValueBox_,
-                 charactersBox_,
-                 noteBox_,
-                 quickSortButtons_[0],
-                 quickSortButtons_[1],
-                 quickSortButtons_[2],
-                 printButton_,
-                 newButton_,
-                 editButton_,
-                 saveButton_,
-                 deleteButton_,
-                 searchButton_,
-                 aliasButton_});
+    QList<QWidget*> chain{findFieldBox_, findTextBox_, findButton_};
+    chain << editor_->tabChain();
+    chain << QList<QWidget*>{quickSortButtons_[0], quickSortButtons_[1], quickSortButtons_[2],
+                             printButton_,         newButton_,           editButton_,
+                             saveButton_,          deleteButton_,        searchButton_,
+                             aliasButton_};
+    setTabChain(chain);
 }
 
-void MainFrm::bindControls() {
-    mapper_ = new QDataWidgetMapper(this);
-    mapper_->setModel(&navigator_->model());
-    mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    const std::pair<QWidget*, const char*> bindings[] = {{titleBox_, column::Comic},
-                                                         {issueBox_, column::Issue},
-                                                         {issueDateBox_, column::Date},
-                                                         {editionBox_, column::Edition},
-                                                         {copiesBox_, column::Copies},
-                                                         {publisherBox_, column::Publisher},
-                                                         {inkerBox_, column::Inker},
-                                                         {pencilerBox_, column::Penciler},
-                                                         {writerBox_, column::Story},
-                                                         {seriesTitleBox_, column::SeriesTitle},
-                                                         {partBox_, column::Part},
-                                                         {partCountBox_, column::OfPart},
-                                                         {conditionBox_, column::Condition},
-                                                         {purchasePriceBox_, column::PurchasePrice},
-                                                         {coverPriceBox_, column::CoverPrice},
-                                                         {nearMintValueBox_, column::MintValue},
-                                                         {currentValueBox_, column::CurrentValue},
-                                                         {charactersBox_, column::Characters},
-                                                         {noteBox_, column::Note}};
-    for (const auto& [widget, column] : bindings) {
-        const int field = records().fieldIndex(QString::fromLatin1(column));
-        if (field >= 0)
-            mapper_->addMapping(widget, field);
+void MainFrm::onEditingChanged(bool editing) {
+    printButton_->setEnabled(!editing);
+    newButton_->setEnabled(!editing);
+    editButton_->setEnabled(!editing);
+    saveButton_->setEnabled(editing);
+    deleteButton_->setEnabled(!editing);
+    searchButton_->setEnabled(!editing);
+    quickFindFrame_->setEnabled(!editing);
+    quickSortFrame_->setEnabled(!editing);
+    for (QMenu* menu : {fileMenu_, sortMenu_}) {
+        menu->setEnabled(!editing);
+        menu->menuAction()->setEnabled(!editing);
     }
-    connect(&records(), &RecordSource::currentChanged, this, &MainFrm::showCurrent);
-    // After the mapper, which fills the boxes from the same signal.
-    connect(&navigator_->model(), &QAbstractItemModel::dataChanged, this, &MainFrm::boxesFilled);
+    newItem_->setEnabled(!editing);
+    editItem_->setEnabled(!editing);
+    deleteItem_->setEnabled(!editing);
+    updateItem_->setEnabled(editing);
+    cancelItem_->setEnabled(editing);
+    history_->updateItems();
+    covers_->setEditing(editing);
+    setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));
+    if (!editing)
+        findFieldBox_->setFocus();
 }
 
-void MainFrm::showCurrent() {
-    const int row = navigator_->model().currentRow();
-    if (row >= 0) {
-        mapper_->setCurrentIndex(row);
-    } else { // no current comic: the boxes stand empty
-        for (int field = 0; field < records().fieldCount(); ++field) {
-            if (QWidget* widget = mapper_->mappedWidgetAt(field)) {
-                const QByteArray property = mapper_->mappedPropertyName(widget);
-                widget->setProperty(property.constData(), QVariant(QString()));
-            }
+void MainFrm::estimateValue() {
+    editor_->estimateValue();
+}
+
+void MainFrm::enterEditMode() {
+    editor_->setEditing(true);
+}
+
+void MainFrm::saveEdit() {
+    editor_->save();
+}
+
+void MainFrm::deleteCurrent() {
+    editor_->remove();
+    // Ctrl+Z is for the deletion now, which the quick find box would take for its typing.
+    if (findTextBox_->hasFocus())
+        findFieldBox_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainFrm::reportFailure(const QString& what, const DbError& error) {
+    pulpora::reportFailure(this, records().databaseName(), what, error);
+}
+
+// A pending comic is never lost by closing the window: the user saves, discards or stays.
+void MainFrm::closeEvent(QCloseEvent* event) {
+    if (!editor_->confirmLeaving()) {
+        event->ignore(); // cancelled, or the save was refused
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainFrm::startCollectionCheck() {
+    upkeep_->startCollectionCheck();
+}
+
+bool MainFrm::onNewCollection() {
+    // Asked before the file is made, so that a pending edit kept leaves no file behind.
+    if (!prepare_ || !editor_->confirmLeaving())
+        return false;
+    QString path =
+        chooseFile(this, {FileRequest::Save, tr("New Collection"),
+                          QFileInfo(collectionPath()).absoluteDir().filePath(tr("My Comics.mdb")),
+                          tr("Collections (*.mdb);;All files (*)")});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".mdb");
+    const QString file = QDir::toNativeSeparators(path);
+    try {
+        if (!createCollection(path, false)) {
+            showError(this, tr("The file \"%1\" already exists, and a new collection does not "
+                               "replace it. Choose another name, or open it with File > Open "
+                               "Collection.")
+                                .arg(file));
+            return false;
         }
+    } catch (const DbError& error) {
+        showError(
+            this,
+            tr("The collection \"%1\" could not be made.\n\n(%2)").arg(file, error.message()));
+        return false;
     }
-    boxesFilled();
+    openCollection(path);
+    return collection_.path() == path;
 }
 
-void MainFrm::boxesFilled() {
-    // A value longer than its box shows its start, as it is read, not the end setText leaves.
-    for (int field = 0; field < records().fieldCount(); ++field) {
-        QWidget* widget = mapper_->mappedWidgetAt(field);
-        auto* line = qobject_cast<QLineEdit*>(widget);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            line = combo->lineEdit();
-        if (line != nullptr)
-            line->setCursorPosition(0);
+void MainFrm::onOpenCollection() {
+    const QString path = chooseFile(this, {FileRequest::Open, tr("Open Collection"),
+                                           QFileInfo(collectionPath()).absolutePath(),
+                                           tr("Collections (*.mdb *.accdb);;All files (*)")});
+    if (!path.isEmpty())
+        openCollection(path);
+}
+
+void MainFrm::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = recentCollections();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        QAction* item = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i])));
+        item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        const QString path = recent[i];
+        connect(item, &QAction::triggered, this, [this, path] { openCollection(path); });
     }
-    rememberLoadedValues();
+    if (recent.isEmpty())
+        recentMenu_->addAction(tr("(none yet)"))->setEnabled(false);
+}
+
+void MainFrm::openCollection(const QString& path) {
+    if (!prepare_ || !editor_->confirmLeaving() ||
+        !history_->historyEndsConfirmed(tr("Opening another collection")))
+        return;
+    // One that cannot be opened (it said why) leaves this one as it is, its history too.
+    if (!prepare_(path))
+        return;
+    const QString previous = collection_.path();
+    releaseCollection();
+    if (takeUpCollection(path)) {
+        rememberCollection(path);
+        return;
+    }
+    if (!takeUpCollection(previous))
+        QCoreApplication::quit();
+}
+
+void MainFrm::releaseCollection() {
+    records().cancelUpdate();
+    editor_->setEditing(false);
+    collection_.close();
+}
+
+bool MainFrm::reopenCollection() {
+    const QString path = collection_.path();
+    return prepare_ && prepare_(path) && takeUpCollection(path);
+}
+
+bool MainFrm::takeUpCollection(const QString& path) {
+    try {
+        setCollectionPath(path);
+        collection_.open(path);
+        requeryRecordSource(records(), records().recordSource(), records().parameters());
+        startCollectionCheck();
+        return true;
+    } catch (const DbError& error) {
+        collection_.close();
+        reportFailure(
+            tr("The collection \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
+            error);
+        return false;
+    }
+}
+
+void MainFrm::onSortCommand(QAction* item) {
+    const int order = static_cast<int>(sortItems_.indexOf(item));
+    if (order >= 0)
+        sortBy(order);
+}
+
+void MainFrm::onQuickSort(int slot) {
+    if (const SortOrder* order = quickSortOrder(slot))
+        sortBy(static_cast<int>(order - sortOrders().data()));
+}
+
+// Requeries the navigator in the order at `order` of the sort orders, then shows that order alone
+// as checked and switches on its option, if it has one.
+void MainFrm::sortBy(int order) {
+    const QString shown = records().recordSource();
+    try {
+        requeryRecordSource(records(), QLatin1String(sortOrders()[order].source));
+    } catch (const DbError& error) {
+        // The rows of the order shown stay, and so do its check and option.
+        records().setRecordSource(shown);
+        const SortOrder* kept = findSortOrder(shown);
+        order = kept != nullptr ? static_cast<int>(kept - sortOrders().data()) : -1;
+        reportFailure(tr("The collection could not be sorted."), error);
+    }
+    const int slot = order >= 0 ? sortOrders()[order].quickSortSlot : -1;
+    quickSortGroup_->setExclusive(false); // so that all of them can be off
+    for (int option = 0; option < QuickSortSlots; ++option)
+        quickSortButtons_[option]->setChecked(option == slot);
+    quickSortGroup_->setExclusive(true);
+    for (int i = 0; i < sortItems_.size(); ++i)
+        sortItems_[i]->setChecked(i == order);
+}
+
+void MainFrm::onCriteriaChanged(const QString& text) {
+    if (text.isEmpty()) {
+        findButton_->setEnabled(false);
+        return;
+    }
+    findButton_->setEnabled(true);
+    findButton_->setDefault(true);
+}
+
+void MainFrm::onFind() {
+    const QString column = searchFieldReference(findFieldBox_->currentText());
+    const QString text = findTextBox_->text();
+    if (text.isEmpty() || column.isEmpty())
+        return;
+    bool found = false;
+    try {
+        found = records().findFirst(column + QStringLiteral(" >= ?"), {text});
+    } catch (const DbError& error) {
+        reportFailure(tr("The search for \"%1\" could not be made.").arg(text), error);
+        return; // the typed value stays, to try again
+    }
+    // The comic shown stays, so the status bar says that nothing was found.
+    setStatusText(
+        found ? tr("Program Ready")
+              : tr("No comic's %1 is at or after \"%2\".").arg(findFieldBox_->currentText(), text));
+    findTextBox_->clear();
+    findButton_->setEnabled(false);
+}
+
+// A main window has no default button of its own: Enter that the focused control leaves
+// unused presses Find It! while it is the default.
+void MainFrm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        findButton_->isDefault() && findButton_->isEnabled()) {
+        findButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainFrm::showHelp() {
+    const QString path = programDataFile(HelpFrm::fileName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString shown = QDir::toNativeSeparators(path);
+        showError(
+            this,
+            file.exists()
+                ? tr("The help file \"%1\" cannot be read: %2.").arg(shown, file.errorString())
+                : tr("The help file \"%1\" is missing. It belongs in the directory "
+                     "that holds Pulpora.")
+                      .arg(shown));
+        return;
+    }
+    // One guide window at a time: asking again brings it back to its contents.
+    auto* help = findChild<HelpFrm*>(QString(), Qt::FindDirectChildrenOnly);
+    if (help != nullptr)
+        help->showContents();
+    else
+        help = new HelpFrm(path, this);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+void MainFrm::onAbout() {
+    AboutFrm about(this);
+    about.exec();
+}
+
+void MainFrm::printReport() {
+    ReportEngine report;
+    report.setParentWidget(this);
+    report.setDataFile(0, collectionPath());
+    report.setReportFileName(programDataFile(QLatin1String(ReportFileName)));
+    if (!report.start())
+        showMessage(this, QMessageBox::NoIcon, QStringLiteral("Pulpora"), report.lastErrorText(),
+                    QMessageBox::Ok);
+}
+
+void MainFrm::onPrintSetup() {
+    QPrintDialog dialog(&programPrinter(), this);
+    dialog.setWindowTitle(tr("Print Setup"));
+    dialog.setWindowIcon(programIcon());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Nothing prints from here: the choice is kept for the report.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
+    if (dialog.exec() == QDialog::Accepted)
+        setProgramPrinterPageChosen();
+}
+
+void MainFrm::onSearch() {
+    SearchFrm search(collection_, this);
+    search.exec();
+}
+
+void MainFrm::onAlias() {
+    GridDialog::openModal<AliasFrm>(
+        this, tr("Comic Character Aliases"),
+        tr("The aliases could not be read from the collection file \"%1\"."), collection_);
 }
 
 } // namespace pulpora

@@ -1,6 +1,4 @@
-// Cut, Copy and Paste: text moved between the clipboard and the selection of the box
-// that has the focus.
-#include "main_window/MainFrm.h"
+#include "main_window/ClipboardCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,9 +80,9 @@ protected:
 
 } // namespace
 
-void MainFrm::routeClipboardKeys() {
+ClipboardCommands::ClipboardCommands(QWidget* window) : QObject(window) {
     auto* keys = new ClipboardKeys(this);
-    for (QWidget* box : findChildren<QWidget*>()) {
+    for (QWidget* box : window->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(box) != nullptr ||
             qobject_cast<QPlainTextEdit*>(box) != nullptr ||
             qobject_cast<QComboBox*>(box) != nullptr)
@@ -92,7 +90,7 @@ void MainFrm::routeClipboardKeys() {
     }
 }
 
-void MainFrm::onCut() {
+void ClipboardCommands::cut() {
     FocusedSelection selection;
     if (!selection.exists())
         return;
@@ -101,13 +99,13 @@ void MainFrm::onCut() {
         selection.replace(QString());
 }
 
-void MainFrm::onCopy() {
+void ClipboardCommands::copy() {
     FocusedSelection selection;
     if (selection.exists())
         putOnClipboard(selection.text());
 }
 
-void MainFrm::onPaste() {
+void ClipboardCommands::paste() {
     FocusedSelection selection;
     if (selection.exists() && !selection.locked())
         selection.replace(QGuiApplication::clipboard()->text());
