@@ -192,6 +192,7 @@ private slots:
     void columnsRemembered();
     void coverOfTheSelectedRow();
     void statistics();
+    void statisticsCountIssues();
     void saveChart_data();
     void saveChart();
     void saveChartRefused();
@@ -412,6 +413,36 @@ void TestOverview::columnsRemembered() {
     expected << "Near Mint";
     QCOMPARE(shownHeadings(list), expected);
     QCOMPARE(list->size(), size);
+}
+
+// Copies of one title, volume, issue and issue label are one issue; the title's letter case
+// and an issue typed as "1.0" do not make another.
+void TestOverview::statisticsCountIssues() {
+    MainFrmFixture f(false);
+    const Database db = f.dir.open();
+    const char* rows[][4] = {
+        {"Amazing Spider-Man", "", "1", ""},   {"Amazing Spider-Man", "", "1", ""},
+        {"Amazing Spider-Man", "", "1", ""},   {"amazing spider-man", "", "1", ""},
+        {"Amazing Spider-Man", "", "1.0", ""}, {"Amazing Spider-Man", "", "1", "1B"},
+        {"Amazing Spider-Man", "2", "1", ""},  {"Four Color", "", "", "NN"},
+        {"Four Color", "", "", "NN"},          {"Four Color", "", "", ""},
+    };
+    Statement insert = db.prepare(
+        "INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\") VALUES (?, ?, ?, ?)");
+    for (const auto& row : rows) {
+        QVariantList values;
+        for (const char* value : row)
+            values << (*value != 0 ? QVariant(QString::fromLatin1(value)) : QVariant());
+        insert.bindAll(values);
+        insert.step();
+        insert.reset();
+    }
+    StatisticsFrm* window = openStatistics(f);
+    QCOMPARE(test::child<QLabel>(window, "lblComics")->text(), QStringLiteral("10"));
+    auto* issues = test::child<QLabel>(window, "lblIssues");
+    QCOMPARE(issues->text(), QStringLiteral("5"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(issues)->text(QAccessible::Name),
+             QStringLiteral("Issues: 5"));
 }
 
 void TestOverview::statistics() {
