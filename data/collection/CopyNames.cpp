@@ -39,14 +39,13 @@ QString printingText(const QString& printing) {
     }
 }
 
-// A grader's name is not said twice where the condition already starts with it.
+} // namespace
+
 QString gradeText(const QString& grader, const QString& condition) {
     if (grader.isEmpty() || condition.startsWith(grader, Qt::CaseInsensitive))
         return condition;
     return condition.isEmpty() ? grader : grader + QLatin1Char(' ') + condition;
 }
-
-} // namespace
 
 CopyDetails CopyDetails::fromValues(const std::function<QVariant(const char* column)>& value) {
     CopyDetails copy;

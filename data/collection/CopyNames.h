@@ -30,6 +30,10 @@ struct CopyDetails {
     static CopyDetails fromValues(const std::function<QVariant(const char* column)>& value);
 };
 
+// A copy's grade as the collector reads it: the grader's name with the condition ("CGC
+// 9.8"), the name not said twice where the condition starts with it.
+QString gradeText(const QString& grader, const QString& condition);
+
 // The name a collector knows a copy by: its title and issue as printed (the issue number
 // where it has no label), then its variant, printing and grade where they tell it from
 // `others`, the other copies of the issue: "Amazing Spider-Man 1 (variant B, 2nd
