@@ -79,6 +79,19 @@ void placeBeside(QWidget* window, const QWidget* main) {
         window->move(frame.left() - window->width() - 1, frame.top());
 }
 
+// A read-only list of whole rows, one chosen at a time.
+void setUpList(QTableView* list) {
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setWordWrap(false);
+    list->setAlternatingRowColors(true);
+    list->verticalHeader()->hide();
+    // Rows of one height need no measuring, however many there are.
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+}
+
 } // namespace
 
 CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
@@ -97,15 +110,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     comicList_->setObjectName(QStringLiteral("grdComics"));
     comicList_->setAccessibleName(tr("Comics"));
     comicList_->setModel(model_);
-    comicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    comicList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    comicList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    comicList_->setWordWrap(false);
-    comicList_->setAlternatingRowColors(true);
-    comicList_->verticalHeader()->hide();
-    // Rows of one height need no measuring, however many there are.
-    comicList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    comicList_->verticalHeader()->setDefaultSectionSize(comicList_->fontMetrics().height() + 6);
+    setUpList(comicList_);
     QHeaderView* header = comicList_->horizontalHeader();
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
@@ -144,14 +149,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     groupList_ = new QTableView(this);
     groupList_->setObjectName(QStringLiteral("grdCopyGroups"));
     groupList_->setAccessibleName(tr("Issues and their copies"));
-    groupList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    groupList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    groupList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    groupList_->setWordWrap(false);
-    groupList_->setAlternatingRowColors(true);
-    groupList_->verticalHeader()->hide();
-    groupList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    groupList_->verticalHeader()->setDefaultSectionSize(comicList_->fontMetrics().height() + 6);
+    setUpList(groupList_);
     groupList_->horizontalHeader()->setStretchLastSection(true);
     lists_ = new QStackedWidget(this);
     lists_->setObjectName(QStringLiteral("stkLists"));
