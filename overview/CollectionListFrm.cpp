@@ -3,6 +3,7 @@
 #include "data/collection/Collection.h"
 #include "data/collection/CollectionListModel.h"
 #include "data/collection/Columns.h"
+#include "data/collection/CopyGroupModel.h"
 #include "data/collection/Locations.h"
 #include "data/collection/RecordSource.h"
 #include "data/collection/SortOrders.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -76,6 +79,19 @@ void placeBeside(QWidget* window, const QWidget* main) {
         window->move(frame.left() - window->width() - 1, frame.top());
 }
 
+// A read-only list of whole rows, one chosen at a time.
+void setUpList(QTableView* list) {
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setWordWrap(false);
+    list->setAlternatingRowColors(true);
+    list->verticalHeader()->hide();
+    // Rows of one height need no measuring, however many there are.
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+}
+
 } // namespace
 
 CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
@@ -94,15 +110,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     comicList_->setObjectName(QStringLiteral("grdComics"));
     comicList_->setAccessibleName(tr("Comics"));
     comicList_->setModel(model_);
-    comicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    comicList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    comicList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    comicList_->setWordWrap(false);
-    comicList_->setAlternatingRowColors(true);
-    comicList_->verticalHeader()->hide();
-    // Rows of one height need no measuring, however many there are.
-    comicList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    comicList_->verticalHeader()->setDefaultSectionSize(comicList_->fontMetrics().height() + 6);
+    setUpList(comicList_);
     QHeaderView* header = comicList_->horizontalHeader();
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
@@ -138,6 +146,20 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
 
+    groupList_ = new QTableView(this);
+    groupList_->setObjectName(QStringLiteral("grdCopyGroups"));
+    groupList_->setAccessibleName(tr("Issues and their copies"));
+    setUpList(groupList_);
+    groupList_->horizontalHeader()->setStretchLastSection(true);
+    lists_ = new QStackedWidget(this);
+    lists_->setObjectName(QStringLiteral("stkLists"));
+    lists_->addWidget(comicList_);
+    lists_->addWidget(groupList_);
+
+    groupBox_ = new QCheckBox(tr("&Group Copies"), this);
+    groupBox_->setObjectName(QStringLiteral("chkGroupCopies"));
+    groupBox_->setToolTip(tr("One row per issue with its copies; open one to see its copies."));
+
     // The cover of the selected comic, beside the grid.
     coverView_ = new CoverView(records, this);
     coverView_->setFixedWidth(twips(2700));
@@ -146,10 +168,13 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     auto* row = new QHBoxLayout;
-    row->addWidget(comicList_, 1);
+    row->addWidget(lists_, 1);
     row->addWidget(coverView_);
     layout->addLayout(row, 1);
-    layout->addWidget(statusLabel_);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(statusLabel_, 1);
+    foot->addWidget(groupBox_);
+    layout->addLayout(foot);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -167,6 +192,13 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
                                           ? current.data(CollectionListModel::IdRole).toLongLong()
                                           : -1);
             });
+    connect(groupBox_, &QCheckBox::toggled, this, &CollectionListFrm::showGroups);
+    connect(groupList_, &QAbstractItemView::activated, this, &CollectionListFrm::openGroup);
+    if (Collection* collection = records.collection())
+        connect(collection, &Collection::changed, this, [this] {
+            if (groupBox_->isChecked())
+                readGroups();
+        });
     connect(model_, &QAbstractItemModel::modelReset, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &CollectionListFrm::showCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &CollectionListFrm::showCount);
@@ -269,14 +301,19 @@ bool CollectionListFrm::jumpTo(const QString& title) {
     return true;
 }
 
+bool CollectionListFrm::mayChooseAnother() {
+    if (records_->editMode() == RecordSource::EditMode::None)
+        return true;
+    statusLabel_->setText(
+        tr("Save the comic being edited in the main window before choosing another."));
+    return false;
+}
+
 void CollectionListFrm::makeCurrent(const QModelIndex& index) {
     if (!records_ || !index.isValid())
         return;
-    if (records_->editMode() != RecordSource::EditMode::None) {
-        statusLabel_->setText(
-            tr("Save the comic being edited in the main window before choosing another."));
+    if (!mayChooseAnother())
         return;
-    }
     records_->move(index.row());
 }
 
@@ -293,7 +330,64 @@ void CollectionListFrm::followCurrent() {
     comicList_->scrollTo(comicList_->currentIndex());
 }
 
+void CollectionListFrm::showGroups(bool grouped) {
+    if (grouped && groupModel_ == nullptr) {
+        groupModel_ =
+            new CopyGroupModel(records_->collection() != nullptr
+                                   ? records_->collection()->openReader()
+                                   : Database(records_->databaseName(), Database::Mode::ReadOnly),
+                               this);
+        groupList_->setModel(groupModel_);
+        const int widths[CopyGroupModel::ColumnCount] = {4000, 500, 900, 1000, 1200, 1100};
+        for (int c = 0; c < CopyGroupModel::ColumnCount; ++c)
+            groupList_->horizontalHeader()->resizeSection(c, twips(widths[c]));
+        connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) {
+                    coverView_->showComic(
+                        current.isValid() ? current.data(CopyGroupModel::IdRole).toLongLong() : -1);
+                });
+    }
+    if (grouped)
+        readGroups();
+    lists_->setCurrentWidget(grouped ? static_cast<QWidget*>(groupList_) : comicList_);
+    lists_->currentWidget()->setFocus();
+    if (!grouped)
+        followCurrent();
+    showCount();
+}
+
+void CollectionListFrm::readGroups() {
+    try {
+        groupModel_->reload();
+    } catch (const DbError& error) {
+        statusLabel_->setText(
+            tr("The copies of the collection file \"%1\" could not be grouped: %2")
+                .arg(QDir::toNativeSeparators(records_->databaseName()), error.message()));
+        return;
+    }
+    if (groupModel_->rowCount() > 0)
+        groupList_->setCurrentIndex(groupModel_->index(0, 0));
+    showCount();
+}
+
+void CollectionListFrm::openGroup(const QModelIndex& index) {
+    if (!records_ || !index.isValid())
+        return;
+    if (!mayChooseAnother())
+        return;
+    const int row = records_->rowOfId(index.data(CopyGroupModel::IdRole).toLongLong());
+    if (row >= 0)
+        records_->move(row);
+    groupBox_->setChecked(false);
+}
+
 void CollectionListFrm::showCount() {
+    if (groupBox_->isChecked() && groupModel_ != nullptr) {
+        const int issues = groupModel_->rowCount();
+        statusLabel_->setText(issues == 1 ? tr("1 issue")
+                                          : tr("%1 issues").arg(QLocale().toString(issues)));
+        return;
+    }
     const int count = model_->rowCount();
     statusLabel_->setText(count == 1 ? tr("1 comic")
                                      : tr("%1 comics").arg(QLocale().toString(count)));

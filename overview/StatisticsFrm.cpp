@@ -156,9 +156,9 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     auto* totalsFrame = new QGroupBox(tr("Totals"), this);
     totalsFrame->setObjectName(QStringLiteral("fraTotals"));
     auto* totalsLayout = new QGridLayout(totalsFrame);
-    const char* names[6] = {"lblComics",     "lblCopies",        "lblPaid",
-                            "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
-    for (int i = 0; i < 6; ++i) {
+    const char* names[Totals] = {"lblComics",     "lblIssues",        "lblCopies",      "lblPaid",
+                                 "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
+    for (int i = 0; i < Totals; ++i) {
         auto* caption = new QLabel(captions_[i], totalsFrame);
         totals_[i] = new QLabel(totalsFrame);
         totals_[i]->setObjectName(QLatin1String(names[i]));
@@ -242,7 +242,7 @@ StatisticsFrm::~StatisticsFrm() = default;
 void StatisticsFrm::refresh() {
     if (isBusy())
         return;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < Totals; ++i)
         showTotal(i, QStringLiteral("..."));
     busyLabel_->setText(tr("Counting the collection..."));
     busyBar_->show();
@@ -255,7 +255,7 @@ void StatisticsFrm::refresh() {
 void StatisticsFrm::showOutcome() {
     refreshButton_->setEnabled(true);
     if (task_.failed()) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < Totals; ++i)
             showTotal(i, QString());
         busyBar_->hide();
         const QString message =
@@ -269,11 +269,12 @@ void StatisticsFrm::showOutcome() {
     statistics_ = task_.result<CollectionStatistics>();
     const CollectionStatistics& s = statistics_;
     showTotal(0, count(s.comics));
-    showTotal(1, count(s.copies));
-    showTotal(2, formatMoney(s.purchasePrice));
-    showTotal(3, formatMoney(s.coverPrice));
-    showTotal(4, formatMoney(s.nearMintValue));
-    showTotal(5, formatMoney(s.currentValue));
+    showTotal(1, count(s.issues));
+    showTotal(2, count(s.copies));
+    showTotal(3, formatMoney(s.purchasePrice));
+    showTotal(4, formatMoney(s.coverPrice));
+    showTotal(5, formatMoney(s.nearMintValue));
+    showTotal(6, formatMoney(s.currentValue));
     const QList<StatisticsGroup>* groups[3] = {&s.byPublisher, &s.byGrade, &s.byDecade};
     const QString titles[3] = {tr("Comics and current value by publisher"),
                                tr("Comics and current value by condition grade"),

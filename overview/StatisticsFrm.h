@@ -43,16 +43,18 @@ private:
     void onSaveChart();
 
     // Object names of the design:   fraTotals -> a local of the constructor,
-    // lblComics..lblCurrentValue -> totals_, stkPages -> pages_, lblBusy -> busyLabel_,
+    // lblComics, lblIssues..lblCurrentValue -> totals_, stkPages -> pages_, lblBusy -> busyLabel_,
     // barBusy -> busyBar_, tabCharts -> chartTabs_, chartPublisher, chartGrade and
     // chartDecade -> charts_, btnSaveChart -> saveChartButton_, btnRefresh -> refreshButton_,
     // btnClose -> a local of the constructor.
     QString path_;
     CollectionStatistics statistics_;
     BackgroundTask task_;
-    const QString captions_[6] = {tr("Comics"),       tr("Copies"),          tr("Paid"),
-                                  tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
-    QLabel* totals_[6] = {};
+    static constexpr int Totals = 7;
+    const QString captions_[Totals] = {
+        tr("Comics"),       tr("Issues"),          tr("Copies"),       tr("Paid"),
+        tr("Cover prices"), tr("Near-mint value"), tr("Current value")};
+    QLabel* totals_[Totals] = {};
     QStackedWidget* pages_ = nullptr;
     QLabel* busyLabel_ = nullptr;
     QProgressBar* busyBar_ = nullptr;

@@ -1,5 +1,6 @@
 #include "side_windows/CoverFrm.h"
 
+#include "data/collection/CopyNames.h"
 #include "data/collection/Locations.h"
 #include "data/collection/RecordSource.h"
 #include "widgets/CoverView.h"
@@ -29,9 +30,16 @@ CoverFrm::~CoverFrm() {
 
 void CoverFrm::updateTitle() {
     const bool adding = records_.editMode() == RecordSource::EditMode::AddNew;
-    const QString title = view_->shownId() >= 0 || adding
-                              ? records_.value(QString::fromLatin1(column::Comic)).toString()
-                              : QString();
+    QString title;
+    if (view_->shownId() >= 0 || adding) {
+        const CopyDetails copy = CopyDetails::fromValues(
+            [this](const char* column) { return records_.value(QString::fromLatin1(column)); });
+        try {
+            title = copyName(records_.database(), copy);
+        } catch (const DbError&) {
+            title = copyName(copy, {}); // the other copies are not to be told from it
+        }
+    }
     setWindowTitle(title.isEmpty() ? tr("Cover") : tr("Cover: %1").arg(title));
 }
 

@@ -103,8 +103,10 @@ struct Total {
 
 struct ElementPlan {
     const ReportElement* element = nullptr;
-    int column = -1; // a field's place in the row
-    int total = -1;  // a summary's running total
+    int column = -1;   // a field's place in the row
+    int orColumn = -1; // where the field's column is empty, the place of the one printed
+    ColumnKind orKind = ColumnKind::Text;
+    int total = -1; // a summary's running total
     ColumnKind kind = ColumnKind::Text;
     bool whole = false; // numbers and amounts are printed whole, never shortened
     QFont font;
@@ -231,6 +233,10 @@ BandPlan Report::plan(const ReportBand& band, bool groupTotals) {
         case ReportElement::Kind::Field:
             p.column = selectColumn(e.field, e.place);
             p.kind = kindOf(e.format, natural);
+            if (!e.orField.isEmpty()) {
+                p.orColumn = selectColumn(e.orField, e.place);
+                p.orKind = kindOf(e.format, columnKind(e.orField));
+            }
             p.whole = p.kind == ColumnKind::Money || p.kind == ColumnKind::Number ||
                       p.kind == ColumnKind::Id;
             break;
@@ -501,6 +507,8 @@ void Report::draw(BandPlan& band, double top) {
             break;
         case ReportElement::Kind::Field: {
             QString text = displayText(p.kind, (*row_)[size_t(p.column)]);
+            if (text.trimmed().isEmpty() && p.orColumn >= 0)
+                text = displayText(p.orKind, (*row_)[size_t(p.orColumn)]);
             if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
                 text = text.simplified();
             drawText(p, top, text);

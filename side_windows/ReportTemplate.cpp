@@ -412,12 +412,13 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
         allowOnly({"x", "y", "width", "height", "align", "font", "size", "bold", "italic"});
     } else if (name == QLatin1String("field")) {
         e.kind = ReportElement::Kind::Field;
-        allowOnly({"name", "x", "y", "width", "height", "align", "format", "font", "size", "bold",
-                   "italic"});
+        allowOnly({"name", "or", "x", "y", "width", "height", "align", "format", "font", "size",
+                   "bold", "italic"});
         if (!holdsFields(kind))
             fail(QStringLiteral("a <field> belongs in <detail>, <group-header> or "
                                 "<group-footer>"));
         e.field = required("name");
+        e.orField = attribute("or").trimmed();
     } else if (name == QLatin1String("summary")) {
         e.kind = ReportElement::Kind::Summary;
         allowOnly({"function", "field", "x", "y", "width", "height", "align", "format", "font",

@@ -40,8 +40,9 @@ struct ReportElement {
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     ReportFormat format = ReportFormat::Auto;
-    QString text;  // a text's words, holding {page}, {pages} and {date} at most
-    QString field; // a field's column, a summary's (empty for a count of rows)
+    QString text;    // a text's words, holding {page}, {pages} and {date} at most
+    QString field;   // a field's column, a summary's (empty for a count of rows)
+    QString orField; // a field's column printed where its own is empty; empty for none
     Function function = Function::Count;
     double thickness = 0.5; // of a line
     TemplatePlace place;

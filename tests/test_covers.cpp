@@ -677,7 +677,8 @@ void TestCovers::coverWindowFollowsMoves() {
     QVERIFY(window->isVisible());
     CoverView* cover = window->view();
     QCOMPARE(cover->shownId(), records.idAt(0));
-    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString() + " " +
+                                        records.value(u"Issue").toString());
     QTRY_VERIFY(cover->showsFullImage());
     QVERIFY(near(shownColour(cover), Qt::red));
 
@@ -689,7 +690,8 @@ void TestCovers::coverWindowFollowsMoves() {
     QTRY_VERIFY(cover->showsFullImage());
     QVERIFY(near(shownColour(cover), Qt::blue));
     QVERIFY(test::child<QLabel>(cover, "CoverInfo")->text().contains("200 × 300"));
-    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString());
+    QCOMPARE(window->windowTitle(), "Cover: " + records.value(u"Comic").toString() + " " +
+                                        records.value(u"Issue").toString());
 
     records.moveNext();
     QCOMPARE(cover->shownId(), records.idAt(2));

@@ -781,21 +781,28 @@ void TestEditing::saveConfirmedInPlace_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("order"); // the sort item the rows are shown in
     QTest::addColumn<QString>("view");
+    // The sample's Batman 1 is in Good: the comic edited into another copy of it is told
+    // apart by its grade, a new one of no grade is not.
+    QTest::addColumn<QString>("saved");
     QTest::newRow("new, by title") << "btnNew"
                                    << "mnuSortComic"
-                                   << "ByComic";
+                                   << "ByComic"
+                                   << "Batman 1";
     QTest::newRow("new, by publisher") << "btnNew"
                                        << "mnuSortPublisher"
-                                       << "ByPublisher";
+                                       << "ByPublisher"
+                                       << "Batman 1";
     QTest::newRow("edited") << "btnEdit"
                             << "mnuSortComic"
-                            << "ByComic";
+                            << "ByComic"
+                            << "Batman 1 (Near Mint)";
 }
 
 void TestEditing::saveConfirmedInPlace() {
     QFETCH(QString, button);
     QFETCH(QString, order);
     QFETCH(QString, view);
+    QFETCH(QString, saved);
     MainFrmFixture f;
     f.child<QAction>(qPrintable(order))->trigger();
     f.click(qPrintable(button));
@@ -804,7 +811,7 @@ void TestEditing::saveConfirmedInPlace() {
     f.type("PublisherCombo", "DC");
     f.click("btnSave");
     QVERIFY(f.log.messages().isEmpty());
-    QCOMPARE(f.child<QLabel>("Panel1")->text(), QStringLiteral("Saved \"Batman 1\"."));
+    QCOMPARE(f.child<QLabel>("Panel1")->text(), QStringLiteral("Saved \"%1\".").arg(saved));
     QCOMPARE(f.shownComic(), QStringLiteral("Batman"));
     if (button != QLatin1String("btnNew"))
         return;

@@ -13,6 +13,8 @@ class TestGrades : public QObject {
 private slots:
     void grade_data();
     void grade();
+    void gradedCopy_data();
+    void gradedCopy();
 };
 
 void TestGrades::grade_data() {
@@ -93,6 +95,59 @@ void TestGrades::grade() {
     QFETCH(QString, written);
     QFETCH(QString, grade);
     const auto index = conditionGradeIndex(written);
+    QCOMPARE(index ? conditionGrades().at(*index) : QString(), grade);
+}
+
+// A slab's grader beside its condition: the number reads as it does with the grader's name
+// before it, and another grader's name leads only its own number.
+void TestGrades::gradedCopy_data() {
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("grader");
+    QTest::addColumn<QString>("grade");
+
+    QTest::newRow("CGC, number alone") << "9.8"
+                                       << "CGC"
+                                       << "Near Mint";
+    QTest::newRow("CGC, its name typed too") << "CGC 9.8"
+                                             << "CGC"
+                                             << "Near Mint";
+    QTest::newRow("CBCS, number alone") << "7.0"
+                                        << "CBCS"
+                                        << "Fine";
+    QTest::newRow("PGX, notation") << "VF/NM"
+                                   << "PGX"
+                                   << "Very Fine";
+    QTest::newRow("another grader's name") << "HGA 9.4"
+                                           << "HGA"
+                                           << "Near Mint";
+    QTest::newRow("another grader, any case") << "hga9.6"
+                                              << " Hga "
+                                              << "Near Mint";
+    QTest::newRow("another grader, number alone") << "5.0"
+                                                  << "HGA"
+                                                  << "Very Good";
+    QTest::newRow("a name not the grader's") << "HGA 9.4"
+                                             << "CGC"
+                                             << "";
+    QTest::newRow("the grader's name alone") << "HGA"
+                                             << "HGA"
+                                             << "";
+    QTest::newRow("off the scale") << "HGA 11"
+                                   << "HGA"
+                                   << "";
+    QTest::newRow("grade names stay exact") << "mint"
+                                            << "CGC"
+                                            << "";
+    QTest::newRow("no grader") << "HGA 9.4"
+                               << ""
+                               << "";
+}
+
+void TestGrades::gradedCopy() {
+    QFETCH(QString, condition);
+    QFETCH(QString, grader);
+    QFETCH(QString, grade);
+    const auto index = conditionGradeIndex(condition, grader);
     QCOMPARE(index ? conditionGrades().at(*index) : QString(), grade);
 }
 

@@ -1,5 +1,6 @@
 // Undo and Redo of every kind of change, in the main window and in the grids; a step
 // refused once another program changed its row; Cancel Edit.
+#include "data/collection/Collection.h"
 #include "data/collection/History.h"
 #include "data/collection/RecordSource.h"
 #include "data/transfer/ComicImport.h"
@@ -133,6 +134,8 @@ private slots:
     void importRefusedWhenChangedElsewhere_data();
     void importRefusedWhenChangedElsewhere();
     void newChangeClearsRedo();
+    void stepNamesTheCopy_data();
+    void stepNamesTheCopy();
 };
 
 void TestHistory::eachKindUndoneAndRedone_data() {
@@ -626,6 +629,68 @@ void TestHistory::newChangeClearsRedo() {
     QVERIFY(!item(f, "mnuEditRedo")->isEnabled());
     QCOMPARE(item(f, "mnuEditRedo")->text(), QStringLiteral("&Redo"));
     QCOMPARE(f.window->history().redoCount(), 0);
+}
+
+// The copies of one collection, each "title|volume|issue|label|variant|printing|grader|
+// condition", and the name each step on one of them takes.
+void TestHistory::stepNamesTheCopy_data() {
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("one copy says nothing more")
+        << QStringList{"Amazing Spider-Man||1||B|2|CGC|9.8"} << QStringList{"Amazing Spider-Man 1"};
+    QTest::newRow("five copies of an issue")
+        << QStringList{"Amazing Spider-Man||1|||1||VF", "Amazing Spider-Man||1||B|1|CGC|9.8",
+                       "Amazing Spider-Man||1||B|2|CGC|9.8", "Amazing Spider-Man||1||b|2|cgc|9.8",
+                       "Amazing Spider-Man||1|||1||CGC 9.8"}
+        << QStringList{"Amazing Spider-Man 1 (1st printing, VF)",
+                       "Amazing Spider-Man 1 (variant B, 1st printing, CGC 9.8)",
+                       "Amazing Spider-Man 1 (variant B, 2nd printing, CGC 9.8)",
+                       "Amazing Spider-Man 1 (variant b, 2nd printing, cgc 9.8)",
+                       "Amazing Spider-Man 1 (1st printing, CGC 9.8)"};
+    QTest::newRow("the issue as printed, and another issue of its number")
+        << QStringList{"Four Color||259|FC 259||1||", "Four Color||259|FC 259||2||",
+                       "Four Color||259|||3||"}
+        << QStringList{"Four Color FC 259 (1st printing)", "Four Color FC 259 (2nd printing)",
+                       "Four Color 259"};
+    QTest::newRow("volumes are issues of their own")
+        << QStringList{"X-Men|1|1|||||VF", "X-Men|2|1|||||NM"} << QStringList{"X-Men 1", "X-Men 1"};
+    QTest::newRow("printings counted in English")
+        << QStringList{"Maus||1|||3||", "Maus||1|||11||", "Maus||1|||22||", "Maus||1|||101||"}
+        << QStringList{"Maus 1 (3rd printing)", "Maus 1 (11th printing)", "Maus 1 (22nd printing)",
+                       "Maus 1 (101st printing)"};
+    QTest::newRow("the grader said once")
+        << QStringList{"Saga||1||||CGC|cgc 9.6", "Saga||1||||CBCS|", "Saga||1|||||"}
+        << QStringList{"Saga 1 (cgc 9.6)", "Saga 1 (CBCS)", "Saga 1"};
+}
+
+void TestHistory::stepNamesTheCopy() {
+    QFETCH(QStringList, copies);
+    QFETCH(QStringList, names);
+    test::ProgramDir dir(false);
+    Collection& collection = dir.collection();
+    const Database& db = collection.database();
+    QList<qint64> ids;
+    for (const QString& copy : copies) {
+        QVariantList values;
+        for (const QString& value : copy.split(QLatin1Char('|')))
+            values << (value.isEmpty() ? QVariant() : QVariant(value));
+        Statement insert = db.prepare(
+            "INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\", Variant, Printing, Grader, "
+            "Condition) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.bindAll(values);
+        insert.step();
+        ids << db.scalar("SELECT last_insert_rowid()").toLongLong();
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        HistoryStep step;
+        step.table = QStringLiteral("COMICS");
+        step.id = ids[i];
+        step.columns = History::columnsOf(db, step.table);
+        step.before = step.after = History::readRow(db, step.table, step.columns, ids[i]);
+        collection.recordWrite(step);
+        QCOMPARE(collection.history().nextUndo()->name(), names[i]);
+    }
 }
 
 QTEST_MAIN(TestHistory)

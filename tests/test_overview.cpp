@@ -18,6 +18,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QImage>
@@ -192,6 +193,8 @@ private slots:
     void columnsRemembered();
     void coverOfTheSelectedRow();
     void statistics();
+    void statisticsCountIssues();
+    void copiesGrouped();
     void saveChart_data();
     void saveChart();
     void saveChartRefused();
@@ -412,6 +415,90 @@ void TestOverview::columnsRemembered() {
     expected << "Near Mint";
     QCOMPARE(shownHeadings(list), expected);
     QCOMPARE(list->size(), size);
+}
+
+// One row per issue, in the Comic Title order, with its copies, their best grade and what
+// they cost; opening one goes to its first copy among the comics.
+void TestOverview::copiesGrouped() {
+    MainFrmFixture f(false);
+    f.dir.open().exec(
+        "INSERT INTO COMICS (ID, Comic, Volume, Issue, \"Issue Label\", Grader, Condition, "
+        "\"Purchase Price\") VALUES "
+        "(1, 'X-Men', NULL, 1, NULL, NULL, 'Good', 12.5), "
+        "(2, 'Amazing Spider-Man', NULL, 1, NULL, NULL, 'VF', 100), "
+        "(3, 'Amazing Spider-Man', NULL, 1, NULL, 'CGC', '9.8', 900.25), "
+        "(4, 'amazing spider-man', NULL, 1, NULL, NULL, 'Fine', NULL), "
+        "(5, 'Amazing Spider-Man', 2, 1, NULL, NULL, 'Fair', NULL), "
+        "(6, 'Four Color', NULL, NULL, 'NN', NULL, 'torn', NULL), "
+        "(7, 'Four Color', NULL, NULL, 'NN', NULL, NULL, NULL), "
+        "(8, 'Four Color', NULL, 259, 'FC 259', NULL, NULL, 3)");
+    f.window->records().refresh();
+    CollectionListFrm* list = openList(f);
+    auto* group = test::child<QCheckBox>(list, "chkGroupCopies");
+    QCOMPARE(group->text(), QStringLiteral("&Group Copies"));
+    QVERIFY(!group->isChecked());
+    group->setChecked(true);
+    auto* groups = test::child<QTableView>(list, "grdCopyGroups");
+    QVERIFY(groups->isVisible());
+    QVERIFY(!grid(list)->isVisible());
+    QStringList rows;
+    for (int row = 0; row < groups->model()->rowCount(); ++row) {
+        QStringList texts;
+        for (int c = 0; c < groups->model()->columnCount(); ++c)
+            texts << groups->model()->index(row, c).data().toString();
+        rows << texts.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows,
+             QStringList({"Amazing Spider-Man||1|3 copies|CGC 9.8|$1,000.25",
+                          "Amazing Spider-Man|2|1|1 copy|Fair|", "Four Color||NN|2 copies||",
+                          "Four Color||FC 259|1 copy||$3.00", "X-Men||1|1 copy|Good|$12.50"}));
+    QCOMPARE(test::child<QLabel>(list, "lblStatus")->text(), QStringLiteral("5 issues"));
+
+    // A change the main window makes is followed.
+    f.window->records().move(f.window->records().rowOfId(8));
+    f.click("btnDelete");
+    QCOMPARE(groups->model()->rowCount(), 4);
+    QCOMPARE(test::child<QLabel>(list, "lblStatus")->text(), QStringLiteral("4 issues"));
+
+    // Opening Four Color NN goes to its first copy, shown among the comics.
+    const QModelIndex fourColor = groups->model()->index(2, 0);
+    QCOMPARE(fourColor.data().toString(), QStringLiteral("Four Color"));
+    emit groups->activated(fourColor);
+    QVERIFY(!group->isChecked());
+    QVERIFY(grid(list)->isVisible());
+    QCOMPARE(f.window->records().idAt(f.window->records().absolutePosition()), 6);
+    QCOMPARE(grid(list)->currentIndex().data(CollectionListModel::IdRole).toLongLong(), 6);
+    QCOMPARE(test::child<QLabel>(list, "lblStatus")->text(), QStringLiteral("7 comics"));
+}
+
+// Copies of one title, volume, issue and issue label are one issue; the title's letter case
+// and an issue typed as "1.0" do not make another.
+void TestOverview::statisticsCountIssues() {
+    MainFrmFixture f(false);
+    const Database db = f.dir.open();
+    const char* rows[][4] = {
+        {"Amazing Spider-Man", "", "1", ""},   {"Amazing Spider-Man", "", "1", ""},
+        {"Amazing Spider-Man", "", "1", ""},   {"amazing spider-man", "", "1", ""},
+        {"Amazing Spider-Man", "", "1.0", ""}, {"Amazing Spider-Man", "", "1", "1B"},
+        {"Amazing Spider-Man", "2", "1", ""},  {"Four Color", "", "", "NN"},
+        {"Four Color", "", "", "NN"},          {"Four Color", "", "", ""},
+    };
+    Statement insert = db.prepare(
+        "INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\") VALUES (?, ?, ?, ?)");
+    for (const auto& row : rows) {
+        QVariantList values;
+        for (const char* value : row)
+            values << (*value != 0 ? QVariant(QString::fromLatin1(value)) : QVariant());
+        insert.bindAll(values);
+        insert.step();
+        insert.reset();
+    }
+    StatisticsFrm* window = openStatistics(f);
+    QCOMPARE(test::child<QLabel>(window, "lblComics")->text(), QStringLiteral("10"));
+    auto* issues = test::child<QLabel>(window, "lblIssues");
+    QCOMPARE(issues->text(), QStringLiteral("5"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(issues)->text(QAccessible::Name),
+             QStringLiteral("Issues: 5"));
 }
 
 void TestOverview::statistics() {

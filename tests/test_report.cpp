@@ -153,7 +153,8 @@ QStringList pdfPages(const QString& pdf) {
 }
 
 const QString Headings =
-    QStringLiteral("Title Issue Date Publisher Condition Cover Price Near Mint Current Value");
+    QStringLiteral("Title Vol Issue Variant Date Publisher Grader Condition Cover Price Near Mint "
+                   "Current Value");
 
 // The report's lines without the report and page headers and footers.
 QStringList bodyLines(const QStringList& pages) {
@@ -215,6 +216,7 @@ private slots:
     void emptyCollection();
     void pageBreaks();
     void purchasePrice();
+    void copiesInShippedReport();
     void templateFaults_data();
     void templateFaults();
     void refusals_data();
@@ -339,6 +341,25 @@ void TestReport::purchasePrice() {
     QCOMPARE(bodyLines(pdfPages(dir.file("paid.pdf"))),
              QStringList(
                  {"Batman", "Spawn ($2.00)", "Akira $0.99", "Zot! $1,250.50", "Paid $1,249.49"}));
+}
+
+// The issue as printed stands where the issue is, the number where there is none; the
+// volume, variant and grader have columns of their own.
+void TestReport::copiesInShippedReport() {
+    test::ProgramDir dir(false);
+    dir.open().exec(
+        "INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\", Variant, Grader, Condition) "
+        "VALUES ('Four Color', 1, 259, 'FC 259', 'B', 'CGC', '9.8'), "
+        "('Four Color', NULL, 260, NULL, NULL, NULL, NULL), "
+        "('Four Color', NULL, NULL, 'NN', NULL, NULL, 'VF')");
+    ReportEngine engine;
+    engine.setDataFile(0, dir.database());
+    engine.setReportFileName(ShippedTemplate);
+    QVERIFY2(printToPdf(engine, dir.file("copies.pdf")), qPrintable(engine.lastErrorText()));
+    QCOMPARE(bodyLines(pdfPages(dir.file("copies.pdf"))),
+             QStringList({"Four Color", "Four Color NN VF", "Four Color 1 FC 259 B CGC 9.8",
+                          "Four Color 260", "Comics in title: 3 $0.00 $0.00 $0.00",
+                          "Grand total Comics in collection: 3 $0.00 $0.00 $0.00"}));
 }
 
 QByteArray smallTemplate(const QByteArray& detail) {

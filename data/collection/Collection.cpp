@@ -1,5 +1,7 @@
 #include "data/collection/Collection.h"
 
+#include "data/collection/Columns.h"
+#include "data/collection/CopyNames.h"
 #include "data/collection/Covers.h"
 
 #include <QThread>
@@ -71,6 +73,16 @@ Database Collection::openWriter() const {
 }
 
 void Collection::recordWrite(HistoryStep step) {
+    if (step.action != HistoryStep::Action::Import &&
+        step.table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0) {
+        try {
+            step.caption = copyName(
+                db_, CopyDetails::fromRow(
+                         step.columns, (step.after.isEmpty() ? step.before : step.after).values()));
+        } catch (const DbError&) {
+            // The step keeps the name its row gives; the write itself is done.
+        }
+    }
     const CollectionChange change = CollectionChange::of(step);
     history_.record(std::move(step));
     announce(change);

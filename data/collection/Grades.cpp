@@ -58,7 +58,13 @@ std::optional<qsizetype> numericGrade(double number) {
 
 } // namespace
 
-std::optional<qsizetype> conditionGradeIndex(QStringView condition) {
+const QStringList& offeredGraders() {
+    static const QStringList graders{QString(), QStringLiteral("CGC"), QStringLiteral("CBCS"),
+                                     QStringLiteral("PGX")};
+    return graders;
+}
+
+std::optional<qsizetype> conditionGradeIndex(QStringView condition, QStringView grader) {
     // The nine names keep their exact comparison: "mint" or " Mint" is none of them.
     if (const qsizetype name = conditionGrades().indexOf(condition); name >= 0)
         return name;
@@ -68,6 +74,13 @@ std::optional<qsizetype> conditionGradeIndex(QStringView condition) {
         QStringLiteral("^(?:(?:CGC|CBCS|PGX)\\s*)?(\\d{1,2}(?:\\.\\d+)?)$"));
     if (const auto match = graded.match(written); match.hasMatch())
         return numericGrade(match.captured(1).toDouble());
+    // Another grader's name leads only its own number: "HGA" alone is no grade.
+    const QString slab = grader.trimmed().toString().toUpper();
+    if (!slab.isEmpty() && written.startsWith(slab)) {
+        if (const auto match = graded.match(QStringView(written).mid(slab.size()).trimmed());
+            match.hasMatch())
+            return numericGrade(match.captured(1).toDouble());
+    }
 
     static const QRegularExpression spacedSlash(QStringLiteral("\\s*/\\s*"));
     const QString abbreviation = QString(written).replace(spacedSlash, QStringLiteral("/"));

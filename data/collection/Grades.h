@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -8,7 +9,12 @@ namespace pulpora {
 
 // The grade a condition stands for, as its place in conditionGrades() (best first): one of
 // the nine names written exactly, or a collector's notation in any letter case, such as
-// "VF", "VF/NM" or a graded copy's "CGC 9.4". None for any other text.
-std::optional<qsizetype> conditionGradeIndex(QStringView condition);
+// "VF", "VF/NM" or a graded copy's "CGC 9.4". None for any other text. A slab's `grader`
+// may lead the number too ("HGA 9.4" for the grader HGA); a number alone reads the same.
+std::optional<qsizetype> conditionGradeIndex(QStringView condition, QStringView grader = {});
+
+// The graders the Grader box offers, the empty one (ungraded) first; any other name may be
+// typed.
+const QStringList& offeredGraders();
 
 } // namespace pulpora

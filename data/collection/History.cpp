@@ -3,6 +3,7 @@
 #include "data/engine/FaultPoint.h"
 
 #include "data/collection/Columns.h"
+#include "data/collection/CopyNames.h"
 #include "data/collection/Covers.h"
 #include "data/engine/Sqlite.h"
 #include "data/engine/StoredValue.h"
@@ -256,15 +257,11 @@ void AddedRows::broughtBack() {
 }
 
 QString HistoryStep::name() const {
+    if (!caption.isEmpty())
+        return caption;
     const QVariantList row = (after.isEmpty() ? before : after).values();
-    const auto field = [&](const char* column) {
-        const qsizetype i = columns.indexOf(QLatin1String(column), 0);
-        return i >= 0 && i < row.size() ? valueText(row[i]) : QString();
-    };
     if (table.compare(QLatin1String(ComicsTable), Qt::CaseInsensitive) == 0)
-        return QStringList{field(column::Comic), field(column::Issue)}
-            .join(QLatin1Char(' '))
-            .trimmed();
+        return copyName(CopyDetails::fromRow(columns, row), {});
     // Any other table (the aliases): its first column, with its second in brackets.
     QStringList texts;
     for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i)

@@ -80,8 +80,12 @@ struct HistoryStep {
     // also the order they are taken back and brought back in.
     std::vector<AddedRows> added;
 
-    // What the collector knows the row by ("Batman 1"), from the row as it is shown.
+    // What the collector knows the row by ("Batman 1"): its caption when it has one, else
+    // from the row as it is shown.
     QString name() const;
+    // A comic's name among the other copies of its issue, given when the step is recorded,
+    // as only the file can tell the copies apart.
+    QString caption = {};
     // How many rows of its own table an import brought in or changed.
     qsizetype importedRows() const;
 };

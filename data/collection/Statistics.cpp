@@ -137,12 +137,21 @@ QList<StatisticsGroup> byDecade(const QString& path) {
     return groups;
 }
 
+qint64 issueCount(const QString& path) {
+    const Database db = openForReading(path);
+    return db
+        .scalar("SELECT COUNT(*) FROM (SELECT 1 FROM COMICS GROUP BY \"Comic\", \"Volume\", "
+                "\"Issue\", \"Issue Label\")")
+        .toLongLong();
+}
+
 } // namespace
 
 CollectionStatistics computeStatistics(const QString& path) {
     auto publishers = std::async(std::launch::async, byPublisher, path);
     auto grades = std::async(std::launch::async, byGrade, path);
     auto decades = std::async(std::launch::async, byDecade, path);
+    auto issues = std::async(std::launch::async, issueCount, path);
     CollectionStatistics s;
     {
         const Database db = openForReading(path);
@@ -161,6 +170,7 @@ CollectionStatistics computeStatistics(const QString& path) {
     s.byPublisher = publishers.get();
     s.byGrade = grades.get();
     s.byDecade = decades.get();
+    s.issues = issues.get();
     return s;
 }
 

@@ -16,6 +16,7 @@ struct StatisticsGroup {
 // grade and by decade of issue date.
 struct CollectionStatistics {
     qint64 comics = 0;
+    qint64 issues = 0;        // comics of one title, volume, issue and issue label are one issue
     qint64 copies = 0;        // a comic whose number of copies is not given counts as one
     double purchasePrice = 0; // what the collector paid
     double coverPrice = 0;
