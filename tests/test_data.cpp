@@ -498,7 +498,9 @@ void TestData::savedOrders_data() {
     const auto byTitle = [](const char* first) {
         return QStringList{first, "Comic", "Issue", "ID"};
     };
-    QTest::newRow("ByComic") << "ByComic" << QStringList{"Comic", "Issue", "ID"};
+    QTest::newRow("ByComic") << "ByComic"
+                             << QStringList{"Comic",   "Volume",   "Issue", "Issue Label",
+                                            "Variant", "Printing", "ID"};
     QTest::newRow("ByPublisher") << "ByPublisher" << byTitle("Publisher");
     QTest::newRow("BySeries") << "BySeries"
                               << QStringList{"Series Title", "Part", "Comic", "Issue", "ID"};

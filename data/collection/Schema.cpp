@@ -68,8 +68,7 @@ void applySteps(const Database& db, int from, const QList<SchemaStep>& steps) {
         const QList<QPair<QString, qint64>> before = rowCounts(db);
         QString sql = step.sql;
         for (const SortOrder& order : sortOrders())
-            if (order.schemaVersion == step.version)
-                sql += sortOrderSql(order);
+            sql += sortOrderStepSql(order, step.version);
         db.exec(sql.toStdString());
         checkStep(db, step, before);
     }
@@ -90,10 +89,11 @@ bool sameObject(const SchemaObject& a, const SchemaObject& b) {
 }
 
 // The program's own objects as the file should hold them at version `from`: those of its
-// version, and of a later step, which the file can only hold as that step makes them.
+// version, and of a later step, which the file can only hold as that step or a later one
+// makes them.
 struct OwnObjects {
     QList<SchemaObject> now;   // what the file's version makes
-    QList<SchemaObject> later; // what the steps after it make
+    QList<SchemaObject> later; // what the steps after it make, as each of them makes it
     QStringList tables;        // the program's tables, at the latest version
 };
 
@@ -101,13 +101,23 @@ OwnObjects ownObjects(const QList<SchemaStep>& steps, int from) {
     OwnObjects own;
     own.now = programSchemaObjects(steps, from);
     for (const SchemaObject& object :
-         programSchemaObjects(steps, steps.isEmpty() ? 0 : steps.last().version)) {
+         programSchemaObjects(steps, steps.isEmpty() ? 0 : steps.last().version))
         if (object.type == QLatin1String("table"))
             own.tables << object.name;
-        else if (findSchemaObject(own.now, object.name) == nullptr)
-            own.later << object;
-    }
+    for (const SchemaStep& step : steps)
+        if (step.version > from)
+            for (const SchemaObject& object : programSchemaObjects(steps, step.version))
+                if (object.type != QLatin1String("table") &&
+                    findSchemaObject(own.now, object.name) == nullptr)
+                    own.later << object;
     return own;
+}
+
+// Whether `objects` hold `object` as it is, under its name.
+bool holdsAsMade(const QList<SchemaObject>& objects, const SchemaObject& object) {
+    return std::any_of(objects.begin(), objects.end(), [&](const SchemaObject& own) {
+        return own.name.compare(object.name, Qt::CaseInsensitive) == 0 && sameObject(own, object);
+    });
 }
 
 // The views, indexes and triggers of the file that are not as the program makes them:
@@ -119,11 +129,12 @@ QList<SchemaObject> foreignObjects(const QList<SchemaObject>& held, const OwnObj
         if (object.type == QLatin1String("table"))
             continue;
         const SchemaObject* ours = findSchemaObject(own.now, object.name);
-        if (ours == nullptr)
-            ours = findSchemaObject(own.later, object.name);
-        if (ours != nullptr ? !sameObject(*ours, object)
-                            : object.type == QLatin1String("trigger") &&
-                                  own.tables.contains(object.table, Qt::CaseInsensitive))
+        const bool held = ours != nullptr ? sameObject(*ours, object)
+                          : findSchemaObject(own.later, object.name) != nullptr
+                              ? holdsAsMade(own.later, object)
+                              : !(object.type == QLatin1String("trigger") &&
+                                  own.tables.contains(object.table, Qt::CaseInsensitive));
+        if (!held)
             foreign << object;
     }
     return foreign;
