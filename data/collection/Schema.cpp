@@ -2,6 +2,7 @@
 
 #include "data/collection/Columns.h"
 #include "data/collection/SortOrders.h"
+#include "data/engine/BackgroundTask.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/KeptFiles.h"
 
@@ -61,10 +62,13 @@ void checkStep(const Database& db, const SchemaStep& step,
     }
 }
 
-void applySteps(const Database& db, int from, const QList<SchemaStep>& steps) {
+void applySteps(const Database& db, int from, const QList<SchemaStep>& steps,
+                const std::function<void(const SchemaStep&)>& starting = {}) {
     for (const SchemaStep& step : steps) {
         if (step.version <= from)
             continue;
+        if (starting)
+            starting(step);
         const QList<QPair<QString, qint64>> before = rowCounts(db);
         QString sql = step.sql;
         for (const SortOrder& order : sortOrders())
@@ -280,7 +284,8 @@ bool holdsOnlyTheSample(const Database& db) {
     }
 }
 
-Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
+Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps,
+                          TaskControl* control) {
     Database db(path, Database::Mode::ReadWrite);
     Upgrade upgrade;
     upgrade.to = steps.isEmpty() ? 0 : steps.last().version;
@@ -317,11 +322,24 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
     const QList<SchemaObject> missing = missingObjects(held, own, foreign);
     if (upgrade.from == upgrade.to && foreign.isEmpty() && missing.isEmpty())
         return upgrade;
+    // The stages the collector is shown: the kept copy, each step, and the commit.
+    const qint64 stages =
+        std::count_if(steps.begin(), steps.end(),
+                      [&](const SchemaStep& s) { return s.version > upgrade.from; }) +
+        2;
+    qint64 stage = 0;
+    const auto report = [&](const QString& label) {
+        if (control != nullptr) {
+            control->setStage(label, false);
+            control->report(stage++, stages);
+        }
+    };
     // The write lock is taken first, so that the kept copy is the file as upgraded.
     db.exec("BEGIN IMMEDIATE");
     try {
         for (const SchemaStep& step : steps)
             if (step.version > upgrade.from && step.changesTables) {
+                report(Tr::tr("Keeping a copy of the collection as it was..."));
                 upgrade.keptCopy = keepCopy(path, upgrade.from);
                 break;
             }
@@ -337,7 +355,12 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
             if (!upgrade.remade.contains(object.name))
                 upgrade.remade << object.name;
         }
-        applySteps(db, upgrade.from, steps);
+        applySteps(db, upgrade.from, steps, [&](const SchemaStep& step) {
+            report(Tr::tr("Bringing the collection up to version %1 of %2...")
+                       .arg(step.version)
+                       .arg(upgrade.to));
+        });
+        report(Tr::tr("Saving the upgraded collection..."));
         db.exec("COMMIT");
     } catch (const std::exception& failure) {
         if (sqlite3_get_autocommit(db.handle()) == 0)
