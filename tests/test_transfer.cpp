@@ -92,6 +92,7 @@ private slots:
     void coverColumn();
     void importsIssuesAsPrinted_data();
     void importsIssuesAsPrinted();
+    void issueOfTwoColumnsSetOnce();
     void movesIssueNotesOfEarlierImports();
     void importsASpreadsheet();
     void importsDecimalCommasAndWindows1252();
@@ -422,6 +423,17 @@ void TestTransfer::importsIssuesAsPrinted() {
     Database db = dir.open();
     QCOMPARE(importComics(db, path, defaultImportSettings(path)).added, 1);
     QCOMPARE(comic(db, "Batman", "Issue, [Issue Label], Volume, Variant, Note"), stored);
+}
+
+// Two columns the collector mapped to Issue: the number sets it, and the other is the label.
+void TestTransfer::issueOfTwoColumnsSetOnce() {
+    ImportSettings settings;
+    settings.mapping = {ColumnTarget::to("Issue"), ColumnTarget::to("Issue")};
+    const ConvertedRow row = convertRow({"Issue", "No."}, {"7", "FC 259"}, settings, 2);
+    QStringList columns;
+    for (const ColumnValue& value : row.values)
+        columns << value.column + '=' + value.value.toString();
+    QCOMPARE(columns, (QStringList{"Issue=7", "Issue Label=FC 259"}));
 }
 
 // The lines "Issue: FC 259" that imports wrote before Issue Label are counted, and moved

@@ -268,7 +268,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     // The number, volume and variant a label reads as, where the row gives none of its own.
     auto fillFromLabel = [&](const QString& label) {
         const PrintedIssue read = readIssueLabel(label);
-        if (!read.issue.isNull())
+        if (!read.issue.isNull() && !out.sets(column::Issue))
             out.values.append({QLatin1String(column::Issue), read.issue});
         if (!read.volume.isNull() && !out.sets(column::Volume))
             out.values.append({QLatin1String(column::Volume), read.volume});
