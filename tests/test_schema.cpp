@@ -6,6 +6,7 @@
 #include "data/collection/Locations.h"
 #include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
+#include "data/engine/BackgroundTask.h"
 #include "data/transfer/JetImport.h"
 #include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
@@ -74,6 +75,7 @@ private slots:
     void versionTwoGainsThePurchasePriceOrder();
     void versionThreeGainsTheCopiesColumns();
     void titleOrderTellsCopiesApart();
+    void upgradeSaysHowFarItHasGot();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -240,6 +242,29 @@ void TestSchema::titleOrderTellsCopiesApart() {
             "(11, 'Spawn', 1, 1, '1B', 'A', NULL), (12, 'Spawn', NULL, NULL, 'NN', NULL, NULL)");
     QCOMPARE(test::rows(db, "SELECT ID FROM ByComic").join(u' '),
              QStringLiteral("9 12 2 6 10 5 7 11 4 8 3 1"));
+}
+
+// Run as the start-up runs it, the upgrade names each stage and cannot be cancelled.
+void TestSchema::upgradeSaysHowFarItHasGot() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
+    BackgroundTask task;
+    QList<TaskProgress> said;
+    connect(&task, &BackgroundTask::progressed, this,
+            [&said](const TaskProgress& progress) { said << progress; });
+    const QString path = dir.database();
+    task.start(
+        [path](TaskControl& control) { return upgradeCollection(path, schemaSteps(), &control); });
+    task.cancel(); // the upgrade goes on: a file half upgraded would open nowhere
+    task.waitServingEvents();
+    QCOMPARE(task.result<Upgrade>().to, 4);
+    QCOMPARE(version(path), 4);
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(said.last().label, QStringLiteral("Saving the upgraded collection..."));
+    QCOMPARE(said.last().done, 2);
+    QCOMPARE(said.last().total, 3); // the kept copy, step 4 and the commit
+    QVERIFY(!said.last().cancellable);
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {
