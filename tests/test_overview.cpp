@@ -409,7 +409,8 @@ void TestOverview::columnsRemembered() {
     CollectionListFrm* list = openList(f);
     QStringList expected = defaults;
     expected.removeOne("Issue");
-    expected << "Near Mint" << "Storage";
+    expected << "Near Mint"
+             << "Storage";
     QCOMPARE(shownHeadings(list), expected);
     QCOMPARE(list->size(), size);
 }

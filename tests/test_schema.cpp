@@ -256,7 +256,7 @@ void TestSchema::upgradeSaysHowFarItHasGot() {
     const QString path = dir.database();
     task.start(
         [path](TaskControl& control) { return upgradeCollection(path, schemaSteps(), &control); });
-    task.cancel(); // the upgrade goes on: a file half upgraded would open nowhere
+    task.cancel(); // not heeded: without its upgrade the collection does not open
     task.waitServingEvents();
     QCOMPARE(task.result<Upgrade>().to, 4);
     QCOMPARE(version(path), 4);
