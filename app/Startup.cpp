@@ -9,6 +9,7 @@
 #include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
 #include "widgets/Messages.h"
+#include "widgets/TaskProgress.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -183,7 +184,15 @@ FirstCollection makeFirstCollection(const QString& path) {
 // when it cannot be upgraded, having said why. Throws DbError when it cannot be opened.
 bool upgradeForOpening(const QString& path) {
     try {
-        const Upgrade upgrade = upgradeCollection(path);
+        // A large collection's upgrade takes a while: its kept copy, then every index a
+        // step makes again.
+        const Upgrade upgrade = runWithProgress(
+            nullptr,
+            ProgressBox(QStringLiteral("Pulpora"), Tr::tr("Upgrading the collection..."), false,
+                        QStringLiteral("upgradeProgress")),
+            [path](TaskControl& control) {
+                return upgradeCollection(path, schemaSteps(), &control);
+            });
         if (!upgrade.keptCopy.isEmpty())
             showMessage(
                 nullptr, QMessageBox::Information, QStringLiteral("Pulpora"),

@@ -11,11 +11,15 @@ SearchQuery searchQuery(const QString& fieldName, const QString& pattern) {
         return {};
     // No index can serve the pattern, so left to itself the engine walks the title order
     // and reads every comic; the searched column's own index holds the title and issue
-    // too, so only the matches are read and sorted.
+    // too, so only the matches are read and sorted. A column without one is read in the
+    // table's order, which is cheaper than the title order's leaps about the file.
+    const QString index = searchFieldIndex(fieldName);
     SearchQuery query;
-    query.text = QStringLiteral("SELECT * FROM COMICS INDEXED BY %1 WHERE COMICS.%2 LIKE ? "
+    query.text = QStringLiteral("SELECT * FROM COMICS %1 WHERE COMICS.%2 LIKE ? "
                                 "ORDER BY Comic, Issue, ID;")
-                     .arg(quoteIdentifier(searchFieldIndex(fieldName)), reference);
+                     .arg(index.isEmpty() ? QStringLiteral("NOT INDEXED")
+                                          : QStringLiteral("INDEXED BY ") + quoteIdentifier(index),
+                          reference);
     query.parameters = {pattern};
     query.fieldName = fieldName;
     query.pattern = pattern;

@@ -58,7 +58,7 @@ SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
 
     // Load.
     centerOnScreen(this);
-    fieldBox_->addItems(searchFieldNames());
+    fieldBox_->addItems(advancedSearchFieldNames());
     fieldBox_->setCurrentText(QStringLiteral("Comic Title"));
     patternBox_->setText(QString());
     fieldBox_->setFocus();
@@ -78,7 +78,7 @@ void SearchFrm::onFindIt() {
     // only a quote.
     const SearchQuery query = searchQuery(fieldBox_->currentText(), patternBox_->text());
     if (query.text.isEmpty()) {
-        const QString fields = searchFieldNames().join(QLatin1String(", "));
+        const QString fields = advancedSearchFieldNames().join(QLatin1String(", "));
         showMessage(this, QMessageBox::Information, windowTitle(),
                     fieldBox_->currentText().trimmed().isEmpty()
                         ? tr("Choose the field to search in: %1.").arg(fields)

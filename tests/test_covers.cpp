@@ -611,7 +611,8 @@ void TestCovers::exportedAndImportedByPath() {
     QVERIFY(file.readLine().trimmed().endsWith(",Cover"));
     file.close();
     QVERIFY(file.open(QIODevice::Append));
-    file.write("999,Nowhere Man,,,,,,,,,,,,,,,,,,,,Comics covers/missing.png\n");
+    // Its ID and title, every other column empty, and the cover.
+    file.write("999,Nowhere Man" + QByteArray(32, ',') + "Comics covers/missing.png\n");
     file.close();
 
     const QString other = out.filePath(QStringLiteral("Other.mdb"));

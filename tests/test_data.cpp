@@ -2,6 +2,7 @@
 // formats, the search names and the schema.
 #include "data/collection/Columns.h"
 #include "data/collection/Formats.h"
+#include "data/collection/IssueLabel.h"
 #include "data/collection/Schema.h"
 #include "data/collection/SearchField.h"
 #include "data/collection/SortOrders.h"
@@ -43,6 +44,8 @@ private slots:
     void typedAmount_data();
     void typedAmount();
     void amountsKeptAndSorted();
+    void issueLabel_data();
+    void issueLabel();
     void searchField_data();
     void searchField();
     void savedOrders_data();
@@ -463,6 +466,42 @@ void TestData::amountsKeptAndSorted() {
     QCOMPARE(formatAmountForEditing(amountFromUnits(keepableUnits(-sum))), "-100000012345.678");
 }
 
+void TestData::issueLabel_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QVariant>("issue");
+    QTest::addColumn<QVariant>("volume");
+    QTest::addColumn<QString>("variant");
+    const QVariant none;
+    QTest::newRow("plain") << "259" << QVariant(259LL) << none << "";
+    QTest::newRow("decimal") << "7.1" << QVariant(7.1) << none << "";
+    QTest::newRow("Four Color") << "FC 259" << QVariant(259LL) << none << "";
+    QTest::newRow("bracketed run count") << "FC #907(#1)" << QVariant(907LL) << none << "";
+    QTest::newRow("named with hash") << "Annual #3" << QVariant(3LL) << none << "";
+    QTest::newRow("half") << "1/2" << QVariant(0.5) << none << "";
+    QTest::newRow("cover letter") << "1B" << QVariant(1LL) << none << "B";
+    QTest::newRow("cover letter lower") << "12 c" << QVariant(12LL) << none << "C";
+    QTest::newRow("volume and issue") << "V1#2" << QVariant(2LL) << QVariant(1LL) << "";
+    QTest::newRow("volume spelled") << "Vol. 3 #14" << QVariant(14LL) << QVariant(3LL) << "";
+    QTest::newRow("hash") << "#94" << QVariant(94LL) << none << "";
+    QTest::newRow("spaced") << "  # 94 " << QVariant(94LL) << none << "";
+    QTest::newRow("range") << "1-4" << QVariant(1LL) << none << "";
+    QTest::newRow("no number") << "NN" << none << none << "";
+    QTest::newRow("year annual") << "1971 Annual" << none << none << "";
+    QTest::newRow("half by zero") << "1/0" << none << none << "";
+    QTest::newRow("empty") << "" << none << none << "";
+}
+
+void TestData::issueLabel() {
+    QFETCH(QString, label);
+    QFETCH(QVariant, issue);
+    QFETCH(QVariant, volume);
+    QFETCH(QString, variant);
+    const PrintedIssue read = readIssueLabel(label);
+    QCOMPARE(read.issue, issue);
+    QCOMPARE(read.volume, volume);
+    QCOMPARE(read.variant, variant);
+}
+
 void TestData::searchField_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reference");
@@ -498,7 +537,9 @@ void TestData::savedOrders_data() {
     const auto byTitle = [](const char* first) {
         return QStringList{first, "Comic", "Issue", "ID"};
     };
-    QTest::newRow("ByComic") << "ByComic" << QStringList{"Comic", "Issue", "ID"};
+    QTest::newRow("ByComic") << "ByComic"
+                             << QStringList{"Comic",   "Volume",   "Issue", "Issue Label",
+                                            "Variant", "Printing", "ID"};
     QTest::newRow("ByPublisher") << "ByPublisher" << byTitle("Publisher");
     QTest::newRow("BySeries") << "BySeries"
                               << QStringList{"Series Title", "Part", "Comic", "Issue", "ID"};

@@ -66,7 +66,8 @@ void TestHostileFiles::nothingOfTheFileRuns_data() {
         QStringLiteral(R"(CREATE INDEX "COMICS ByPublisher" ON COMICS ("Publisher", "Comic", )"
                        R"("Issue", "ID"))");
     const QString view = QStringLiteral(
-        R"(CREATE VIEW "ByComic" AS SELECT * FROM COMICS ORDER BY "Comic", "Issue", "ID")");
+        R"(CREATE VIEW "ByComic" AS SELECT * FROM COMICS ORDER BY "Comic", "Volume", "Issue", )"
+        R"("Issue Label", "Variant", "Printing", "ID")");
     const QString trigger = QStringLiteral("CREATE TRIGGER \"COMICS delete cover\" AFTER DELETE "
                                            "ON COMICS\nBEGIN\n    DELETE FROM Covers WHERE ID = "
                                            "OLD.ID;\nEND");

@@ -391,9 +391,9 @@ void TestOverview::columnsRemembered() {
         MainFrmFixture f;
         CollectionListFrm* list = openList(f);
         QCOMPARE(shownHeadings(list), defaults);
-        // Issue off and Near Mint on, from the header's menu.
+        // Issue off, and Near Mint and where the copy is stored on, from the header's menu.
         QHeaderView* header = grid(list)->horizontalHeader();
-        for (const char* heading : {"Issue", "Near Mint"}) {
+        for (const char* heading : {"Issue", "Near Mint", "Storage"}) {
             QTimer::singleShot(0, [heading] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 QVERIFY(menu != nullptr);
@@ -412,7 +412,8 @@ void TestOverview::columnsRemembered() {
     CollectionListFrm* list = openList(f);
     QStringList expected = defaults;
     expected.removeOne("Issue");
-    expected << "Near Mint";
+    expected << "Near Mint"
+             << "Storage";
     QCOMPARE(shownHeadings(list), expected);
     QCOMPARE(list->size(), size);
 }

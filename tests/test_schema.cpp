@@ -6,6 +6,7 @@
 #include "data/collection/Locations.h"
 #include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
+#include "data/engine/BackgroundTask.h"
 #include "data/transfer/JetImport.h"
 #include "data/upkeep/Maintenance.h"
 #include "main_window/MainFrm.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -71,6 +73,9 @@ private slots:
     void versionZeroUpgradesInPlace();
     void versionZeroOpensInTheWindow();
     void versionTwoGainsThePurchasePriceOrder();
+    void versionThreeGainsTheCopiesColumns();
+    void titleOrderTellsCopiesApart();
+    void upgradeSaysHowFarItHasGot();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -174,6 +179,92 @@ void TestSchema::versionTwoGainsThePurchasePriceOrder() {
              qPrintable(log.lastText()));
     test::child<QAction>(window.get(), "mnuSortPurchasePrice")->trigger();
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Cerebus"));
+}
+
+void TestSchema::versionThreeGainsTheCopiesColumns() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
+    const QString titleOrder = "SELECT type, sql FROM sqlite_schema WHERE name IN ('ByComic', "
+                               "'COMICS ByComic') ORDER BY type";
+    QCOMPARE(test::rows(dir.open(), titleOrder),
+             QStringList({"index|CREATE INDEX \"COMICS ByComic\" ON COMICS (\"Comic\", "
+                          "\"Issue\", \"ID\")",
+                          "view|CREATE VIEW \"ByComic\" AS SELECT * FROM COMICS ORDER BY "
+                          "\"Comic\", \"Issue\", \"ID\""}));
+    const QStringList before = contents(dir.database());
+    const QByteArray bytes = test::fileBytes(dir.database());
+
+    // The title order of version 3 is the program's own there: it is upgraded, not remade.
+    const Upgrade upgrade = upgradeCollection(dir.database());
+    QCOMPARE(upgrade.from, 3);
+    QCOMPARE(upgrade.to, 4);
+    QVERIFY2(upgrade.remade.isEmpty(), qPrintable(upgrade.remade.join(u',')));
+    QCOMPARE(QFileInfo(upgrade.keptCopy).fileName(),
+             QStringLiteral("Comic Collection (version 3).mdb"));
+    QCOMPARE(test::fileBytes(upgrade.keptCopy), bytes);
+    const Database db = dir.open();
+    // Every comic as it was, and the twelve new columns after them, empty.
+    QStringList expected = before;
+    for (qsizetype comic = 0; comic < 3; ++comic)
+        expected[comic] += QStringLiteral("|5:").repeated(12);
+    QCOMPARE(contents(dir.database()), expected);
+    QCOMPARE(test::rows(db, titleOrder),
+             QStringList({"index|CREATE INDEX \"COMICS ByComic\" ON COMICS (\"Comic\", "
+                          "\"Volume\", \"Issue\", \"Issue Label\", \"Variant\", "
+                          "\"Printing\", \"ID\")",
+                          "view|CREATE VIEW \"ByComic\" AS SELECT * FROM COMICS ORDER BY "
+                          "\"Comic\", \"Volume\", \"Issue\", \"Issue Label\", "
+                          "\"Variant\", \"Printing\", \"ID\""}));
+    // Opened again, the file is as the program makes it.
+    QVERIFY(upgradeCollection(dir.database()).remade.isEmpty());
+
+    // A version 3 file that holds the new title order before its step is set right.
+    Database three(upgrade.keptCopy);
+    three.exec("DROP VIEW ByComic; CREATE VIEW \"ByComic\" AS SELECT * FROM COMICS ORDER BY "
+               "\"Comic\", \"ID\"");
+    three.close();
+    QCOMPARE(upgradeCollection(upgrade.keptCopy, schemaSteps().mid(0, 3)).remade,
+             QStringList{"ByComic"});
+}
+
+// Within a title: the volume (none first), the issue, its label, variant and printing, then
+// the ID for copies that nothing else tells apart.
+void TestSchema::titleOrderTellsCopiesApart() {
+    test::ProgramDir dir(false);
+    Database db = dir.open();
+    db.exec("INSERT INTO COMICS (ID, Comic, Volume, Issue, \"Issue Label\", Variant, Printing) "
+            "VALUES (1, 'Spawn', 2, 1, NULL, NULL, NULL), (2, 'Spawn', NULL, 5, NULL, NULL, NULL),"
+            "(3, 'Spawn', 1, 2, NULL, NULL, NULL), (4, 'Spawn', 1, 1, '1B', 'B', NULL),"
+            "(5, 'Spawn', 1, 1, NULL, NULL, 2), (6, 'Spawn', 1, 1, NULL, NULL, NULL),"
+            "(7, 'Spawn', 1, 1, '1A', 'A', NULL), (8, 'Spawn', 1, 1, '1B', 'B', 2),"
+            "(9, 'Absolute Batman', 3, 9, NULL, NULL, NULL), (10, 'Spawn', 1, 1, NULL, NULL, NULL),"
+            "(11, 'Spawn', 1, 1, '1B', 'A', NULL), (12, 'Spawn', NULL, NULL, 'NN', NULL, NULL)");
+    QCOMPARE(test::rows(db, "SELECT ID FROM ByComic").join(u' '),
+             QStringLiteral("9 12 2 6 10 5 7 11 4 8 3 1"));
+}
+
+// Run as the start-up runs it, the upgrade names each stage and cannot be cancelled.
+void TestSchema::upgradeSaysHowFarItHasGot() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
+    BackgroundTask task;
+    QList<TaskProgress> said;
+    connect(&task, &BackgroundTask::progressed, this,
+            [&said](const TaskProgress& progress) { said << progress; });
+    const QString path = dir.database();
+    task.start(
+        [path](TaskControl& control) { return upgradeCollection(path, schemaSteps(), &control); });
+    task.cancel(); // not heeded: without its upgrade the collection does not open
+    task.waitServingEvents();
+    QCOMPARE(task.result<Upgrade>().to, 4);
+    QCOMPARE(version(path), 4);
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(said.last().label, QStringLiteral("Saving the upgraded collection..."));
+    QCOMPARE(said.last().done, 2);
+    QCOMPARE(said.last().total, 3); // the kept copy, step 4 and the commit
+    QVERIFY(!said.last().cancellable);
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {

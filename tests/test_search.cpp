@@ -74,6 +74,8 @@ private slots:
     void searchWindow();
     void findsMatches_data();
     void findsMatches();
+    void findsCopiesByWhatTellsThemApart_data();
+    void findsCopiesByWhatTellsThemApart();
     void patternIsBound();
     void unknownSearchField_data();
     void unknownSearchField();
@@ -110,8 +112,11 @@ void TestSearch::searchWindow() {
     QStringList entries;
     for (int i = 0; i < by->count(); ++i)
         entries << by->itemText(i);
-    QCOMPARE(entries, QStringList({"Comic Title", "Series Title", "Publisher", "Inked By",
-                                   "Penciled By", "Written By", "Condition"}));
+    QCOMPARE(entries,
+             QStringList({"Comic Title", "Series Title", "Publisher", "Inked By", "Penciled By",
+                          "Written By", "Condition", "Volume", "Issue Label", "Variant", "Printing",
+                          "Barcode", "ISBN", "Grader", "Certificate", "Purchase Date", "Seller",
+                          "Storage", "Signed"}));
     QCOMPARE(by->currentText(), QStringLiteral("Comic Title"));
     QCOMPARE(QApplication::focusWidget(), by);
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(by);
@@ -205,6 +210,37 @@ void TestSearch::findsMatches() {
     QFETCH(QString, pattern);
     QFETCH(QStringList, found);
     test::ProgramDir dir;
+    QCOMPARE(comicsFound(field, pattern), found);
+}
+
+void TestSearch::findsCopiesByWhatTellsThemApart_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("grader") << "Grader"
+                            << "cgc" << QStringList{"Batman|1", "Spawn|1"};
+    QTest::newRow("storage") << "Storage"
+                             << "Long box*" << QStringList{"Batman|1"};
+    QTest::newRow("issue label") << "Issue Label"
+                                 << "1?" << QStringList{"Spawn|1"};
+    QTest::newRow("volume, a number") << "Volume"
+                                      << "2" << QStringList{"Spawn|1"};
+    QTest::newRow("purchase date") << "Purchase Date"
+                                   << "2021-*" << QStringList{"Batman|1"};
+    QTest::newRow("signed") << "Signed"
+                            << "*McFarlane" << QStringList{"Spawn|1"};
+}
+
+void TestSearch::findsCopiesByWhatTellsThemApart() {
+    QFETCH(QString, field);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, found);
+    test::ProgramDir dir;
+    dir.open().exec("UPDATE COMICS SET Grader = 'CGC', Storage = 'Long box 3', "
+                    "\"Purchase Date\" = '2021-03-14' WHERE Comic = 'Batman' AND Issue = 1;"
+                    "UPDATE COMICS SET Grader = 'CGC', Volume = 2, \"Issue Label\" = '1B', "
+                    "Signed = 'Todd McFarlane' WHERE Comic = 'Spawn' AND Issue = 1;"
+                    "UPDATE COMICS SET Grader = 'CBCS', Storage = 'Shelf' WHERE Comic = 'X-Men'");
     QCOMPARE(comicsFound(field, pattern), found);
 }
 
@@ -414,9 +450,11 @@ void TestSearch::resultsWindow() {
                                         "Seller",
                                         "Storage",
                                         "Signed"}));
-        QCOMPARE(shown, QStringList({"Comic", "Publisher", "Issue", "Date", "Series Title",
-                                     "Condition", "Cover Price", "Near Mint", "Current Value",
-                                     "Inked By", "Penciled By", "Written By", "Purchase Price"}));
+        QCOMPARE(shown,
+                 QStringList({"Comic", "Publisher", "Issue", "Date", "Series Title", "Condition",
+                              "Cover Price", "Near Mint", "Current Value", "Inked By",
+                              "Penciled By", "Written By", "Purchase Price", "Vol", "Issue Label",
+                              "Variant", "Printing", "Grader", "Storage"}));
         QCOMPARE(grid->columnWidth(test::column(grid, "Comic")), twips(2220.1));
         QCOMPARE(grid->columnWidth(test::column(grid, "Issue")), twips(569.8));
         QCOMPARE(grid->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);

@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "data/collection/Collection.h"
+#include "data/collection/IssueNotes.h"
 #include "data/collection/Schema.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
@@ -17,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -85,6 +88,12 @@ private slots:
     void mapsCommonHeaders();
     void convertsCells_data();
     void convertsCells();
+    void coverColumn_data();
+    void coverColumn();
+    void importsIssuesAsPrinted_data();
+    void importsIssuesAsPrinted();
+    void issueOfTwoColumnsSetOnce();
+    void movesIssueNotesOfEarlierImports();
     void importsASpreadsheet();
     void importsDecimalCommasAndWindows1252();
     void keepsUtf8AroundOneBadByte();
@@ -206,7 +215,7 @@ void TestTransfer::mapsCommonHeaders_data() {
                        "Story",          "Penciler",      "Inker",     "Copies", "Cover Price",
                        "Purchase Price", "Current Value", "Mint Value"};
     QTest::newRow("case, spaces and punctuation")
-        << QStringList{"  TITLE ", "issue_no", "cover-price", "CURRENT VALUE", "Box"}
+        << QStringList{"  TITLE ", "issue_no", "cover-price", "CURRENT VALUE", "Shelf"}
         << QStringList{"Comic", "Issue", "Cover Price", "Current Value", ""};
     QTest::newRow("series is the title unless a title is there")
         << QStringList{"Series", "Number", "Year"} << QStringList{"Comic", "Issue", "Date"};
@@ -218,6 +227,28 @@ void TestTransfer::mapsCommonHeaders_data() {
                              "purchase-price", "Bought For:", "Amount Paid", " amount  PAID "})
         QTest::newRow(paid) << QStringList{"Title", paid, "Price"}
                             << QStringList{"Comic", "Purchase Price", "Cover Price"};
+    // What tells one copy from another, each under every name it is commonly given.
+    const struct {
+        const char* column;
+        QStringList headers;
+    } copyNames[] = {
+        {"Volume", {"Vol", "Volume", "Vol."}},
+        {"Issue Label", {"Issue Label", "Issue Text", "Number As Printed"}},
+        {"Variant", {"Variant", "Cover Variant"}},
+        {"Printing", {"Printing", "Print"}},
+        {"Barcode", {"UPC", "Barcode", "EAN"}},
+        {"ISBN", {"ISBN"}},
+        {"Grader", {"Grader", "Grading Company", "Slab"}},
+        {"Certificate", {"Cert", "Cert #", "Certificate", "Certification Number"}},
+        {"Purchase Date", {"Purchase Date", "Date Bought", "Bought On"}},
+        {"Seller", {"Seller", "Bought From", "Store", "Dealer"}},
+        {"Storage", {"Storage", "Box", "Location"}},
+        {"Signed", {"Signed", "Signature", "Autographed"}},
+    };
+    for (const auto& names : copyNames)
+        for (const QString& header : names.headers)
+            QTest::newRow(qPrintable(header))
+                << QStringList{"Title", header} << QStringList{"Comic", names.column};
     QTest::newRow("the program's own export")
         << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"}
         << QStringList{"ID", "Comic", "Mint Value", "Of Part", "Checker", "Series Title"};
@@ -290,24 +321,34 @@ void TestTransfer::convertsCells_data() {
         << "Issue"
         << "#94" << false << "Issue" << QVariant(qint64(94)) << "" << false;
     QTest::newRow("half issue") << "Issue"
-                                << "1/2" << false << "Issue" << none << "Issue: 1/2" << true;
+                                << "1/2" << false << "Issue" << QVariant(0.5) << "" << true;
     QTest::newRow("issue range") << "Issue #"
-                                 << "1-4" << false << "Issue" << none << "Issue: 1-4" << true;
+                                 << "1-4" << false << "Issue Label" << QVariant("1-4") << ""
+                                 << true;
     QTest::newRow("letters in the issue")
         << "No."
-        << "FC 259" << false << "Issue" << none << "Issue: FC 259" << true;
+        << "FC 259" << false << "Issue" << QVariant(qint64(259)) << "" << true;
     QTest::newRow("annual") << "Issue"
-                            << "Annual 2" << false << "Issue" << none << "Issue: Annual 2" << true;
+                            << "Annual 2" << false << "Issue" << QVariant(qint64(2)) << "" << true;
     QTest::newRow("no number") << "Issue"
-                               << "NN" << false << "Issue" << none << "Issue: NN" << true;
+                               << "NN" << false << "Issue Label" << QVariant("NN") << "" << true;
+    QTest::newRow("purchase date")
+        << "Date Bought"
+        << "3/14/2021" << false << "Purchase Date" << QVariant("2021-03-14") << "" << false;
+    QTest::newRow("purchase date not a date")
+        << "Bought On"
+        << "at the con" << false << "Purchase Date" << none << "Bought On: at the con" << true;
     QTest::newRow("copies") << "Qty"
                             << "3" << false << "Copies" << QVariant(qint64(3)) << "" << false;
     QTest::newRow("copies not a number")
         << "Qty"
         << "a few" << false << "Copies" << none << "Qty: a few" << true;
+    QTest::newRow("storage") << "Box"
+                             << "Long box 3" << false << "Storage" << QVariant("Long box 3") << ""
+                             << false;
     QTest::newRow("unmapped column")
-        << "Box"
-        << "Long box 3" << false << "" << none << "Box: Long box 3" << false;
+        << "Shelf"
+        << "Long box 3" << false << "" << none << "Shelf: Long box 3" << false;
 }
 
 void TestTransfer::convertsCells() {
@@ -332,6 +373,110 @@ void TestTransfer::convertsCells() {
     }
 }
 
+void TestTransfer::coverColumn_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("no rows to tell by") << QStringList{} << true;
+    QTest::newRow("image files") << QStringList{"scans/1.JPG", "", "2.png"} << true;
+    QTest::newRow("a path without a suffix") << QStringList{"C:\\Comics\\asm129"} << true;
+    QTest::newRow("cover letters") << QStringList{"A", "B"} << false;
+    QTest::newRow("one name among files") << QStringList{"1.jpg", "Virgin"} << false;
+}
+
+void TestTransfer::coverColumn() {
+    QFETCH(QStringList, cells);
+    QFETCH(bool, image);
+    QList<QStringList> records;
+    for (const QString& cell : cells)
+        records << QStringList{"Batman", cell};
+    const QList<ColumnTarget> mapping = automaticMapping({"Title", "Cover"}, records);
+    const ColumnTarget expected = image ? ColumnTarget{ColumnTarget::CoverFile, {}}
+                                        : ColumnTarget::to(QStringLiteral("Variant"));
+    QVERIFY(mapping[1] == expected);
+}
+
+void TestTransfer::importsIssuesAsPrinted_data() {
+    QTest::addColumn<QStringList>("cells"); // Issue, Variant, Vol, Issue Label
+    QTest::addColumn<QString>("stored");    // Issue|Issue Label|Volume|Variant|Note
+    QTest::newRow("plain number") << QStringList{"12", "", "", ""} << "12||||";
+    QTest::newRow("variant letter") << QStringList{"1B", "", "", ""} << "1|1B||B|";
+    QTest::newRow("variant given") << QStringList{"1B", "Virgin", "", ""} << "1|1B||Virgin|";
+    QTest::newRow("volume read") << QStringList{"V1#2", "", "", ""} << "2|V1#2|1||";
+    QTest::newRow("volume given") << QStringList{"V1#2", "", "3", ""} << "2|V1#2|3||";
+    QTest::newRow("no number") << QStringList{"1971 Annual", "", "", ""} << "|1971 Annual|||";
+    QTest::newRow("label alone") << QStringList{"", "", "", "FC #907(#1)"} << "907|FC #907(#1)|||";
+    QTest::newRow("label beside a number")
+        << QStringList{"5", "", "", "5 Newsstand"} << "5|5 Newsstand|||";
+    QTest::newRow("two labels") << QStringList{"FC 259", "", "", "Four Color 259"}
+                                << "259|Four Color 259|||Issue: FC 259";
+}
+
+void TestTransfer::importsIssuesAsPrinted() {
+    QFETCH(QStringList, cells);
+    QFETCH(QString, stored);
+    ProgramDir dir(false);
+    QTemporaryDir files;
+    const QString path = files.filePath("issues.csv");
+    writeFile(
+        path,
+        ("Title,Issue,Variant,Vol,Issue Label\r\nBatman," + cells.join(',') + "\r\n").toUtf8());
+    Database db = dir.open();
+    QCOMPARE(importComics(db, path, defaultImportSettings(path)).added, 1);
+    QCOMPARE(comic(db, "Batman", "Issue, [Issue Label], Volume, Variant, Note"), stored);
+}
+
+// Two columns the collector mapped to Issue: the number sets it, and the other is the label.
+void TestTransfer::issueOfTwoColumnsSetOnce() {
+    ImportSettings settings;
+    settings.mapping = {ColumnTarget::to("Issue"), ColumnTarget::to("Issue")};
+    const ConvertedRow row = convertRow({"Issue", "No."}, {"7", "FC 259"}, settings, 2);
+    QStringList columns;
+    for (const ColumnValue& value : row.values)
+        columns << value.column + '=' + value.value.toString();
+    QCOMPARE(columns, (QStringList{"Issue=7", "Issue Label=FC 259"}));
+}
+
+// The lines "Issue: FC 259" that imports wrote before Issue Label are counted, and moved
+// as one step that undo takes back whole; a line a collector may have written is left.
+void TestTransfer::movesIssueNotesOfEarlierImports() {
+    ProgramDir dir(false);
+    dir.open().exec("INSERT INTO COMICS (ID, Comic, Issue, Note, Variant, \"Issue Label\") VALUES "
+                    "(1, 'Four Color', NULL, 'Issue: FC 259', NULL, NULL),"
+                    "(2, 'Spawn', NULL, 'Bagged\nIssue: 1B\nSigned', NULL, NULL),"
+                    "(3, 'Spawn', NULL, 'Issue: 1B', 'Virgin', NULL),"
+                    "(4, 'Untitled', NULL, 'Issue: NN', NULL, NULL),"
+                    "(5, 'X-Men', 5, 'Issue: torn', NULL, NULL),"
+                    "(6, 'X-Men', NULL, 'Issue: 7', NULL, '7 Newsstand'),"
+                    "(7, 'X-Men', NULL, 'issue: lower case', NULL, NULL),"
+                    "(8, 'X-Men', NULL, 'My Issue: 9', NULL, NULL),"
+                    "(9, 'Tintin', NULL, NULL, NULL, NULL)");
+    const QString read = "SELECT ID, Issue, \"Issue Label\", Variant, Note FROM COMICS ORDER BY ID";
+    const QStringList before = rows(dir.open(), read);
+    Collection& collection = dir.collection();
+    QCOMPARE(countIssueNotes(collection.database()), 4);
+    QSignalSpy changed(&collection, &Collection::changed);
+    QCOMPARE(moveIssueNotes(collection), 4);
+    const QStringList moved{"1|259|FC 259||",
+                            "2|1|1B|B|Bagged\nSigned",
+                            "3|1|1B|Virgin|",
+                            "4||NN||",
+                            "5|5|||Issue: torn",
+                            "6||7 Newsstand||Issue: 7",
+                            "7||||issue: lower case",
+                            "8||||My Issue: 9",
+                            "9||||"};
+    QCOMPARE(rows(dir.open(), read), moved);
+    QCOMPARE(countIssueNotes(collection.database()), 0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(collection.history().undoCount(), 1);
+    QCOMPARE(collection.undo(), History::Outcome::Done);
+    QCOMPARE(rows(dir.open(), read), before);
+    QCOMPARE(collection.redo(), History::Outcome::Done);
+    QCOMPARE(rows(dir.open(), read), moved);
+    QCOMPARE(moveIssueNotes(collection), 0);
+    QCOMPARE(collection.history().undoCount(), 1);
+}
+
 void TestTransfer::importsASpreadsheet() {
     ProgramDir dir(false);
     Database db = dir.open();
@@ -348,22 +493,22 @@ void TestTransfer::importsASpreadsheet() {
     QCOMPARE(summary.issuesKept, 3);
     QCOMPARE(summary.datesCompleted, 4);
     QCOMPARE(reported, (QList<qint64>{9, 9}));
-    const QString all = QStringLiteral(
-        "Publisher,Issue,Date,Condition,Story,Penciler,[Cover Price],[Purchase Price],"
-        "[Current Value],Copies,Note");
+    const QString all =
+        QStringLiteral("Publisher,Issue,[Issue Label],Date,Condition,Story,Penciler,[Cover Price],"
+                       "[Purchase Price],[Current Value],Copies,Storage,Note");
     QCOMPARE(comic(db, "Amazing Spider-Man", all),
-             "Marvel|129|1974-02-01|VG/F|Gerry Conway|Ross Andru|0.2|1250|1800|1|"
-             "First Punisher\nLocation: Box 3");
+             "Marvel|129||1974-02-01|VG/F|Gerry Conway|Ross Andru|0.2|1250|1800|1|Box 3|"
+             "First Punisher");
     QCOMPARE(comic(db, "Free Comic Book Day", all),
-             "Image||2019-05-04|NM-||||0||2|Issue: FC 259\nLocation: Box 1");
+             "Image|259|FC 259|2019-05-04|NM-||||0||2|Box 1|");
     QCOMPARE(comic(db, "Secret Wars", all),
-             "Marvel||1984-01-01|NM-|Jim Shooter|Mike Zeck|0.75|12|40|1|"
-             "Set of four,\nbagged and boarded\nIssue: 1-4");
-    QCOMPARE(comic(db, "Watchmen", "Issue,Date,Condition,[Purchase Price],Note"),
-             "1|1986-09-01|CGC 9.8|450|Location: Box 2");
+             "Marvel|1|1-4|1984-01-01|NM-|Jim Shooter|Mike Zeck|0.75|12|40|1||"
+             "Set of four,\nbagged and boarded");
+    QCOMPARE(comic(db, "Watchmen", "Issue,Date,Condition,[Purchase Price],Storage,Note"),
+             "1|1986-09-01|CGC 9.8|450|Box 2|");
     QCOMPARE(comic(db, "Saga of the Swamp Thing", "Date,Condition"), "1984-06-19|F+");
     QCOMPARE(comic(db, "The \"Killing\" Joke", "Issue,Date,Note"), "|1988-06-19|Prestige format");
-    QCOMPARE(comic(db, "Batman Annual", "Issue,Date,Note"), "|1961-06-01|Issue: Annual 2");
+    QCOMPARE(comic(db, "Batman Annual", "Issue,[Issue Label],Date,Note"), "2|Annual 2|1961-06-01|");
     QCOMPARE(comic(db, "X-Men",
                    "Issue,Date,Condition,[Cover Price],[Purchase Price],"
                    "[Current Value],Note"),
@@ -536,7 +681,7 @@ void TestTransfer::handlesDuplicates() {
                             "8|Batman Annual #Annual 2|* (ID 7)",
                             "9|X-Men #94|* (ID 8)"};
     const ImportSummary skipped = importComics(db, path, settings);
-    QCOMPARE(skipped.skipped, 8); // "FC 259" and "Annual 2" are found by the issue in the Note
+    QCOMPARE(skipped.skipped, 8); // "FC 259" and "Annual 2" are found by the issue as printed
     QCOMPARE(skipped.added, 0);
     QCOMPARE(rowNotes(skipped, "skipped: the collection already holds this title and issue"),
              named);
@@ -653,7 +798,8 @@ void TestTransfer::savesTheNotes() {
     QCOMPARE(saved.size(), summary.notes.size() + 1);
     QCOMPARE(saved[0], (QStringList{"Row", "Column", "Value", "Note"}));
     QCOMPARE(saved[2].mid(0, 3), (QStringList{"3", "Issue #", "FC 259"}));
-    QVERIFY(saved[2][3].contains(QLatin1String("Issue: FC 259")));
+    QCOMPARE(saved[2][3],
+             QStringLiteral("not a plain number: kept as the Issue Label, with Issue 259"));
     QVERIFY(summaryText(summary).contains(QLatin1String("Added: 8")));
 }
 
@@ -664,15 +810,25 @@ void TestTransfer::roundTripsTheSampleCollection() {
     from.exec("INSERT INTO COMICS (Comic, Issue, Note, [Cover Price], [Purchase Price], "
               "[Mint Value], Characters) VALUES ('Quote \"and\", comma', 12.5, "
               "'two\r\nlines; and a tab\t', 1234.5678, -3.25, 0.0001, 'Zoë, Łukasz')");
+    // And one copy told apart by every column that tells copies apart.
+    from.exec("INSERT INTO COMICS (Comic, Issue, Volume, \"Issue Label\", Variant, Printing, "
+              "Barcode, ISBN, Grader, Certificate, \"Purchase Date\", Seller, Storage, Signed) "
+              "VALUES ('Spawn', 1, 2, '1B', 'B', 3, '75960608936800111', '978-1-56389-469-1', "
+              "'CGC', '0123456789', '2021-03-14', 'Mile High, Denver', 'Long box 3', "
+              "'Todd McFarlane')");
     QTemporaryDir files;
     const QString path = files.filePath("out.csv");
     const qint64 written = exportComics(from, "ByComic", {}, path);
     QCOMPARE(written, from.scalar("SELECT COUNT(*) FROM COMICS").toLongLong());
     const QByteArray bytes = fileBytes(path);
     QVERIFY(bytes.startsWith("ID,Comic,Publisher,Issue,Edition,Date,"));
+    QVERIFY(bytes.contains(",Purchase Price,Volume,Issue Label,Variant,Printing,Barcode,ISBN,"
+                           "Grader,Certificate,Purchase Date,Seller,Storage,Signed\r\n"));
+    QVERIFY(bytes.contains(",2,1B,B,3,75960608936800111,978-1-56389-469-1,CGC,0123456789,"
+                           "2021-03-14,\"Mile High, Denver\",Long box 3,Todd McFarlane\r\n"));
     QVERIFY(bytes.contains("\"Quote \"\"and\"\", comma\""));
     QVERIFY(bytes.contains(",1234.5678,"));
-    QVERIFY(bytes.contains(",-3.25\r\n"));
+    QVERIFY(bytes.contains(",-3.25,"));
 
     QTemporaryDir emptyDir;
     const QString target = emptyDir.filePath("empty.mdb");

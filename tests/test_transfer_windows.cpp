@@ -100,7 +100,7 @@ void TestTransferWindows::mappingWindowShowsTheFile() {
     QCOMPARE(mapping->item(1, 1)->text(), QStringLiteral("129"));
     QCOMPARE(target(frm, 0)->currentData().toString(), QStringLiteral("Comic"));
     QCOMPARE(target(frm, 5)->currentText(), QStringLiteral("Written By"));
-    QCOMPARE(target(frm, 12)->currentText(), QStringLiteral("(keep in the Note)"));
+    QCOMPARE(target(frm, 12)->currentText(), QStringLiteral("Storage"));
     QCOMPARE(child<QComboBox>(&frm, "cboDuplicates")->currentIndex(), 0); // skipped
     // Each list is named by its label, and its entry is read as a screen reader reads it.
     for (const auto& [box, name, entry] : {std::tuple{"cboSeparator", "Separator", "Comma"},
@@ -141,11 +141,18 @@ void TestTransferWindows::previewMarksCellsThatNeedANote() {
     QVERIFY(preview->item(0, issue)->toolTip().isEmpty());
     QCOMPARE(preview->item(0, date)->text(), QStringLiteral("01-Feb-74"));
     QVERIFY(preview->item(0, date)->toolTip().contains(QLatin1String("a month alone")));
-    QVERIFY(preview->item(1, issue)->toolTip().contains(QLatin1String("Issue: FC 259")));
-    QCOMPARE(preview->item(1, issue)->text(), QStringLiteral("FC 259"));
-    QVERIFY(preview->item(1, issue)->font().italic());
+    QVERIFY2(preview->item(1, issue)->toolTip().contains(
+                 QLatin1String("kept as the Issue Label, with Issue 259")),
+             qPrintable(preview->item(1, issue)->toolTip()));
+    // The issue as printed has a column of its own, beside the number it is read as.
+    const int label = static_cast<int>(headings.indexOf("Issue Label"));
+    QCOMPARE(preview->item(1, issue)->text(), QStringLiteral("259"));
+    QCOMPARE(preview->item(1, label)->text(), QStringLiteral("FC 259"));
+    QCOMPARE(preview->item(0, label)->text(), QString());
+    QVERIFY(!preview->item(1, issue)->font().italic());
     QCOMPARE(child<QProgressBar>(&frm, "prgImport")->maximum(), 9);
-    QCOMPARE(preview->item(1, note)->text(), QStringLiteral("Issue: FC 259\nLocation: Box 1"));
+    QCOMPARE(preview->item(1, note)->text(), QString());
+    QCOMPARE(preview->item(0, note)->text(), QStringLiteral("First Punisher"));
     QCOMPARE(preview->item(0, issue)->background(), QBrush());
     QVERIFY(preview->item(1, issue)->background() != QBrush());
 }

@@ -219,8 +219,9 @@ void ImportFrm::reread() {
 }
 
 void ImportFrm::fillMapping() {
-    const QList<ColumnTarget> automatic =
-        format_.hasHeader ? automaticMapping(headers_) : QList<ColumnTarget>(headers_.size());
+    const QList<ColumnTarget> automatic = format_.hasHeader
+                                              ? automaticMapping(headers_, records_.mid(1))
+                                              : QList<ColumnTarget>(headers_.size());
     const qsizetype firstData = format_.hasHeader ? 1 : 0;
     mappingTable_->clearContents();
     mappingTable_->setRowCount(static_cast<int>(headers_.size()));
@@ -274,13 +275,21 @@ ImportSettings ImportFrm::settings() const {
 
 void ImportFrm::updatePreview() {
     const ImportSettings current = settings();
-    // The columns the rows will set, in the collection's order, the Note last.
+    const qsizetype firstData = format_.hasHeader ? 1 : 0;
+    const int rows = static_cast<int>(std::max<qsizetype>(0, records_.size() - firstData));
+    QList<ConvertedRow> converted;
+    for (int r = 0; r < rows; ++r)
+        converted << convertRow(headers_, records_[firstData + r], current, firstData + r + 1);
+    // The columns the rows will set, in the collection's order, the Note last: those mapped,
+    // and those an issue as printed fills.
     QStringList shown;
     for (const ColumnInfo& c : comicColumns()) {
         const QString name = QLatin1String(c.name);
         const bool mapped = std::any_of(current.mapping.begin(), current.mapping.end(),
                                         [&](const ColumnTarget& t) { return t.column == name; });
-        if (mapped && name != QLatin1String(column::Note))
+        const bool filled = std::any_of(converted.begin(), converted.end(),
+                                        [&](const ConvertedRow& row) { return row.sets(name); });
+        if ((mapped || filled) && name != QLatin1String(column::Note))
             shown << name;
     }
     shown << QLatin1String(column::Note);
@@ -290,14 +299,11 @@ void ImportFrm::updatePreview() {
     previewTable_->clear();
     previewTable_->setColumnCount(static_cast<int>(shown.size()));
     previewTable_->setHorizontalHeaderLabels(headings);
-    const qsizetype firstData = format_.hasHeader ? 1 : 0;
-    const int rows = static_cast<int>(std::max<qsizetype>(0, records_.size() - firstData));
     previewTable_->setRowCount(rows);
     QStringList rowLabels;
     for (int r = 0; r < rows; ++r) {
-        const qint64 fileRow = firstData + r + 1;
-        rowLabels << QString::number(fileRow);
-        const ConvertedRow row = convertRow(headers_, records_[firstData + r], current, fileRow);
+        rowLabels << QString::number(firstData + r + 1);
+        const ConvertedRow& row = converted[r];
         for (int c = 0; c < shown.size(); ++c) {
             const QVariant value = row.value(shown[c]);
             previewTable_->setItem(r, c,

@@ -9,10 +9,12 @@ namespace pulpora {
 
 const QStringList& CollectionListModel::columnNames() {
     using namespace column;
-    static const QStringList names{Comic,        Issue,         Publisher,  Date,      Condition,
-                                   CurrentValue, SeriesTitle,   Part,       OfPart,    Edition,
-                                   Copies,       PurchasePrice, CoverPrice, MintValue, Inker,
-                                   Penciler,     Story,         Characters, Note};
+    static const QStringList names{
+        Comic,   Issue,    Publisher, Date,       Condition,     CurrentValue, SeriesTitle,
+        Part,    OfPart,   Edition,   Copies,     PurchasePrice, CoverPrice,   MintValue,
+        Inker,   Penciler, Story,     Characters, Note,          Volume,       IssueLabel,
+        Variant, Printing, Barcode,   Isbn,       Grader,        Certificate,  PurchaseDate,
+        Seller,  Storage,  Signed};
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/collection/Columns.h"
 #include "data/collection/SortOrders.h"
+#include "data/engine/BackgroundTask.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/KeptFiles.h"
 
@@ -61,15 +62,17 @@ void checkStep(const Database& db, const SchemaStep& step,
     }
 }
 
-void applySteps(const Database& db, int from, const QList<SchemaStep>& steps) {
+void applySteps(const Database& db, int from, const QList<SchemaStep>& steps,
+                const std::function<void(const SchemaStep&)>& starting = {}) {
     for (const SchemaStep& step : steps) {
         if (step.version <= from)
             continue;
+        if (starting)
+            starting(step);
         const QList<QPair<QString, qint64>> before = rowCounts(db);
         QString sql = step.sql;
         for (const SortOrder& order : sortOrders())
-            if (order.schemaVersion == step.version)
-                sql += sortOrderSql(order);
+            sql += sortOrderStepSql(order, step.version);
         db.exec(sql.toStdString());
         checkStep(db, step, before);
     }
@@ -90,10 +93,11 @@ bool sameObject(const SchemaObject& a, const SchemaObject& b) {
 }
 
 // The program's own objects as the file should hold them at version `from`: those of its
-// version, and of a later step, which the file can only hold as that step makes them.
+// version, and of a later step, which the file can only hold as that step or a later one
+// makes them.
 struct OwnObjects {
     QList<SchemaObject> now;   // what the file's version makes
-    QList<SchemaObject> later; // what the steps after it make
+    QList<SchemaObject> later; // what the steps after it make, as each of them makes it
     QStringList tables;        // the program's tables, at the latest version
 };
 
@@ -101,13 +105,23 @@ OwnObjects ownObjects(const QList<SchemaStep>& steps, int from) {
     OwnObjects own;
     own.now = programSchemaObjects(steps, from);
     for (const SchemaObject& object :
-         programSchemaObjects(steps, steps.isEmpty() ? 0 : steps.last().version)) {
+         programSchemaObjects(steps, steps.isEmpty() ? 0 : steps.last().version))
         if (object.type == QLatin1String("table"))
             own.tables << object.name;
-        else if (findSchemaObject(own.now, object.name) == nullptr)
-            own.later << object;
-    }
+    for (const SchemaStep& step : steps)
+        if (step.version > from)
+            for (const SchemaObject& object : programSchemaObjects(steps, step.version))
+                if (object.type != QLatin1String("table") &&
+                    findSchemaObject(own.now, object.name) == nullptr)
+                    own.later << object;
     return own;
+}
+
+// Whether `objects` hold `object` as it is, under its name.
+bool holdsAsMade(const QList<SchemaObject>& objects, const SchemaObject& object) {
+    return std::any_of(objects.begin(), objects.end(), [&](const SchemaObject& own) {
+        return own.name.compare(object.name, Qt::CaseInsensitive) == 0 && sameObject(own, object);
+    });
 }
 
 // The views, indexes and triggers of the file that are not as the program makes them:
@@ -119,11 +133,12 @@ QList<SchemaObject> foreignObjects(const QList<SchemaObject>& held, const OwnObj
         if (object.type == QLatin1String("table"))
             continue;
         const SchemaObject* ours = findSchemaObject(own.now, object.name);
-        if (ours == nullptr)
-            ours = findSchemaObject(own.later, object.name);
-        if (ours != nullptr ? !sameObject(*ours, object)
-                            : object.type == QLatin1String("trigger") &&
-                                  own.tables.contains(object.table, Qt::CaseInsensitive))
+        const bool held = ours != nullptr ? sameObject(*ours, object)
+                          : findSchemaObject(own.later, object.name) != nullptr
+                              ? holdsAsMade(own.later, object)
+                              : !(object.type == QLatin1String("trigger") &&
+                                  own.tables.contains(object.table, Qt::CaseInsensitive));
+        if (!held)
             foreign << object;
     }
     return foreign;
@@ -269,7 +284,8 @@ bool holdsOnlyTheSample(const Database& db) {
     }
 }
 
-Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
+Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps,
+                          TaskControl* control) {
     Database db(path, Database::Mode::ReadWrite);
     Upgrade upgrade;
     upgrade.to = steps.isEmpty() ? 0 : steps.last().version;
@@ -306,11 +322,24 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
     const QList<SchemaObject> missing = missingObjects(held, own, foreign);
     if (upgrade.from == upgrade.to && foreign.isEmpty() && missing.isEmpty())
         return upgrade;
+    // The stages the collector is shown: the kept copy, each step, and the commit.
+    const qint64 stages =
+        std::count_if(steps.begin(), steps.end(),
+                      [&](const SchemaStep& s) { return s.version > upgrade.from; }) +
+        2;
+    qint64 stage = 0;
+    const auto report = [&](const QString& label) {
+        if (control != nullptr) {
+            control->setStage(label, false);
+            control->report(stage++, stages);
+        }
+    };
     // The write lock is taken first, so that the kept copy is the file as upgraded.
     db.exec("BEGIN IMMEDIATE");
     try {
         for (const SchemaStep& step : steps)
             if (step.version > upgrade.from && step.changesTables) {
+                report(Tr::tr("Keeping a copy of the collection as it was..."));
                 upgrade.keptCopy = keepCopy(path, upgrade.from);
                 break;
             }
@@ -326,7 +355,12 @@ Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps) {
             if (!upgrade.remade.contains(object.name))
                 upgrade.remade << object.name;
         }
-        applySteps(db, upgrade.from, steps);
+        applySteps(db, upgrade.from, steps, [&](const SchemaStep& step) {
+            report(Tr::tr("Bringing the collection up to version %1 of %2...")
+                       .arg(step.version)
+                       .arg(upgrade.to));
+        });
+        report(Tr::tr("Saving the upgraded collection..."));
         db.exec("COMMIT");
     } catch (const std::exception& failure) {
         if (sqlite3_get_autocommit(db.handle()) == 0)

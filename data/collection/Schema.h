@@ -11,6 +11,7 @@
 namespace pulpora {
 
 class Database;
+class TaskControl;
 
 // One numbered step of the collection's schema. A file records in its user version the
 // last step applied to it; the steps after it are applied in order, once.
@@ -78,8 +79,11 @@ void createStoredObject(const Database& target, const SchemaObject& object);
 // indexes and triggers that the file holds otherwise than the program makes them, and
 // triggers of the file's own on the program's tables, are dropped and made anew (named in
 // `remade`). A file at that version, holding them as made, is left untouched. Throws SchemaError
-// for a newer or failed upgrade, DbError when the file cannot be opened.
-Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps = schemaSteps());
+// for a newer or failed upgrade, DbError when the file cannot be opened. With `control`, it
+// says at each stage how far it has got (the kept copy, then each step); once the file is
+// being changed it cannot be cancelled.
+Upgrade upgradeCollection(const QString& path, const QList<SchemaStep>& steps = schemaSteps(),
+                          TaskControl* control = nullptr);
 
 // What the collector is told of the objects an upgrade made again.
 QString remadeObjectsMessage(const QString& path, const QStringList& remade);

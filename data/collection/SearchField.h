@@ -5,16 +5,17 @@
 
 namespace pulpora {
 
-// The seven search names offered by quick find and the advanced search, in the order
-// they are added to the boxes.
+// The seven search names offered by quick find, in the order they are added to its box.
 const QStringList& searchFieldNames();
+// Those the advanced search offers: the seven, then the columns that tell copies apart.
+const QStringList& advancedSearchFieldNames();
 
 // The column reference for a search name, or an empty string for any other text.
 // References come only from this fixed table, never from what the user typed.
 QString searchFieldReference(const QString& name);
 
-// The index that begins with the column of a search name (every one has one), or an
-// empty string for any other text.
+// The index that begins with the column of a search name (each of the seven has one), or
+// an empty string for one without and for any other text.
 QString searchFieldIndex(const QString& name);
 
 } // namespace pulpora

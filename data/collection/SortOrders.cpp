@@ -13,10 +13,13 @@ constexpr std::array<SortOrder, 12> orders{{
     {"ByComic",
      "mnuSortComic",
      QT_TRANSLATE_NOOP("SortOrder", "Comic &Title"),
-     {column::Comic, column::Issue, column::Id},
+     {column::Comic, column::Volume, column::Issue, column::IssueLabel, column::Variant,
+      column::Printing, column::Id},
      0,
      QT_TRANSLATE_NOOP("SortOrder", "Comic"),
-     1},
+     1,
+     4,
+     {column::Comic, column::Issue, column::Id}},
     {"ByPublisher",
      "mnuSortPublisher",
      QT_TRANSLATE_NOOP("SortOrder", "&Publisher"),
@@ -116,9 +119,10 @@ const SortOrder* quickSortOrder(int slot) {
     return nullptr;
 }
 
-QStringList orderColumns(const SortOrder& order) {
+QStringList orderColumns(const SortOrder& order, int version) {
+    const bool former = order.remadeVersion != 0 && version < order.remadeVersion;
     QStringList columns;
-    for (const char* column : order.columns)
+    for (const char* column : former ? order.formerColumns : order.columns)
         if (column != nullptr)
             columns << QString::fromLatin1(column);
     return columns;
@@ -135,9 +139,9 @@ QString quickSortCaption(const SortOrder& order) {
 }
 
 namespace {
-QString quotedColumns(const SortOrder& order) {
+QString quotedColumns(const SortOrder& order, int version) {
     QStringList quoted;
-    for (const QString& column : orderColumns(order))
+    for (const QString& column : orderColumns(order, version))
         quoted << quoteIdentifier(column);
     return quoted.join(QStringLiteral(", "));
 }
@@ -147,15 +151,27 @@ QString sortIndexName(const SortOrder& order) {
     return QStringLiteral("COMICS ") + QString::fromLatin1(order.source);
 }
 
-QString sortOrderIndexSql(const SortOrder& order) {
+QString sortOrderIndexSql(const SortOrder& order, int version) {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON COMICS (%2);\n")
-        .arg(quoteIdentifier(sortIndexName(order)), quotedColumns(order));
+        .arg(quoteIdentifier(sortIndexName(order)), quotedColumns(order, version));
 }
 
-QString sortOrderSql(const SortOrder& order) {
-    return sortOrderIndexSql(order) +
+QString sortOrderSql(const SortOrder& order, int version) {
+    return sortOrderIndexSql(order, version) +
            QStringLiteral("CREATE VIEW IF NOT EXISTS %1 AS SELECT * FROM COMICS ORDER BY %2;\n")
-               .arg(quoteIdentifier(QString::fromLatin1(order.source)), quotedColumns(order));
+               .arg(quoteIdentifier(QString::fromLatin1(order.source)),
+                    quotedColumns(order, version));
+}
+
+QString sortOrderStepSql(const SortOrder& order, int version) {
+    if (version == order.schemaVersion)
+        return sortOrderSql(order, version);
+    if (version != order.remadeVersion)
+        return {};
+    return QStringLiteral("DROP VIEW IF EXISTS %1;\nDROP INDEX IF EXISTS %2;\n")
+               .arg(quoteIdentifier(QString::fromLatin1(order.source)),
+                    quoteIdentifier(sortIndexName(order))) +
+           sortOrderSql(order, version);
 }
 
 } // namespace pulpora

@@ -1,6 +1,7 @@
 #include "data/transfer/ComicImport.h"
 
 #include "data/collection/Formats.h"
+#include "data/collection/IssueLabel.h"
 #include "data/collection/SortOrders.h"
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
@@ -161,7 +162,22 @@ QString commonColumnFor(const QString& header) {
     return commonNames().value(key);
 }
 
-QList<ColumnTarget> automaticMapping(const QStringList& headers) {
+namespace {
+// A "Cover" column names its cover's image file, or its cover variant ("B", "Virgin"): the
+// image unless a cell of it is no file name.
+bool namesImages(const QList<QStringList>& records, qsizetype column) {
+    static const QRegularExpression imageFile(
+        QStringLiteral(R"([/\\]|\.(jpe?g|png|gif|bmp|webp|tiff?)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return std::all_of(records.begin(), records.end(), [&](const QStringList& record) {
+        const QString cell = record.value(column).trimmed();
+        return cell.isEmpty() || imageFile.match(cell).hasMatch();
+    });
+}
+} // namespace
+
+QList<ColumnTarget> automaticMapping(const QStringList& headers,
+                                     const QList<QStringList>& records) {
     QList<ColumnTarget> mapping(headers.size());
     QStringList taken;
     auto take = [&](qsizetype i, const QString& column) {
@@ -177,9 +193,11 @@ QList<ColumnTarget> automaticMapping(const QStringList& headers) {
                                         "image", "picture",    "scan"};
     bool coverTaken = false;
     for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (normalized(headers[i]) == QLatin1String("series"))
+        const QString key = normalized(headers[i]);
+        if (key == QLatin1String("series"))
             series << i;
-        else if (!coverTaken && coverNames.contains(normalized(headers[i]))) {
+        else if (!coverTaken && coverNames.contains(key) &&
+                 (key != QLatin1String("cover") || namesImages(records, i))) {
             mapping[i] = {ColumnTarget::CoverFile, {}};
             coverTaken = true;
         } else
@@ -247,6 +265,35 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         }
         out.values.append({column, value});
     };
+    // The number, volume and variant a label reads as, where the row gives none of its own.
+    auto fillFromLabel = [&](const QString& label) {
+        const PrintedIssue read = readIssueLabel(label);
+        if (!read.issue.isNull() && !out.sets(column::Issue))
+            out.values.append({QLatin1String(column::Issue), read.issue});
+        if (!read.volume.isNull() && !out.sets(column::Volume))
+            out.values.append({QLatin1String(column::Volume), read.volume});
+        if (!read.variant.isEmpty() && !out.sets(column::Variant))
+            out.values.append({QLatin1String(column::Variant), read.variant});
+        return read.issue;
+    };
+    // An issue that is not a plain number is the issue as printed, kept once every column
+    // of the row is read; its note keeps the cell's place among the row's notes.
+    qsizetype printedNote = -1;
+    auto keepPrinted = [&](ImportNote& printed) {
+        const QVariant issue = fillFromLabel(printed.value.trimmed());
+        if (out.sets(column::IssueLabel)) {
+            noteLines << printed.column + QLatin1String(": ") + printed.value;
+            printed.note = Tr::tr("%1: kept in the Note")
+                               .arg(Tr::tr("%1 is already set by another column")
+                                        .arg(QLatin1String(column::IssueLabel)));
+            return;
+        }
+        out.values.append({QLatin1String(column::IssueLabel), printed.value.trimmed()});
+        printed.note = issue.isNull()
+                           ? Tr::tr("not a number: kept as the Issue Label, with no Issue")
+                           : Tr::tr("not a plain number: kept as the Issue Label, with Issue %1")
+                                 .arg(issue.toString());
+    };
     for (qsizetype i = 0; i < record.size(); ++i) {
         const QString& cell = record[i];
         if (cell.trimmed().isEmpty())
@@ -289,10 +336,8 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                 } else {
                     out.issueKept = true;
                     out.keptIssue = cell.trimmed();
-                    noteLines << QLatin1String("Issue: ") + out.keptIssue;
-                    note(header, cell,
-                         Tr::tr("not a number: kept in the Note as \"Issue: %1\"")
-                             .arg(out.keptIssue));
+                    printedNote = out.notes.size();
+                    note(header, cell, {});
                 }
                 break;
             }
@@ -335,6 +380,11 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             break;
         }
     }
+    if (printedNote >= 0)
+        keepPrinted(out.notes[printedNote]);
+    else if (const QString label = out.value(column::IssueLabel).toString().trimmed();
+             !label.isEmpty() && !out.sets(column::Issue))
+        fillFromLabel(label);
     if (!noteLines.isEmpty())
         ownNote = (ownNote.isEmpty() ? QString() : ownNote + QLatin1Char('\n')) +
                   noteLines.join(QLatin1Char('\n'));
@@ -351,19 +401,27 @@ ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncod
     const QStringList record = first.isEmpty() ? QStringList() : first.first();
     settings.format.hasHeader = looksLikeHeader(record);
     const QStringList headers = columnHeaders(record, settings.format.hasHeader);
-    settings.mapping =
-        settings.format.hasHeader ? automaticMapping(headers) : QList<ColumnTarget>(headers.size());
+    if (!settings.format.hasHeader) {
+        settings.mapping = QList<ColumnTarget>(headers.size());
+        return settings;
+    }
+    // The rows after the header as far as they can be read: a fault is the import's to tell.
+    QString fault;
+    const QList<QStringList> sample =
+        readCsvRecords(path, settings.format, MappingSampleRows + 1, &fault);
+    settings.mapping = automaticMapping(headers, sample.mid(1));
     return settings;
 }
 
 namespace {
 
-// The comic already in the collection that a row names by its title and issue.
+// The comic already in the collection that a row names by its title and issue, as printed
+// where either has a label.
 class DuplicateFinder {
 public:
     DuplicateFinder(const Database& db)
         : lastBefore_(db.scalar("SELECT IFNULL(MAX(ID), 0) FROM COMICS").toLongLong()),
-          find_(db.prepare("SELECT ID, Note FROM COMICS WHERE Comic = ? AND Issue IS ? "
+          find_(db.prepare("SELECT ID, \"Issue Label\" FROM COMICS WHERE Comic = ? AND Issue IS ? "
                            "AND ID <= ? ORDER BY ID")) {}
 
     qint64 lastBefore() const { return lastBefore_; }
@@ -376,14 +434,10 @@ public:
         find_.bind(1, title);
         find_.bind(2, row.issue());
         find_.bind(3, lastBefore_);
-        const QString keptLine = QLatin1String("Issue: ") + row.keptIssue;
-        while (find_.step()) {
-            if (row.keptIssue.isEmpty() || find_.value(1)
-                                               .toString()
-                                               .split(QLatin1Char('\n'))
-                                               .contains(keptLine, Qt::CaseInsensitive))
+        const QString label = row.value(column::IssueLabel).toString().trimmed();
+        while (find_.step())
+            if (find_.value(1).toString().trimmed().compare(label, Qt::CaseInsensitive) == 0)
                 return find_.int64(0);
-        }
         return 0;
     }
 
@@ -677,8 +731,8 @@ QString summaryText(const ImportSummary& summary) {
           << Tr::tr("Updated: %1").arg(summary.updated)
           << Tr::tr("Skipped, already in the collection: %1").arg(summary.skipped);
     if (summary.issuesKept > 0)
-        lines
-            << Tr::tr("Issues that are not numbers, kept in the Note: %1").arg(summary.issuesKept);
+        lines << Tr::tr("Issues that are not plain numbers, kept as the Issue Label: %1")
+                     .arg(summary.issuesKept);
     if (summary.datesCompleted > 0)
         lines << Tr::tr("Dates of a month or a year alone, stored as its first day: %1")
                      .arg(summary.datesCompleted);

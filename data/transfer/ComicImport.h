@@ -35,8 +35,12 @@ struct ColumnTarget {
 // ignoring letter case, spaces and punctuation; empty for none.
 QString commonColumnFor(const QString& header);
 // Each header's target: a common name takes its column, the first such header winning; any
-// other is kept in the Note.
-QList<ColumnTarget> automaticMapping(const QStringList& headers);
+// other is kept in the Note. `records`, the file's first rows after the header, tell a
+// "Cover" column of image files (the cover) from one of cover variants.
+QList<ColumnTarget> automaticMapping(const QStringList& headers,
+                                     const QList<QStringList>& records = {});
+// How many of the file's first rows the automatic mapping looks at.
+inline constexpr qsizetype MappingSampleRows = 20;
 // A first record that names at least one column is taken for a header.
 bool looksLikeHeader(const QStringList& firstRecord);
 // The headers of a file's columns: its first record, or "Column 1"... when it has none.
@@ -63,11 +67,11 @@ struct ConvertedRow {
     bool sets(QAnyStringView column) const;
     QVariant value(QAnyStringView column) const; // null for a column the row does not set
     QList<ImportNote> notes;
-    bool issueKept = false;     // an issue that is not a number went to the Note
+    bool issueKept = false;     // an issue that is not a plain number went to Issue Label
     bool dateCompleted = false; // a month or year alone was given a day
     QString title() const;
     QVariant issue() const;
-    QString keptIssue; // the issue text when it went to the Note
+    QString keptIssue; // the issue text when it went to Issue Label
     QString coverFile; // the cell of the cover's column, as the file holds it
 };
 
