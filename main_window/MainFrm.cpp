@@ -52,7 +52,8 @@ namespace pulpora {
 
 namespace {
 
-constexpr double ClientWidth = 8820;
+// The design's form, and the copy's own boxes beside it.
+constexpr double ClientWidth = 12060;
 constexpr double StatusTop = 6816;
 constexpr double StatusHeight = 252;
 

@@ -1,10 +1,12 @@
 #include "main_window/RecordEditor.h"
 
+#include "data/collection/Barcode.h"
 #include "data/collection/Collection.h"
 #include "data/collection/Columns.h"
 #include "data/collection/Formats.h"
 #include "data/collection/Grades.h"
 #include "data/collection/History.h"
+#include "data/collection/IssueLabel.h"
 #include "main_window/DatabaseFailure.h"
 #include "main_window/FormControls.h"
 #include "main_window/FormattedBox.h"
@@ -162,11 +164,60 @@ void RecordEditor::buildBoxes(QWidget* form) {
     coverPriceBox_ = amountBox("Label1", tr("Cover Price"), "CoverPrice", 1320);
     nearMintValueBox_ = amountBox("Label2", tr("Near Mint Value"), "NearMintValue", 1680);
     currentValueBox_ = amountBox("Label3", tr("Current Value"), "CurrentValue", 2040);
+    buildCopyBoxes(form);
     // Browsing only shows the stored value; the estimate is made while editing.
     connect(currentValueBox_, &FormattedBox::gotFocus, this, [this] {
         if (!currentValueBox_->isReadOnly())
             estimateValue();
     });
+}
+
+void RecordEditor::buildCopyBoxes(QWidget* form) {
+    copyFrame_ = formFrame(form, "CopyFrame", tr("This Copy"), 8880, 600, 3012, 6012);
+    QWidget* f = copyFrame_;
+    const auto line = [f](const char* labelName, const QString& caption, const char* name, double x,
+                          double y, double w) {
+        QLabel* label = formLabel(f, labelName, caption, x, y, w, 252);
+        return formBox<QLineEdit>(f, name, label, x, y + 240, w, 288);
+    };
+    volumeBox_ = line("VolumeLabel", tr("Volume"), "Volume", 240, 300, 1212);
+    printingBox_ = line("PrintingLabel", tr("Printing"), "Printing", 1620, 300, 1212);
+    issueLabelBox_ = line("IssueLabelLabel", tr("Issue as Printed"), "IssueLabel", 240, 900, 1212);
+    variantBox_ = line("VariantLabel", tr("Variant"), "Variant", 1620, 900, 1212);
+    barcodeBox_ = line("BarcodeLabel", tr("Barcode"), "Barcode", 240, 1500, 2592);
+    addOnLabel_ = formLabel(f, "BarcodeAddOn", QString(), 240, 2040, 2592, 252);
+    addOnLabel_->setFocusPolicy(Qt::NoFocus);
+    isbnBox_ = line("IsbnLabel", tr("ISBN"), "ISBN", 240, 2340, 2592);
+    QLabel* graderLabel = formLabel(f, "GraderLabel", tr("Grader"), 240, 2940, 1212, 252);
+    graderBox_ = comboBox(f, "Grader", graderLabel, true, 240, 3180, 1212, 315);
+    certificateBox_ = line("CertificateLabel", tr("Certificate"), "Certificate", 1620, 2940, 1212);
+    QLabel* purchaseDateLabel =
+        formLabel(f, "PurchaseDateLabel", tr("Purchase Date"), 240, 3600, 1212, 252);
+    purchaseDateBox_ =
+        formattedBox(f, "PurchaseDate", purchaseDateLabel, ColumnKind::Date, 240, 3840, 1212, 300);
+    signedBox_ = line("SignedLabel", tr("Signed By"), "Signed", 1620, 3600, 1212);
+    sellerBox_ = line("SellerLabel", tr("Seller"), "Seller", 240, 4260, 2592);
+    storageBox_ = line("StorageLabel", tr("Storage"), "Storage", 240, 4860, 2592);
+    // What the add-on says shows beside the code as it is typed, and is read with it.
+    connect(barcodeBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::optional<QString> stored = storedBarcode(text);
+        const QString said = stored ? barcodeAddOnText(*stored) : QString();
+        addOnLabel_->setText(said);
+        barcodeBox_->setAccessibleDescription(said);
+    });
+    connect(issueLabelBox_, &QLineEdit::editingFinished, this, &RecordEditor::fillFromIssueLabel);
+}
+
+void RecordEditor::fillFromIssueLabel() {
+    if (issueLabelBox_->isReadOnly())
+        return;
+    const PrintedIssue printed = readIssueLabel(issueLabelBox_->text());
+    if (issueBox_->text().isEmpty() && !printed.issue.isNull())
+        issueBox_->setText(printed.issue.toString());
+    if (volumeBox_->text().isEmpty() && !printed.volume.isNull())
+        volumeBox_->setText(printed.volume.toString());
+    if (variantBox_->text().isEmpty() && !printed.variant.isEmpty())
+        variantBox_->setText(printed.variant);
 }
 
 QList<QWidget*> RecordEditor::tabChain() const {
@@ -187,6 +238,7 @@ void RecordEditor::open(Collection& collection, const QString& order) {
     routeCancelKey();
     conditionBox_->addItems(conditionGrades());
     publisherBox_->addItems(publishers());
+    graderBox_->addItems(offeredGraders());
     showCurrent();
 }
 
@@ -212,7 +264,19 @@ void RecordEditor::bindBoxes() {
                                                          {nearMintValueBox_, column::MintValue},
                                                          {currentValueBox_, column::CurrentValue},
                                                          {charactersBox_, column::Characters},
-                                                         {noteBox_, column::Note}};
+                                                         {noteBox_, column::Note},
+                                                         {volumeBox_, column::Volume},
+                                                         {issueLabelBox_, column::IssueLabel},
+                                                         {variantBox_, column::Variant},
+                                                         {printingBox_, column::Printing},
+                                                         {barcodeBox_, column::Barcode},
+                                                         {isbnBox_, column::Isbn},
+                                                         {graderBox_, column::Grader},
+                                                         {certificateBox_, column::Certificate},
+                                                         {purchaseDateBox_, column::PurchaseDate},
+                                                         {signedBox_, column::Signed},
+                                                         {sellerBox_, column::Seller},
+                                                         {storageBox_, column::Storage}};
     for (const auto& [widget, column] : bindings) {
         const int field = records().fieldIndex(QString::fromLatin1(column));
         if (field >= 0)
@@ -418,15 +482,25 @@ bool RecordEditor::typedValuesAccepted(const std::vector<int>& fields) {
         QWidget* widget = mapper_->mappedWidgetAt(field);
         const Parsed parsed = parseForColumn(records().fieldKind(field),
                                              widget->property(mapper_->mappedPropertyName(widget)));
-        if (!parsed.ok()) {
+        QString problem = parsed.error;
+        if (widget == barcodeBox_)
+            problem = barcodeProblem(barcodeBox_->text());
+        else if (widget == isbnBox_)
+            problem = isbnProblem(isbnBox_->text());
+        if (!problem.isEmpty()) {
             showError(form_->window(),
                       tr("The comic was not saved: the %1 box holds a value it cannot "
                          "take.\n\n%2\n\nCorrect it and click Save again.")
-                          .arg(widget->accessibleName(), parsed.error));
+                          .arg(widget->accessibleName(), problem));
             focusWithTextSelected(widget);
             return false;
         }
     }
+    // A code is kept in one form, however it was typed.
+    if (const std::optional<QString> code = storedBarcode(barcodeBox_->text()))
+        barcodeBox_->setText(*code);
+    if (const std::optional<QString> isbn = storedIsbn(isbnBox_->text()))
+        isbnBox_->setText(*isbn);
     return true;
 }
 
@@ -505,7 +579,7 @@ bool RecordEditor::confirmLeaving() {
 
 void RecordEditor::estimateValue() {
     // The condition as typed ("VF/NM", "CGC 9.4") stands for one of the nine grades, or none.
-    const auto index = conditionGradeIndex(conditionBox_->currentText());
+    const auto index = conditionGradeIndex(conditionBox_->currentText(), graderBox_->currentText());
     if (!index)
         return;
     const QString& condition = conditionGrades().at(*index);

@@ -12,6 +12,7 @@
 
 class QDataWidgetMapper;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -69,6 +70,9 @@ signals:
 
 private:
     void buildBoxes(QWidget* form);
+    void buildCopyBoxes(QWidget* form);
+    // An issue as printed gives the Issue, Volume and Variant boxes left empty.
+    void fillFromIssueLabel();
     void bindBoxes();
     void routeCancelKey();
     void showCurrent();
@@ -117,6 +121,26 @@ private:
     FormattedBox* coverPriceBox_ = nullptr;
     FormattedBox* nearMintValueBox_ = nullptr;
     FormattedBox* currentValueBox_ = nullptr;
+    // What tells this copy from the others, beside the design's form: CopyFrame ->
+    // copyFrame_, Volume -> volumeBox_, IssueLabel -> issueLabelBox_, Variant -> variantBox_,
+    // Printing -> printingBox_, Barcode -> barcodeBox_, BarcodeAddOn -> addOnLabel_,
+    // ISBN -> isbnBox_, Grader -> graderBox_, Certificate -> certificateBox_,
+    // PurchaseDate -> purchaseDateBox_, Signed -> signedBox_, Seller -> sellerBox_,
+    // Storage -> storageBox_.
+    QGroupBox* copyFrame_ = nullptr;
+    QLineEdit* volumeBox_ = nullptr;
+    QLineEdit* issueLabelBox_ = nullptr;
+    QLineEdit* variantBox_ = nullptr;
+    QLineEdit* printingBox_ = nullptr;
+    QLineEdit* barcodeBox_ = nullptr;
+    QLabel* addOnLabel_ = nullptr;
+    QLineEdit* isbnBox_ = nullptr;
+    ComboBox* graderBox_ = nullptr;
+    QLineEdit* certificateBox_ = nullptr;
+    FormattedBox* purchaseDateBox_ = nullptr;
+    QLineEdit* signedBox_ = nullptr;
+    QLineEdit* sellerBox_ = nullptr;
+    QLineEdit* storageBox_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
 
     bool editing_ = false;

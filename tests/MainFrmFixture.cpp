@@ -12,10 +12,12 @@
 namespace pulpora::test {
 
 QStringList frameBoxes() {
-    return {"Issue",          "Date",       "Edition",       "Copies",
-            "PublisherCombo", "Inker",      "Penciler",      "Story",
-            "SeriesTitle",    "Part",       "OfPart",        "Condition",
-            "PurchasePrice",  "CoverPrice", "NearMintValue", "CurrentValue"};
+    return {"Issue",        "Date",      "Edition",       "Copies",      "PublisherCombo",
+            "Inker",        "Penciler",  "Story",         "SeriesTitle", "Part",
+            "OfPart",       "Condition", "PurchasePrice", "CoverPrice",  "NearMintValue",
+            "CurrentValue", "Volume",    "Printing",      "IssueLabel",  "Variant",
+            "Barcode",      "ISBN",      "Grader",        "Certificate", "PurchaseDate",
+            "Signed",       "Seller",    "Storage"};
 }
 
 QStringList boundBoxes() {

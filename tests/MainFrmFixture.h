@@ -8,7 +8,7 @@
 
 namespace pulpora::test {
 
-// The boxes of the main window bound to a column: those of its three frames, and all.
+// The boxes of the main window bound to a column: those of its frames, and all.
 QStringList frameBoxes();
 QStringList boundBoxes();
 

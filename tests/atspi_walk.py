@@ -63,6 +63,18 @@ MAIN_WINDOW = {
     "Cover Price": ("text", "$4.99"),
     "Near Mint Value": ("text", "$15.00"),
     "Current Value": ("text", "$12.00"),
+    "Volume": ("text", ""),
+    "Printing": ("text", ""),
+    "Issue as Printed": ("text", ""),
+    "Variant": ("text", ""),
+    "Barcode": ("text", ""),
+    "ISBN": ("text", ""),
+    "Grader": ("combo box", ""),
+    "Certificate": ("text", ""),
+    "Purchase Date": ("text", ""),
+    "Signed By": ("text", ""),
+    "Seller": ("text", ""),
+    "Storage": ("text", ""),
 }
 # The quick sort's options share their captions with boxes above; they are told apart by
 # role: the first, title order, is the one chosen.

@@ -110,6 +110,7 @@ private slots:
     void deleteWithNoCurrentComic();
     void badValueRefused_data();
     void badValueRefused();
+    void copyBoxes();
     void refusedWrite_data();
     void refusedWrite();
     void longValueKeptWhole_data();
@@ -393,6 +394,18 @@ void TestEditing::badValueRefused_data() {
                                      << "4 parts"
                                      << "4"
                                      << "Of Part box";
+    // 75960608936: 3 x (7+9+0+0+9+6) + (5+6+6+8+3) = 121, so its check digit is 9.
+    QTest::newRow("barcode check digit") << false << "Barcode"
+                                         << "759606089368"
+                                         << "759606089369"
+                                         << "Barcode box holds a value it cannot take.\n\n"
+                                            "The Barcode \"759606089368\" has a wrong check digit";
+    // 978-0-306-40615-7 is the standard's own example.
+    QTest::newRow("ISBN check digit") << true << "ISBN"
+                                      << "978-0-306-40615-8"
+                                      << "978-0-306-40615-7"
+                                      << "ISBN box holds a value it cannot take.\n\n"
+                                         "The ISBN \"978-0-306-40615-8\" has a wrong check digit";
 }
 
 void TestEditing::badValueRefused() {
@@ -423,6 +436,32 @@ void TestEditing::badValueRefused() {
     verifyMode(f, false);
     QCOMPARE(f.dir.open().scalar("SELECT count(*) FROM COMICS WHERE Comic = 'Retitled'").toInt(),
              1);
+}
+
+// The boxes beside the form: a code kept in one form with what its add-on says, an issue as
+// printed giving the boxes left empty, and a slab's grade read with its grader.
+void TestEditing::copyBoxes() {
+    MainFrmFixture f;
+    f.click("btnNew");
+    f.type("Comic", "Amazing Spider-Man");
+    f.type("Barcode", "7-59606-08936-9  00111");
+    QCOMPARE(f.child<QLabel>("BarcodeAddOn")->text(),
+             QStringLiteral("Issue 1, cover 1, printing 1"));
+    f.type("IssueLabel", "V2#1B");
+    QCOMPARE(f.typed("Issue"), QStringLiteral("1"));
+    QCOMPARE(f.typed("Volume"), QStringLiteral("2"));
+    QCOMPARE(f.typed("Variant"), QStringLiteral("B"));
+    f.type("Grader", "HGA");
+    f.type("Condition", "HGA 9.4");
+    f.type("NearMintValue", "10.00");
+    f.child("CurrentValue")->setFocus();
+    QCOMPARE(f.child<FormattedBox>("CurrentValue")->text(), QStringLiteral("10.00"));
+    f.click("btnSave");
+    QVERIFY2(f.log.messages().isEmpty(), qPrintable(f.log.lastText()));
+    QCOMPARE(test::rows(f.dir.open(),
+                        "SELECT Issue, Volume, \"Issue Label\", Variant, Barcode, Grader FROM "
+                        "COMICS WHERE Comic = 'Amazing Spider-Man'"),
+             QStringList{"1|2|V2#1B|B|759606089369 00111|HGA"});
 }
 
 void TestEditing::refusedWrite_data() {
