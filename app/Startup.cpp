@@ -182,7 +182,7 @@ FirstCollection makeFirstCollection(const QString& path) {
 
 // Brings the collection to this version of the program, saying what was done to it; false
 // when it cannot be upgraded, having said why. Throws DbError when it cannot be opened.
-bool upgradeForOpening(const QString& path) {
+bool upgradeForOpening(const QString& path, Upgrade& done) {
     try {
         // A large collection's upgrade takes a while: its kept copy, then every index a
         // step makes again.
@@ -202,6 +202,7 @@ bool upgradeForOpening(const QString& path) {
         if (!upgrade.remade.isEmpty())
             showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"),
                         remadeObjectsMessage(path, upgrade.remade));
+        done = upgrade;
         return true;
     } catch (const SchemaError& failure) {
         showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Pulpora"), failure.message());
@@ -234,20 +235,24 @@ bool withRepairOffered(const QString& path, const std::function<bool()>& open) {
 
 } // namespace
 
-bool prepareCollection(const QString& path) {
+std::optional<Upgrade> prepareCollection(const QString& path) {
     if (const AccessFormat format = accessFormat(path); format != AccessFormat::None) {
         if (!convertOlderCollection(path, format))
-            return false;
+            return std::nullopt;
     } else if (const QString why = whyNotACollection(path); !why.isEmpty()) {
         refuseFile(why);
-        return false;
+        return std::nullopt;
     }
-    return withRepairOffered(path, [&] { return upgradeForOpening(path); });
+    Upgrade upgrade;
+    if (!withRepairOffered(path, [&] { return upgradeForOpening(path, upgrade); }))
+        return std::nullopt;
+    return upgrade;
 }
 
 MainFrm* loadMainFrm() {
     const QString path = collectionPath();
-    if (!prepareCollection(path))
+    const std::optional<Upgrade> upgrade = prepareCollection(path);
+    if (!upgrade)
         return nullptr;
     MainFrm* window = nullptr;
     if (!withRepairOffered(path, [&] {
@@ -256,6 +261,7 @@ MainFrm* loadMainFrm() {
         }))
         return nullptr;
     window->show();
+    window->afterUpgrade(*upgrade);
     window->startCollectionCheck();
     rememberCollection(path);
     return window;

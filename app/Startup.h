@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/collection/Schema.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -19,8 +23,8 @@ QString describeConversion(const JetConversion& conversion, const QString& keptP
 
 // Makes the collection file at `path` ready to be opened: converted from the older format
 // when the collector agrees, brought up to this version, or repaired when it is damaged and
-// the collector agrees. False when it cannot be opened, having said why.
-bool prepareCollection(const QString& path);
+// the collector agrees. What the upgrade did; none when it cannot be opened, having said why.
+std::optional<Upgrade> prepareCollection(const QString& path);
 
 // Loads and shows the main window on the collection the program works on. A collection in
 // the older format is converted first when the collector agrees. When the collection cannot

@@ -83,6 +83,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     connect(editor_, &RecordEditor::statusChanged, this, &MainFrm::setStatusText);
     connect(history_, &HistoryCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(backup_, &BackupCommand::statusChanged, this, &MainFrm::setStatusText);
+    connect(upkeep_, &UpkeepCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(editor_, &RecordEditor::editingChanged, this, &MainFrm::onEditingChanged);
 
     // Start-up.
@@ -406,6 +407,11 @@ void MainFrm::startCollectionCheck() {
     upkeep_->startCollectionCheck();
 }
 
+void MainFrm::afterUpgrade(const Upgrade& upgrade) {
+    if (upgrade.reached(IssueLabelVersion))
+        upkeep_->offerIssueNotesMove();
+}
+
 bool MainFrm::onNewCollection() {
     // Asked before the file is made, so that a pending edit kept leaves no file behind.
     if (!prepare_ || !editor_->confirmLeaving())
@@ -464,12 +470,14 @@ void MainFrm::openCollection(const QString& path) {
         !history_->historyEndsConfirmed(tr("Opening another collection")))
         return;
     // One that cannot be opened (it said why) leaves this one as it is, its history too.
-    if (!prepare_(path))
+    const std::optional<Upgrade> upgrade = prepare_(path);
+    if (!upgrade)
         return;
     const QString previous = collection_.path();
     releaseCollection();
     if (takeUpCollection(path)) {
         rememberCollection(path);
+        afterUpgrade(*upgrade);
         return;
     }
     if (!takeUpCollection(previous))
@@ -484,7 +492,7 @@ void MainFrm::releaseCollection() {
 
 bool MainFrm::reopenCollection() {
     const QString path = collection_.path();
-    return prepare_ && prepare_(path) && takeUpCollection(path);
+    return prepare_ && prepare_(path).has_value() && takeUpCollection(path);
 }
 
 bool MainFrm::takeUpCollection(const QString& path) {

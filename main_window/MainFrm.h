@@ -2,11 +2,13 @@
 
 #include "data/collection/Collection.h"
 #include "data/collection/RecordSource.h"
+#include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -41,7 +43,7 @@ public:
     // repaired, asking the collector where it must); false when it cannot be opened, having
     // said why. Without one, the window opens no other collection, and upkeep ends the
     // program once its work is done.
-    using Preparer = std::function<bool(const QString& path)>;
+    using Preparer = std::function<std::optional<Upgrade>(const QString& path)>;
 
     // Loads the window: opens the collection in "ByComic" order and fills its lists.
     // Throws DbError when the collection cannot be opened.
@@ -59,6 +61,9 @@ public:
     // Checks every page of the collection in the background, and offers to repair it when
     // it is damaged where opening it did not look.
     void startCollectionCheck();
+    // What an upgrade of the open collection leaves to the collector: the issues that
+    // earlier imports kept in the Notes, offered for moving once.
+    void afterUpgrade(const Upgrade& upgrade);
 
 public slots:
     // The six procedures the handlers share.

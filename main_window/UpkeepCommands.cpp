@@ -1,7 +1,9 @@
 #include "main_window/UpkeepCommands.h"
 
 #include "data/collection/Collection.h"
+#include "data/collection/IssueNotes.h"
 #include "data/upkeep/DamageCheck.h"
+#include "main_window/DatabaseFailure.h"
 #include "main_window/HistoryCommands.h"
 #include "main_window/RecordEditor.h"
 #include "upkeep/CompactFrm.h"
@@ -9,6 +11,7 @@
 #include "widgets/Messages.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace pulpora {
 
@@ -35,6 +38,40 @@ void UpkeepCommands::startCollectionCheck() {
     connect(check, &DamageCheck::damaged, this, &UpkeepCommands::onCollectionDamaged);
     connect(&collection_, &Collection::closed, check, [check] { delete check; });
     check->start();
+}
+
+void UpkeepCommands::offerIssueNotesMove() {
+    qint64 count = 0;
+    try {
+        count = countIssueNotes(collection_.database());
+    } catch (const DbError&) {
+        return; // the notes stay as they are; the damage check says what is wrong
+    }
+    if (count == 0)
+        return;
+    const QString kept =
+        count == 1 ? tr("One comic of this collection keeps its issue as printed in its Notes")
+                   : tr("%1 comics of this collection keep their issue as printed in their Notes")
+                         .arg(QLocale().toString(count));
+    const QString question =
+        kept + tr(", as a line such as \"Issue: FC 259\" that an earlier import wrote.\n\nMove "
+                  "it into the Issue as Printed box, with the issue number it reads as? Edit > "
+                  "Undo takes the move back.");
+    if (showMessage(window_, QMessageBox::Question, QStringLiteral("Pulpora"), question,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                    {{QMessageBox::Yes, tr("&Move to Issue as Printed")},
+                     {QMessageBox::No, tr("&Leave in the Notes")}}) != QMessageBox::Yes)
+        return;
+    try {
+        const qint64 moved = moveIssueNotes(collection_);
+        emit statusChanged(moved == 1 ? tr("Moved the issue of 1 comic from its Notes.")
+                                      : tr("Moved the issues of %1 comics from their Notes.")
+                                            .arg(QLocale().toString(moved)));
+    } catch (const DbError& error) {
+        reportFailure(window_, collection_.path(),
+                      tr("The issues were not moved from the Notes; the comics are as they were."),
+                      error);
+    }
 }
 
 void UpkeepCommands::onCollectionDamaged(const QString& finding) {

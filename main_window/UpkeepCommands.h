@@ -27,6 +27,12 @@ public:
     // Checks every page of the collection in the background, and offers to repair it when
     // it is damaged where opening it did not look.
     void startCollectionCheck();
+    // Offers to move the issues earlier imports kept in the Notes into Issue Label, as one
+    // step to undo; asks nothing when there are none.
+    void offerIssueNotesMove();
+
+signals:
+    void statusChanged(const QString& text);
 
 private:
     void onCollectionDamaged(const QString& finding);

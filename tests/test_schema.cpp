@@ -74,6 +74,8 @@ private slots:
     void versionZeroOpensInTheWindow();
     void versionTwoGainsThePurchasePriceOrder();
     void versionThreeGainsTheCopiesColumns();
+    void issueNotesOfferedAfterTheUpgrade_data();
+    void issueNotesOfferedAfterTheUpgrade();
     void titleOrderTellsCopiesApart();
     void upgradeSaysHowFarItHasGot();
     void newerVersionRefused();
@@ -226,6 +228,48 @@ void TestSchema::versionThreeGainsTheCopiesColumns() {
     three.close();
     QCOMPARE(upgradeCollection(upgrade.keptCopy, schemaSteps().mid(0, 3)).remade,
              QStringList{"ByComic"});
+}
+
+void TestSchema::issueNotesOfferedAfterTheUpgrade_data() {
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("moved") << true;
+    QTest::newRow("left in the Notes") << false;
+}
+
+// An earlier import's "Issue:" line is offered for moving once, as the upgrade opens the
+// window, and the move is one step to undo.
+void TestSchema::issueNotesOfferedAfterTheUpgrade() {
+    QFETCH(bool, agreed);
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 3));
+    dir.open().exec("UPDATE COMICS SET Issue = NULL, Note = 'Bought at a show' || char(10) || "
+                    "'Issue: FC 259' WHERE ID = 1");
+    QCOMPARE(test::rows(dir.open(), "SELECT Issue, Note FROM COMICS WHERE ID = 1"),
+             QStringList{"|Bought at a show\nIssue: FC 259"});
+    const QString comic = "SELECT Issue, \"Issue Label\", Note FROM COMICS WHERE ID = 1";
+    const QStringList asImported{"||Bought at a show\nIssue: FC 259"};
+
+    test::MessageLog log(agreed ? QMessageBox::Yes : QMessageBox::No);
+    std::unique_ptr<MainFrm> window(loadMainFrm());
+    QVERIFY(window);
+    QCOMPARE(log.messages().size(), 2); // the kept copy, then the offer
+    QVERIFY2(log.lastText().startsWith("One comic of this collection keeps its issue as printed "
+                                       "in its Notes, as a line such as \"Issue: FC 259\""),
+             qPrintable(log.lastText()));
+    if (!agreed) {
+        QCOMPARE(test::rows(dir.open(), comic), asImported);
+        return;
+    }
+    QCOMPARE(test::rows(dir.open(), comic), QStringList{"259|FC 259|Bought at a show"});
+    QVERIFY(window->history().nextUndo() != nullptr);
+    test::child<QAction>(window.get(), "mnuEditUndo")->trigger();
+    QCOMPARE(test::rows(dir.open(), comic), asImported);
+
+    // Opened again, at the program's version, nothing more is asked.
+    window.reset();
+    std::unique_ptr<MainFrm> again(loadMainFrm());
+    QCOMPARE(log.messages().size(), 2);
 }
 
 // Within a title: the volume (none first), the issue, its label, variant and printing, then

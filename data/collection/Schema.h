@@ -51,7 +51,13 @@ struct Upgrade {
     int to = 0;
     QString keptCopy;   // where the file was kept as it was, or empty
     QStringList remade; // the program's views, indexes and triggers made again, by name
+
+    // Whether this upgrade took the file through the step that brings `version`.
+    bool reached(int version) const { return from < version && to >= version; }
 };
+
+// The version whose step gives every comic its Issue Label.
+inline constexpr int IssueLabelVersion = 4;
 
 // A view, index, trigger or table as the file's schema keeps it.
 struct SchemaObject {
