@@ -182,8 +182,9 @@ void RecordEditor::buildCopyBoxes(QWidget* form) {
     };
     volumeBox_ = line("VolumeLabel", tr("Volume"), "Volume", 240, 300, 1212);
     printingBox_ = line("PrintingLabel", tr("Printing"), "Printing", 1620, 300, 1212);
-    issueLabelBox_ = line("IssueLabelLabel", tr("Issue as Printed"), "IssueLabel", 240, 900, 1212);
-    variantBox_ = line("VariantLabel", tr("Variant"), "Variant", 1620, 900, 1212);
+    // The printed issue's caption is the longest: it takes more of the row.
+    issueLabelBox_ = line("IssueLabelLabel", tr("Issue as Printed"), "IssueLabel", 240, 900, 1560);
+    variantBox_ = line("VariantLabel", tr("Variant"), "Variant", 1920, 900, 912);
     barcodeBox_ = line("BarcodeLabel", tr("Barcode"), "Barcode", 240, 1500, 2592);
     addOnLabel_ = formLabel(f, "BarcodeAddOn", QString(), 240, 2040, 2592, 252);
     addOnLabel_->setFocusPolicy(Qt::NoFocus);
