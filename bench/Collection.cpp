@@ -53,14 +53,17 @@ double statusMegabytes(const char* key) {
 } // namespace
 
 QString collectionFile(int count) {
-    const QString path = directory() + QStringLiteral("/collection-%1.mdb").arg(count);
+    // Named by the schema's version, so that a file of an older version is never measured.
+    const QString path =
+        directory() + QStringLiteral("/collection-%1-v%2.mdb").arg(count).arg(schemaVersion());
     if (!QFileInfo::exists(path))
         generate(path, count);
     return path;
 }
 
 QString csvFile(int count) {
-    const QString path = directory() + QStringLiteral("/collection-%1.csv").arg(count);
+    const QString path =
+        directory() + QStringLiteral("/collection-%1-v%2.csv").arg(count).arg(schemaVersion());
     if (!QFile::exists(path)) {
         Database db(collectionFile(count), Database::Mode::ReadOnly);
         exportComics(db, QStringLiteral("ByComic"), {}, path);
