@@ -71,6 +71,7 @@ private slots:
     void versionZeroUpgradesInPlace();
     void versionZeroOpensInTheWindow();
     void versionTwoGainsThePurchasePriceOrder();
+    void versionFourGainsTheGcdIssue();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -91,10 +92,10 @@ void TestSchema::stepsAreTheSchemaFiles() {
         alters << step.changesTables;
         QVERIFY(!step.sql.trimmed().isEmpty());
     }
-    QCOMPARE(versions, (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(alters, (QList<bool>{false, false, false, true}));
+    QCOMPARE(versions, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(alters, (QList<bool>{false, false, false, true, true}));
     QVERIFY(schemaSteps()[1].sql.contains(QLatin1String("CREATE TABLE IF NOT EXISTS Covers")));
-    QCOMPARE(schemaVersion(), 4);
+    QCOMPARE(schemaVersion(), 5);
 }
 
 void TestSchema::versionZeroUpgradesInPlace() {
@@ -174,6 +175,29 @@ void TestSchema::versionTwoGainsThePurchasePriceOrder() {
              qPrintable(log.lastText()));
     test::child<QAction>(window.get(), "mnuSortPurchasePrice")->trigger();
     QCOMPARE(test::child<QLineEdit>(window.get(), "Comic")->text(), QStringLiteral("Cerebus"));
+}
+
+// Every comic comes through as it was, with no GCD issue yet, and the version before is kept.
+void TestSchema::versionFourGainsTheGcdIssue() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 4));
+    QCOMPARE(version(dir.database()), 4);
+    const QStringList before = test::snapshot(dir.open(), QLatin1String(ComicsTable));
+    QCOMPARE(before.size(), 3);
+
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 5));
+    QCOMPARE(upgrade.from, 4);
+    QCOMPARE(upgrade.to, 5);
+    QCOMPARE(QFileInfo(upgrade.keptCopy).fileName(),
+             QStringLiteral("Comic Collection (version 4).mdb"));
+    QStringList after;
+    for (const QString& row : before)
+        after << row + QStringLiteral("|5:"); // the new column, null
+    QCOMPARE(test::snapshot(dir.open(), QLatin1String(ComicsTable)), after);
+    QCOMPARE(test::rows(dir.open(), "SELECT type FROM pragma_table_info('COMICS') "
+                                    "WHERE name = 'GCD Issue'"),
+             QStringList{"INTEGER"});
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {
