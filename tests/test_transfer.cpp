@@ -1062,7 +1062,7 @@ void TestTransfer::manualPageListsEveryOption() {
         QVERIFY2(inManual, qPrintable(m.captured(0)));
     }
     QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
-                                  "--collection"}));
+                                  "--lookup", "--gcd", "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

@@ -2,6 +2,7 @@
 
 #include "data/collection/Locations.h"
 #include "data/engine/BackgroundTask.h"
+#include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
 #include "data/gcd/GcdFile.h"
@@ -194,6 +195,7 @@ void buildGcdIndex(const QString& gcdFile, const QString& index, TaskControl& co
             rows << QString::number(stories.int64(1));
         }
         keepStories();
+        faultPoint("gcd index rows copied");
         if (control.isCancelled())
             return;
         control.setStage(Tr::tr("Finishing the look-up index"), false);
