@@ -133,7 +133,7 @@ public:
                                QStringLiteral("%1-%2-15")
                                    .arg(year)
                                    .arg(1 + (n - 1) % 12, 2, 10, QLatin1Char('0')),
-                               n, price, 36, pick(Names), note(80), 0});
+                               n, price, 36, pick(Names), note(80), s, 0});
                 issue.step();
                 issue.reset();
                 if (!variant)

@@ -1,13 +1,13 @@
 // The Grand Comics Database look-up on a generated file of the GCD's size: building the
 // index (its time and its size against the file's), and the look-ups by title, barcode and
 // ISBN, and filling a comic from the issue chosen. PULPORA_GCD_ISSUES sets another size.
+#include "bench/Collection.h"
 #include "bench/GcdGenerator.h"
 #include "data/engine/BackgroundTask.h"
 #include "data/engine/Sqlite.h"
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +74,9 @@ void lookUp(benchmark::State& state, const QString& typed) {
 
 // Two words of a series' name in the other order, and its issue.
 void BM_LookUpTitle(benchmark::State& state) {
-    const QStringList words = sample("SELECT name FROM gcd_series WHERE id = 74321")
-                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words =
+        sample("SELECT name FROM gcd_series WHERE id = (SELECT max(id) / 2 FROM gcd_series)")
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     lookUp(state, words.last() + QLatin1Char(' ') + words[words.size() - 2] + QStringLiteral(" 1"));
 }
 BENCHMARK(BM_LookUpTitle)->Unit(benchmark::kMillisecond);
@@ -87,13 +88,14 @@ void BM_LookUpCommonWord(benchmark::State& state) {
 BENCHMARK(BM_LookUpCommonWord)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpBarcode(benchmark::State& state) {
-    lookUp(state, sample("SELECT barcode FROM gcd_issue WHERE barcode <> '' AND id > 1500000 "
-                         "LIMIT 1"));
+    lookUp(state, sample("SELECT barcode FROM gcd_issue WHERE barcode <> '' AND id > "
+                         "(SELECT max(id) * 3 / 4 FROM gcd_issue) LIMIT 1"));
 }
 BENCHMARK(BM_LookUpBarcode)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpIsbn(benchmark::State& state) {
-    lookUp(state, sample("SELECT isbn FROM gcd_issue WHERE isbn <> '' AND id > 1200000 LIMIT 1"));
+    lookUp(state, sample("SELECT isbn FROM gcd_issue WHERE isbn <> '' AND id > "
+                         "(SELECT max(id) * 3 / 5 FROM gcd_issue) LIMIT 1"));
 }
 BENCHMARK(BM_LookUpIsbn)->Unit(benchmark::kMillisecond);
 
@@ -108,15 +110,12 @@ void BM_SeriesIssues(benchmark::State& state) {
     const GcdLookup& l = lookup();
     for (auto _ : state)
         benchmark::DoNotOptimize(l.seriesIssues(1000));
+    state.counters["issues"] = double(l.seriesIssues(1000).size());
 }
 BENCHMARK(BM_SeriesIssues)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace pulpora {
 
 namespace {
@@ -21,8 +23,11 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(GcdIndex)
 };
 
+// Kept small, under a tenth of the GCD file: key dates as the integer 19620800, barcodes
+// and ISBNs as integers, the GCD's row of an issue only where it is not its ID, and an
+// issue's stories as their first row and count where their rows follow each other.
 // Raised when the layout below changes, so that an index of an older build is made again.
-constexpr int IndexFormat = 1;
+constexpr int IndexFormat = 2;
 
 constexpr const char* IndexSchema = R"(
 CREATE TABLE stamp (path TEXT, size INTEGER, modified INTEGER, format INTEGER);
@@ -30,9 +35,9 @@ CREATE TABLE series (id INTEGER PRIMARY KEY, name TEXT, year_began INTEGER,
                      year_ended INTEGER, publisher TEXT);
 CREATE TABLE issue (id INTEGER PRIMARY KEY, series_id INTEGER, sort_code INTEGER,
                     number TEXT, volume TEXT, variant TEXT, variant_of INTEGER,
-                    key_date TEXT, price TEXT, row INTEGER);
-CREATE TABLE stories (issue_id INTEGER PRIMARY KEY, rows TEXT);
-CREATE TABLE code (code TEXT, addon TEXT, issue_id INTEGER,
+                    key_date INTEGER, price TEXT, row INTEGER);
+CREATE TABLE stories (issue_id INTEGER PRIMARY KEY, first INTEGER, count INTEGER, rows TEXT);
+CREATE TABLE code (code INTEGER, addon TEXT, issue_id INTEGER,
                    PRIMARY KEY (code, addon, issue_id)) WITHOUT ROWID;
 )";
 
@@ -140,44 +145,54 @@ void buildGcdIndex(const QString& gcdFile, const QString& index, TaskControl& co
                      });
         Statement addCode = db.prepare("INSERT OR IGNORE INTO code VALUES (?, ?, ?)");
         const auto keepCode = [&](const GcdCode& code, qint64 issue) {
-            addCode.bind(1, code.code);
+            addCode.bind(1, code.code.toLongLong());
             addCode.bind(2, code.addon);
             addCode.bind(3, issue);
             addCode.step();
             addCode.reset();
         };
-        done = copyRows(gcd,
-                        "SELECT id, series_id, sort_code, number, volume, variant_name, "
-                        "variant_of_id, key_date, price, rowid, barcode, isbn FROM gcd_issue "
-                        "WHERE deleted = 0",
-                        db, "INSERT INTO issue VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", control,
-                        done, total, label, [&](const Statement& read, Statement& write) {
-                            for (int c = 0; c < 10; ++c) {
-                                const QVariant value = read.value(c);
-                                // Empty texts take no room as nulls.
-                                write.bind(c + 1, value.toString().isEmpty() ? QVariant() : value);
-                            }
-                            write.step();
-                            write.reset();
-                            const qint64 issue = read.int64(0);
-                            if (const auto code = barcodeCode(read.value(10).toString()))
-                                keepCode(*code, issue);
-                            for (const QString& isbn : isbnCodes(read.value(11).toString()))
-                                keepCode({isbn, {}}, issue);
-                        });
+        done = copyRows(
+            gcd,
+            "SELECT id, series_id, sort_code, number, volume, variant_name, "
+            "variant_of_id, CASE WHEN key_date GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+            "THEN CAST(replace(key_date, '-', '') AS INTEGER) END, price, "
+            "CASE WHEN rowid <> id THEN rowid END, barcode, isbn FROM gcd_issue "
+            "WHERE deleted = 0",
+            db, "INSERT INTO issue VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", control, done, total,
+            label, [&](const Statement& read, Statement& write) {
+                for (int c = 0; c < 10; ++c) {
+                    const QVariant value = read.value(c);
+                    // Empty texts take no room as nulls.
+                    write.bind(c + 1, value.toString().isEmpty() ? QVariant() : value);
+                }
+                write.step();
+                write.reset();
+                const qint64 issue = read.int64(0);
+                if (const auto code = barcodeCode(read.value(10).toString()))
+                    keepCode(*code, issue);
+                for (const QString& isbn : isbnCodes(read.value(11).toString()))
+                    keepCode({isbn, {}}, issue);
+            });
         if (control.isCancelled())
             return;
         // The rows of each issue's stories, so that filling reads them by row.
         Statement stories = gcd.prepare("SELECT issue_id, rowid FROM gcd_story WHERE deleted = 0 "
                                         "ORDER BY issue_id, sequence_number");
-        Statement addStories = db.prepare("INSERT INTO stories VALUES (?, ?)");
+        Statement addStories = db.prepare("INSERT INTO stories VALUES (?, ?, ?, ?)");
         qint64 issue = -1;
-        QStringList rows;
+        QList<qint64> rows;
         const auto keepStories = [&] {
             if (issue < 0)
                 return;
-            addStories.bind(1, issue);
-            addStories.bind(2, rows.join(QLatin1Char(',')));
+            const bool following = rows.last() - rows.first() == rows.size() - 1 &&
+                                   std::is_sorted(rows.cbegin(), rows.cend());
+            QStringList listed;
+            if (!following)
+                for (const qint64 row : rows)
+                    listed << QString::number(row);
+            addStories.bindAll({issue, following ? QVariant(rows.first()) : QVariant(),
+                                following ? QVariant(rows.size()) : QVariant(),
+                                following ? QVariant() : QVariant(listed.join(QLatin1Char(',')))});
             addStories.step();
             addStories.reset();
         };
@@ -192,7 +207,7 @@ void buildGcdIndex(const QString& gcdFile, const QString& index, TaskControl& co
                 issue = stories.int64(0);
                 rows.clear();
             }
-            rows << QString::number(stories.int64(1));
+            rows << stories.int64(1);
         }
         keepStories();
         faultPoint("gcd index rows copied");

@@ -16,9 +16,14 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(GcdLookup)
 };
 
+// The key date as the GCD writes it, from the integer the index keeps.
+#define KEY_DATE                                                                                   \
+    "CASE WHEN i.key_date IS NOT NULL THEN printf('%04d-%02d-%02d', i.key_date / 10000, "          \
+    "i.key_date / 100 % 100, i.key_date % 100) END"
+
 constexpr const char* CandidateColumns =
     "SELECT i.id, i.series_id, s.name, s.year_began, s.year_ended, s.publisher, i.number, "
-    "i.volume, i.variant, i.key_date, i.price FROM issue i JOIN series s ON s.id = i.series_id ";
+    "i.volume, i.variant, " KEY_DATE ", i.price FROM issue i JOIN series s ON s.id = i.series_id ";
 
 QString yearsOf(const QVariant& began, const QVariant& ended) {
     const QString first = began.toString();
@@ -177,7 +182,7 @@ QList<GcdCandidate> GcdLookup::byBarcode(const QString& barcode, int limit) cons
     const QString addonIssue =
         code->addon.size() == 5 ? QString::number(code->addon.left(3).toInt()) : QString();
     return candidates(QStringLiteral("JOIN code c ON c.issue_id = i.id WHERE c.code = ?4"),
-                      {code->addon, addonIssue, addonIssue, code->code},
+                      {code->addon, addonIssue, addonIssue, code->code.toLongLong()},
                       QStringLiteral("c.addon = ?1 AND ?1 <> '' DESC, "
                                      "(ltrim(substr(c.addon, 1, 3), '0') = ?2 OR "
                                      "ltrim(lower(i.number), '#0') = ?3) AND ?2 <> '' DESC, "
@@ -190,13 +195,14 @@ QList<GcdCandidate> GcdLookup::byIsbn(const QString& isbn, int limit) const {
     if (!code)
         return {};
     return candidates(QStringLiteral("WHERE i.id IN (SELECT issue_id FROM code WHERE code = ?)"),
-                      {*code}, QStringLiteral("i.series_id, i.sort_code"), limit);
+                      {code->toLongLong()}, QStringLiteral("i.series_id, i.sort_code"), limit);
 }
 
 GcdFill GcdLookup::fill(qint64 issueId, const QString& currency) const {
     Statement row = index_.prepare(
-        "SELECT s.name, s.publisher, i.number, i.volume, i.variant, i.key_date, i.price, "
-        "i.row, i.variant_of FROM issue i JOIN series s ON s.id = i.series_id WHERE i.id = ?");
+        "SELECT s.name, s.publisher, i.number, i.volume, i.variant, " KEY_DATE ", i.price, "
+        "coalesce(i.row, i.id), i.variant_of FROM issue i JOIN series s ON s.id = i.series_id "
+        "WHERE i.id = ?");
     row.bind(1, issueId);
     if (!row.step())
         throw GcdError(Tr::tr("The issue %1 is not in the Grand Comics Database file %2.")
@@ -227,21 +233,26 @@ GcdFill GcdLookup::fill(qint64 issueId, const QString& currency) const {
     }
 
     // A variant shares the stories of the issue it varies, as the GCD shows it.
-    QStringList storyRows;
-    Statement stories = index_.prepare("SELECT rows FROM stories WHERE issue_id = ?");
+    QList<qint64> storyRows;
+    Statement stories = index_.prepare("SELECT first, count, rows FROM stories WHERE issue_id = ?");
     for (const QVariant& issue : {QVariant(issueId), row.value(8)}) {
         if (issue.isNull())
             continue;
         stories.bind(1, issue);
-        if (stories.step())
-            storyRows << stories.value(0).toString().split(QLatin1Char(','));
+        if (stories.step()) {
+            for (qint64 r = stories.int64(0); r < stories.int64(0) + stories.int64(1); ++r)
+                storyRows << r;
+            for (const QString& r :
+                 stories.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                storyRows << r.toLongLong();
+        }
         stories.reset();
     }
     QStringList script, pencils, inks, characters;
     Statement story =
         gcd_.prepare("SELECT script, pencils, inks, characters FROM gcd_story WHERE rowid = ?");
-    for (const QString& rowid : storyRows) {
-        story.bind(1, rowid.toLongLong());
+    for (const qint64 rowid : storyRows) {
+        story.bind(1, rowid);
         if (story.step()) {
             script << story.value(0).toString();
             pencils << story.value(1).toString();
@@ -258,8 +269,9 @@ GcdFill GcdLookup::fill(qint64 issueId, const QString& currency) const {
 }
 
 QList<GcdSeriesIssue> GcdLookup::seriesIssues(qint64 seriesId) const {
-    Statement query = index_.prepare("SELECT id, number, variant, variant_of, key_date FROM issue "
-                                     "WHERE series_id = ? ORDER BY sort_code, id");
+    Statement query = index_.prepare("SELECT i.id, i.number, i.variant, i.variant_of, " KEY_DATE
+                                     " FROM issue i WHERE i.series_id = ? ORDER BY i.sort_code, "
+                                     "i.id");
     query.bind(1, seriesId);
     QList<GcdSeriesIssue> issues;
     while (query.step())
