@@ -4,7 +4,11 @@
 #include "data/collection/Locations.h"
 #include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
+#include "data/engine/BackgroundTask.h"
 #include "data/engine/Sqlite.h"
+#include "data/gcd/GcdFile.h"
+#include "data/gcd/GcdIndex.h"
+#include "data/gcd/GcdLookup.h"
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/CsvExport.h"
 #include "data/transfer/JetImport.h"
@@ -14,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstring>
@@ -126,6 +131,47 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
     return 0;
 }
 
+// The GCD file's index is built first where it is not current, its progress on `err`.
+int lookUp(const QString& typed, const QString& chosen, QTextStream& out, QTextStream& err) {
+    if (chosen.isEmpty()) {
+        err << "pulpora: "
+            << Tr::tr("no Grand Comics Database file is chosen; give one with --gcd FILE.") << "\n";
+        return 2;
+    }
+    BackgroundTask task;
+    bool shown = false;
+    QObject::connect(&task, &BackgroundTask::progressed, [&](const TaskProgress& progress) {
+        shown = true;
+        err << progress.label;
+        if (progress.total > 0)
+            err << ": " << progress.done * 100 / progress.total << "%";
+        err << "\r";
+        err.flush();
+    });
+    const QString index = gcdIndexPath();
+    task.start([&](TaskControl& control) { prepareGcdIndex(chosen, index, control); });
+    task.waitServingEvents();
+    if (shown)
+        err << "\n";
+    try {
+        task.result<void>();
+        const GcdLookup lookup(index);
+        const QList<GcdCandidate> found = lookup.lookUp(typed);
+        for (const GcdCandidate& c : found)
+            out << c.issueId << '\t' << c.series << '\t' << c.years << '\t' << c.publisher << '\t'
+                << c.number << '\t' << c.variant << '\t' << c.keyDate << '\t' << c.price << "\n";
+        return found.isEmpty() ? 1 : 0;
+    } catch (const Failure& e) {
+        err << "pulpora: " << e.message() << "\n";
+    } catch (const DbError& e) {
+        err << "pulpora: "
+            << Tr::tr("the Grand Comics Database file %1 could not be read (%2).")
+                   .arg(quotedPath(chosen), e.message())
+            << "\n";
+    }
+    return 2;
+}
+
 // Every option of the program, windowless or not, in one parser, so that --help lists all.
 struct Options {
     QCommandLineParser parser;
@@ -147,6 +193,17 @@ struct Options {
         Tr::tr("How the characters of the --import file are written, utf-8 or windows-1252, "
                "in place of the one the file is found to use."),
         Tr::tr("NAME")};
+    QCommandLineOption lookup{
+        QStringLiteral("lookup"),
+        Tr::tr("Prints the Grand Comics Database's issues that a title and issue, a barcode or "
+               "an ISBN names, best first, one a line: the GCD issue ID, series, years, "
+               "publisher, issue, variant, date and price, separated by tabs. Exits with 0 "
+               "when it found some, 1 when none. No window opens."),
+        Tr::tr("TEXT")};
+    QCommandLineOption gcd{QStringLiteral("gcd"),
+                           Tr::tr("The Grand Comics Database file (or its .zip) for --lookup, "
+                                  "in place of the one chosen in the window."),
+                           Tr::tr("FILE")};
     QCommandLineOption collection{
         QStringLiteral("collection"),
         Tr::tr("The collection to use in place of the one beside the program or in your "
@@ -158,7 +215,7 @@ struct Options {
             Tr::tr("Pulpora catalogues a comic-book collection. With no options it opens its "
                    "window on the collection beside the program, else on the one in your "
                    "data folder."));
-        parser.addOptions({help, version, import, exportTo, encoding, collection});
+        parser.addOptions({help, version, import, exportTo, encoding, lookup, gcd, collection});
         parser.addPositionalArgument(QStringLiteral("PATH"),
                                      Tr::tr("The collection to open, as with --collection."),
                                      QStringLiteral("[PATH]"));
@@ -185,7 +242,8 @@ bool opensWindow(const QStringList& arguments) {
     return options.parser.parse(arguments) && options.stray().isEmpty() &&
            !parser.isSet(options.help) && !parser.isSet(options.version) &&
            !parser.isSet(options.import) && !parser.isSet(options.exportTo) &&
-           !parser.isSet(options.encoding);
+           !parser.isSet(options.encoding) && !parser.isSet(options.lookup) &&
+           !parser.isSet(options.gcd);
 }
 
 QString namedCollection(const QStringList& arguments) {
@@ -218,6 +276,14 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     if (const QStringList stray = options.stray(); !stray.isEmpty())
         return refuse(Tr::tr("Unexpected argument \"%1\".").arg(stray.first()));
+    if (parser.isSet(options.lookup))
+        return lookUp(parser.value(options.lookup),
+                      parser.isSet(options.gcd)
+                          ? parser.value(options.gcd)
+                          : programSettings().value(QLatin1String(setting::GcdDataFile)).toString(),
+                      out, err);
+    if (parser.isSet(options.gcd))
+        return fail(Tr::tr("--gcd goes with --lookup TEXT (see --help)."));
     if (parser.isSet(options.import) == parser.isSet(options.exportTo))
         return fail(Tr::tr("give one of --import FILE.csv or --export FILE.csv (see --help)."));
     std::optional<CsvEncoding> encoding;

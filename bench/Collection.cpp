@@ -10,6 +10,7 @@
 #include "widgets/Ui.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +96,14 @@ std::unique_ptr<MainFrm> windowOnCopy(int count, const char* name) {
 
 QString beside(const QString& path, const char* name) {
     return QFileInfo(path).dir().filePath(QLatin1String(name));
+}
+
+int runBenchmarks(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 int runWindowBenchmarks(int argc, char** argv) {

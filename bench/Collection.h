@@ -27,6 +27,10 @@ std::unique_ptr<MainFrm> windowOnCopy(int count, const char* name);
 // A file of that name in the folder of `path`.
 QString beside(const QString& path, const char* name);
 
+// Runs the benchmarks of a program that opens no window but serves events, as a wait on a
+// BackgroundTask does. Returns main()'s exit status.
+int runBenchmarks(int argc, char** argv);
+
 // Runs the benchmarks of a program that opens windows: headless unless a display is asked
 // for, with the fonts the program itself substitutes. Returns main()'s exit status.
 int runWindowBenchmarks(int argc, char** argv);

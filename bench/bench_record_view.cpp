@@ -6,8 +6,6 @@
 #include "data/collection/SortOrders.h"
 #include "data/engine/Sqlite.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace pulpora;
@@ -151,9 +149,5 @@ BENCHMARK(FindFirstRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResidentWithCollectionOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

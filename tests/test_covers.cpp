@@ -612,7 +612,7 @@ void TestCovers::exportedAndImportedByPath() {
     file.close();
     QVERIFY(file.open(QIODevice::Append));
     // Its ID and title, every other column empty, and the cover.
-    file.write("999,Nowhere Man" + QByteArray(32, ',') + "Comics covers/missing.png\n");
+    file.write("999,Nowhere Man" + QByteArray(33, ',') + "Comics covers/missing.png\n");
     file.close();
 
     const QString other = out.filePath(QStringLiteral("Other.mdb"));

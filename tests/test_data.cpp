@@ -586,12 +586,12 @@ void TestData::schemaColumns() {
     test::ProgramDir dir;
     Database db = dir.open();
     Statement shape = db.prepare("SELECT * FROM COMICS");
-    QCOMPARE(shape.columnCount(), 33);
-    QCOMPARE(qsizetype(comicColumns().size()), 33);
+    QCOMPARE(shape.columnCount(), 34);
+    QCOMPARE(qsizetype(comicColumns().size()), 34);
     // The table of columns is the schema's, name and declared type, in the file's order.
     const QStringList declared =
         test::rows(db, "SELECT name, type FROM pragma_table_info('COMICS')");
-    for (int i = 0; i < 33; ++i) {
+    for (int i = 0; i < 34; ++i) {
         const ColumnInfo& column = comicColumns()[size_t(i)];
         QCOMPARE(shape.columnName(i), QString::fromLatin1(column.name));
         QCOMPARE(declared[i], QStringLiteral("%1|%2").arg(column.name, column.sqlType));

@@ -65,7 +65,7 @@ void TestRecordSource::refreshInViewOrder() {
         QCOMPARE(QString::number(rs.idAt(i)), expected[i]);
     QCOMPARE(rs.absolutePosition(), 0);
     QCOMPARE(rs.value(u"Comic").toString(), QStringLiteral("Absolute Batman"));
-    QCOMPARE(rs.fieldCount(), 33);
+    QCOMPARE(rs.fieldCount(), 34);
     QCOMPARE(rs.baseTable(), QStringLiteral("COMICS"));
 }
 

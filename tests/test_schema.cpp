@@ -78,6 +78,7 @@ private slots:
     void issueNotesOfferedAfterTheUpgrade();
     void titleOrderTellsCopiesApart();
     void upgradeSaysHowFarItHasGot();
+    void versionFourGainsTheGcdIssue();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -98,10 +99,10 @@ void TestSchema::stepsAreTheSchemaFiles() {
         alters << step.changesTables;
         QVERIFY(!step.sql.trimmed().isEmpty());
     }
-    QCOMPARE(versions, (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(alters, (QList<bool>{false, false, false, true}));
+    QCOMPARE(versions, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(alters, (QList<bool>{false, false, false, true, true}));
     QVERIFY(schemaSteps()[1].sql.contains(QLatin1String("CREATE TABLE IF NOT EXISTS Covers")));
-    QCOMPARE(schemaVersion(), 4);
+    QCOMPARE(schemaVersion(), 5);
 }
 
 void TestSchema::versionZeroUpgradesInPlace() {
@@ -198,7 +199,7 @@ void TestSchema::versionThreeGainsTheCopiesColumns() {
     const QByteArray bytes = test::fileBytes(dir.database());
 
     // The title order of version 3 is the program's own there: it is upgraded, not remade.
-    const Upgrade upgrade = upgradeCollection(dir.database());
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 4));
     QCOMPARE(upgrade.from, 3);
     QCOMPARE(upgrade.to, 4);
     QVERIFY2(upgrade.remade.isEmpty(), qPrintable(upgrade.remade.join(u',')));
@@ -298,8 +299,9 @@ void TestSchema::upgradeSaysHowFarItHasGot() {
     connect(&task, &BackgroundTask::progressed, this,
             [&said](const TaskProgress& progress) { said << progress; });
     const QString path = dir.database();
-    task.start(
-        [path](TaskControl& control) { return upgradeCollection(path, schemaSteps(), &control); });
+    task.start([path](TaskControl& control) {
+        return upgradeCollection(path, schemaSteps().mid(0, 4), &control);
+    });
     task.cancel(); // not heeded: without its upgrade the collection does not open
     task.waitServingEvents();
     QCOMPARE(task.result<Upgrade>().to, 4);
@@ -309,6 +311,29 @@ void TestSchema::upgradeSaysHowFarItHasGot() {
     QCOMPARE(said.last().done, 2);
     QCOMPARE(said.last().total, 3); // the kept copy, step 4 and the commit
     QVERIFY(!said.last().cancellable);
+}
+
+// Every comic comes through as it was, with no GCD issue yet, and the version before is kept.
+void TestSchema::versionFourGainsTheGcdIssue() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 4));
+    QCOMPARE(version(dir.database()), 4);
+    const QStringList before = test::snapshot(dir.open(), QLatin1String(ComicsTable));
+    QCOMPARE(before.size(), 3);
+
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 5));
+    QCOMPARE(upgrade.from, 4);
+    QCOMPARE(upgrade.to, 5);
+    QCOMPARE(QFileInfo(upgrade.keptCopy).fileName(),
+             QStringLiteral("Comic Collection (version 4).mdb"));
+    QStringList after;
+    for (const QString& row : before)
+        after << row + QStringLiteral("|5:"); // the new column, null
+    QCOMPARE(test::snapshot(dir.open(), QLatin1String(ComicsTable)), after);
+    QCOMPARE(test::rows(dir.open(), "SELECT type FROM pragma_table_info('COMICS') "
+                                    "WHERE name = 'GCD Issue'"),
+             QStringList{"INTEGER"});
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {

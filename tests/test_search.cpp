@@ -449,7 +449,8 @@ void TestSearch::resultsWindow() {
                                         "Purchase Date",
                                         "Seller",
                                         "Storage",
-                                        "Signed"}));
+                                        "Signed",
+                                        "GCD Issue"}));
         QCOMPARE(shown,
                  QStringList({"Comic", "Publisher", "Issue", "Date", "Series Title", "Condition",
                               "Cover Price", "Near Mint", "Current Value", "Inked By",

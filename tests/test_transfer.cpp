@@ -823,9 +823,9 @@ void TestTransfer::roundTripsTheSampleCollection() {
     const QByteArray bytes = fileBytes(path);
     QVERIFY(bytes.startsWith("ID,Comic,Publisher,Issue,Edition,Date,"));
     QVERIFY(bytes.contains(",Purchase Price,Volume,Issue Label,Variant,Printing,Barcode,ISBN,"
-                           "Grader,Certificate,Purchase Date,Seller,Storage,Signed\r\n"));
+                           "Grader,Certificate,Purchase Date,Seller,Storage,Signed,GCD Issue\r\n"));
     QVERIFY(bytes.contains(",2,1B,B,3,75960608936800111,978-1-56389-469-1,CGC,0123456789,"
-                           "2021-03-14,\"Mile High, Denver\",Long box 3,Todd McFarlane\r\n"));
+                           "2021-03-14,\"Mile High, Denver\",Long box 3,Todd McFarlane,\r\n"));
     QVERIFY(bytes.contains("\"Quote \"\"and\"\", comma\""));
     QVERIFY(bytes.contains(",1234.5678,"));
     QVERIFY(bytes.contains(",-3.25,"));
@@ -1218,7 +1218,7 @@ void TestTransfer::manualPageListsEveryOption() {
         QVERIFY2(inManual, qPrintable(m.captured(0)));
     }
     QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
-                                  "--collection"}));
+                                  "--lookup", "--gcd", "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

@@ -13,7 +13,7 @@ constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 constexpr const char* Text = "TEXT";
 constexpr const char* Numeric = "NUMERIC";
 
-constexpr std::array<ColumnInfo, 33> columns{{
+constexpr std::array<ColumnInfo, 34> columns{{
     {column::Id, nullptr, "INTEGER", ColumnKind::Id, true, "id", "ID", R, 494.9, false},
     {column::Comic, QT_TRANSLATE_NOOP("RecordEditor", "Comic"), Text, ColumnKind::Text, true,
      "title comic comictitle series", "Comic", L, 2220.1, true},
@@ -85,6 +85,9 @@ constexpr std::array<ColumnInfo, 33> columns{{
      "storage box location", "Storage", L, 1470.1, true},
     {column::Signed, QT_TRANSLATE_NOOP("RecordEditor", "Signed By"), Text, ColumnKind::Text, false,
      "signed signature autographed", "Signed", L, 1170.1, false},
+    // The Grand Comics Database's issue the comic was filled from.
+    {column::GcdIssue, nullptr, "INTEGER", ColumnKind::Number, false, "gcdissue gcdid", "GCD Issue",
+     R, 870.2, false},
 }};
 
 } // namespace

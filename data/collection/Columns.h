@@ -47,6 +47,7 @@ inline constexpr const char* PurchaseDate = "Purchase Date";
 inline constexpr const char* Seller = "Seller";
 inline constexpr const char* Storage = "Storage";
 inline constexpr const char* Signed = "Signed";
+inline constexpr const char* GcdIssue = "GCD Issue";
 } // namespace column
 
 struct ColumnInfo {

@@ -27,6 +27,10 @@ QVariant amountFromUnits(qint64 units);
 qint64 keepableUnits(qint64 units);
 double roundAmount(double value); // to the nearest ten-thousandth
 
+// The currency of the collection's amounts, as ISO 4217 names it: formatMoney shows
+// them in dollars.
+inline constexpr const char* CollectionCurrency = "USD";
+
 // Display formats of the main window.
 QString formatMoney(const QVariant& value);            // "$#,##0.00;($#,##0.00)"
 QString formatShortDate(const QDate& date);            // "dd-mmm-yy"

@@ -46,6 +46,8 @@ inline constexpr char CollectionListColumns[] = "CollectionList/columns"; // ord
 inline constexpr char CoverFolder[] = "Covers/lastFolder"; // of the last cover chosen
 inline constexpr char ResultsSize[] = "ResultsFrm/size";
 inline constexpr char CoverWindowSize[] = "CoverFrm/size";
+// The Grand Comics Database file the collector chose: the download or the file it holds.
+inline constexpr char GcdDataFile[] = "ComicDatabase/dataFile";
 } // namespace setting
 
 // The collections opened lately that are still there, newest first, as remembered between
