@@ -11,6 +11,7 @@
 #include "data/gcd/GcdFile.h"
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
+#include "data/gcd/GcdSeries.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -80,6 +81,7 @@ private slots:
     void fill_data();
     void fill();
     void seriesIssuesInOrder();
+    void seriesAtAGlanceCountsCopies();
     void commandLine_data();
     void commandLine();
     void commandLineTakesTheChosenFile();
@@ -352,6 +354,29 @@ void TestGcd::seriesIssuesInOrder() {
     QCOMPARE(issues, (QStringList{"120 #1  of 0 1999-01-00",
                                   "121 #1 Dynamic Forces Edition of 120 1999-01-00",
                                   "122 #2  of 0 1999-02-00", "123 #3  of 0 1999-03-00"}));
+    // The way back from an issue to its series, as the series window takes it.
+    QCOMPARE(fixtureLookup().seriesOf(122),
+             (std::pair<qint64, QString>{12, QStringLiteral("The Amazing Spider-Man")}));
+    QVERIFY(!fixtureLookup().seriesOf(999999));
+}
+
+// A copy counts for the issue whose GCD ID it keeps, else for its number and variant; the
+// best grade is that of the best copy.
+void TestGcd::seriesAtAGlanceCountsCopies() {
+    test::ProgramDir dir(false);
+    const Database db = dir.open();
+    db.exec("INSERT INTO COMICS (Comic, Issue, Variant, Condition, Grader, \"GCD Issue\") VALUES "
+            "('Wrong Title', 3, NULL, 'Good', NULL, 121),"
+            "('the amazing spider-man', 1, NULL, 'Good', NULL, NULL),"
+            "('The Amazing Spider-Man', 1, NULL, '9.8', 'CGC', 120),"
+            "('The Amazing Spider-Man', 1, 'Dynamic Forces Edition', 'Fine', NULL, NULL),"
+            "('The Amazing Spider-Man', 3, 'B', 'Mint', NULL, NULL)");
+    QStringList shown;
+    const GcdLookup& lookup = fixtureLookup();
+    for (const SeriesEntry& e :
+         seriesAtAGlance(db, QStringLiteral("The Amazing Spider-Man"), lookup.seriesIssues(12)))
+        shown << QStringLiteral("%1:%2:%3").arg(e.issue.issueId).arg(e.copies).arg(e.bestGrade);
+    QCOMPARE(shown, (QStringList{"120:2:CGC 9.8", "121:2:Fine", "122:0:", "123:0:"}));
 }
 
 void TestGcd::commandLine_data() {

@@ -281,6 +281,15 @@ QList<GcdSeriesIssue> GcdLookup::seriesIssues(qint64 seriesId) const {
     return issues;
 }
 
+std::optional<std::pair<qint64, QString>> GcdLookup::seriesOf(qint64 issueId) const {
+    Statement query = index_.prepare(
+        "SELECT s.id, s.name FROM issue i JOIN series s ON s.id = i.series_id WHERE i.id = ?");
+    query.bind(1, issueId);
+    if (!query.step())
+        return std::nullopt;
+    return std::pair{query.int64(0), query.value(1).toString()};
+}
+
 QString gcdAttribution() {
     return Tr::tr("Comic data from the Grand Comics Database (comics.org), CC BY-SA 4.0");
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+#include <utility>
+
 namespace pulpora {
 
 // One issue of the GCD that a look-up offers.
@@ -79,6 +82,8 @@ public:
     // Throws a GcdError when the issue is not in the index.
     GcdFill fill(qint64 issueId, const QString& currency = QLatin1String(CollectionCurrency)) const;
     QList<GcdSeriesIssue> seriesIssues(qint64 seriesId) const;
+    // The series an issue belongs to, with its name; none when the index lacks the issue.
+    std::optional<std::pair<qint64, QString>> seriesOf(qint64 issueId) const;
 
 private:
     QList<GcdCandidate> candidates(const QString& where, const QVariantList& params,
