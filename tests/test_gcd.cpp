@@ -360,8 +360,8 @@ void TestGcd::seriesIssuesInOrder() {
     QVERIFY(!fixtureLookup().seriesOf(999999));
 }
 
-// A copy counts for the issue whose GCD ID it keeps, else for its number and variant; the
-// best grade is that of the best copy.
+// A copy of the series' title counts for the issue whose GCD ID it keeps, else for its
+// number and variant; the best grade is that of the best copy.
 void TestGcd::seriesAtAGlanceCountsCopies() {
     test::ProgramDir dir(false);
     const Database db = dir.open();
@@ -376,7 +376,7 @@ void TestGcd::seriesAtAGlanceCountsCopies() {
     for (const SeriesEntry& e :
          seriesAtAGlance(db, QStringLiteral("The Amazing Spider-Man"), lookup.seriesIssues(12)))
         shown << QStringLiteral("%1:%2:%3").arg(e.issue.issueId).arg(e.copies).arg(e.bestGrade);
-    QCOMPARE(shown, (QStringList{"120:2:CGC 9.8", "121:2:Fine", "122:0:", "123:0:"}));
+    QCOMPARE(shown, (QStringList{"120:2:CGC 9.8", "121:1:Fine", "122:0:", "123:0:"}));
 }
 
 void TestGcd::commandLine_data() {

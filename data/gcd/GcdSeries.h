@@ -15,8 +15,8 @@ struct SeriesEntry {
 };
 
 // Every issue of the series `seriesName` in the series' order, with the collection's copies
-// of each: a comic counts for the issue whose GCD ID it keeps, else for the issue of its
-// title, number and variant (letter case aside). Throws DbError.
+// of each: a comic of that title (letter case aside) counts for the issue whose GCD ID it
+// keeps, else for the issue of its number and variant. Throws DbError.
 QList<SeriesEntry> seriesAtAGlance(const Database& collection, const QString& seriesName,
                                    const QList<GcdSeriesIssue>& issues);
 
