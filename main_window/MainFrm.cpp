@@ -8,6 +8,7 @@
 #include "main_window/CoverCommands.h"
 #include "main_window/DatabaseFailure.h"
 #include "main_window/FormControls.h"
+#include "main_window/GcdCommands.h"
 #include "main_window/HistoryCommands.h"
 #include "main_window/OverviewCommands.h"
 #include "main_window/RecordEditor.h"
@@ -74,6 +75,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
         new TransferCommands(this, collection_, *editor_, [this] { return onNewCollection(); });
     backup_ = new BackupCommand(this, editor_->records());
     overview_ = new OverviewCommands(this, editor_->records());
+    gcd_ = new GcdCommands(this, *editor_);
     buildMenus();
     upkeep_ = new UpkeepCommands(
         this, collection_, *editor_, *history_,
@@ -84,6 +86,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     connect(history_, &HistoryCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(backup_, &BackupCommand::statusChanged, this, &MainFrm::setStatusText);
     connect(upkeep_, &UpkeepCommands::statusChanged, this, &MainFrm::setStatusText);
+    connect(gcd_, &GcdCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(editor_, &RecordEditor::editingChanged, this, &MainFrm::onEditingChanged);
 
     // Start-up.
@@ -195,6 +198,10 @@ void MainFrm::buildMenus() {
             [this] { upkeep_->repair(); });
     connect(addItem(fileMenu_, "mnuFileBackUp", tr("&Back Up Collection...")), &QAction::triggered,
             backup_, &BackupCommand::backUp);
+    QMenu* comicDatabaseMenu = fileMenu_->addMenu(tr("Comic &Database"));
+    comicDatabaseMenu->setObjectName(QStringLiteral("mnuFileComicDatabase"));
+    connect(addItem(comicDatabaseMenu, "mnuFileUseGcd", tr("&Use GCD Data File...")),
+            &QAction::triggered, gcd_, &GcdCommands::useDataFile);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileSetup", tr("Print &Setup...")), &QAction::triggered, this,
             &MainFrm::onPrintSetup);
@@ -241,6 +248,12 @@ void MainFrm::buildMenus() {
     recordMenu_->addSeparator();
     searchItem_ =
         addItem(recordMenu_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));
+    // Look Up fills the comic being edited; Series shows the current comic's.
+    lookUpItem_ = addItem(recordMenu_, "mnuRecordLookUp", tr("Loo&k Up..."));
+    lookUpItem_->setEnabled(false);
+    connect(lookUpItem_, &QAction::triggered, gcd_, &GcdCommands::lookUp);
+    connect(addItem(recordMenu_, "mnuRecordSeries", tr("Se&ries...")), &QAction::triggered, gcd_,
+            &GcdCommands::showSeries);
     connect(newItem_, &QAction::triggered, editor_, &RecordEditor::addNew);
     connect(editItem_, &QAction::triggered, editor_, &RecordEditor::edit);
     connect(updateItem_, &QAction::triggered, this, &MainFrm::saveEdit);
@@ -364,6 +377,7 @@ void MainFrm::onEditingChanged(bool editing) {
     deleteItem_->setEnabled(!editing);
     updateItem_->setEnabled(editing);
     cancelItem_->setEnabled(editing);
+    lookUpItem_->setEnabled(editing);
     history_->updateItems();
     covers_->setEditing(editing);
     setStatusText(editing ? tr("Click the Save button when done.") : tr("Program Ready"));

@@ -28,6 +28,7 @@ class ClipboardCommands;
 class ComboBox;
 class CoverCommands;
 class DbError;
+class GcdCommands;
 class HistoryCommands;
 class OverviewCommands;
 class RecordEditor;
@@ -123,10 +124,11 @@ private:
     // mnuEditRedo -> redoItem_, mnuRecord -> recordMenu_, mnuRecordNew -> newItem_,
     // mnuRecordEdit -> editItem_, mnuRecordUpdate -> updateItem_,
     // mnuRecordCancel -> cancelItem_, mnuRecordDelete -> deleteItem_,
-    // mnuRecordFind -> searchItem_, mnuRecordSetCover, mnuRecordPasteCover,
-    // mnuRecordRemoveCover and mnuRecordShowCover -> the cover commands', mnuSort -> sortMenu_ (its
-    // items -> sortItems_), mnuHelp -> helpMenu_. The labels Label19 and Label20 are locals of
-    // buildControls() named after their boxes; the comic's boxes are the record editor's.
+    // mnuRecordFind -> searchItem_, mnuRecordLookUp -> lookUpItem_, mnuRecordSetCover,
+    // mnuRecordPasteCover, mnuRecordRemoveCover and mnuRecordShowCover -> the cover commands',
+    // mnuSort -> sortMenu_ (its items -> sortItems_), mnuHelp -> helpMenu_. The labels Label19 and
+    // Label20 are locals of buildControls() named after their boxes; the comic's boxes are the
+    // record editor's.
     QPushButton* printButton_ = nullptr;
     QPushButton* newButton_ = nullptr;
     QPushButton* editButton_ = nullptr;
@@ -158,6 +160,7 @@ private:
     QAction* cancelItem_ = nullptr;
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    QAction* lookUpItem_ = nullptr;
     QList<QAction*> sortItems_;
 
     Preparer prepare_;
@@ -171,6 +174,7 @@ private:
     BackupCommand* backup_ = nullptr;
     UpkeepCommands* upkeep_ = nullptr;
     OverviewCommands* overview_ = nullptr;
+    GcdCommands* gcd_ = nullptr;
 };
 
 } // namespace pulpora

@@ -199,6 +199,10 @@ void RecordEditor::buildCopyBoxes(QWidget* form) {
     signedBox_ = line("SignedLabel", tr("Signed By"), "Signed", 1620, 3600, 1212);
     sellerBox_ = line("SellerLabel", tr("Seller"), "Seller", 240, 4260, 2592);
     storageBox_ = line("StorageLabel", tr("Storage"), "Storage", 240, 4860, 2592);
+    gcdIssueBox_ = new QLineEdit(f);
+    gcdIssueBox_->setObjectName(QStringLiteral("GcdIssue"));
+    gcdIssueBox_->setAccessibleName(tr("GCD Issue"));
+    gcdIssueBox_->hide();
     // What the add-on says shows beside the code as it is typed, and is read with it.
     connect(barcodeBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const std::optional<QString> stored = storedBarcode(text);
@@ -277,7 +281,8 @@ void RecordEditor::bindBoxes() {
                                                          {purchaseDateBox_, column::PurchaseDate},
                                                          {signedBox_, column::Signed},
                                                          {sellerBox_, column::Seller},
-                                                         {storageBox_, column::Storage}};
+                                                         {storageBox_, column::Storage},
+                                                         {gcdIssueBox_, column::GcdIssue}};
     for (const auto& [widget, column] : bindings) {
         const int field = records().fieldIndex(QString::fromLatin1(column));
         if (field >= 0)
@@ -606,6 +611,62 @@ void RecordEditor::estimateValue() {
         currentValueBox_->setValue(amountFromUnits(keepableUnits(units)));
         return;
     }
+}
+
+QString RecordEditor::lookUpText() const {
+    const QString title = titleBox_->text().trimmed();
+    if (title.isEmpty())
+        return !barcodeBox_->text().trimmed().isEmpty() ? barcodeBox_->text().trimmed()
+                                                        : isbnBox_->text().trimmed();
+    const QString issue = !issueLabelBox_->text().trimmed().isEmpty()
+                              ? issueLabelBox_->text().trimmed()
+                              : issueBox_->text().trimmed();
+    return (title + QLatin1Char(' ') + issue).trimmed();
+}
+
+void RecordEditor::offerValues(const QList<QPair<QString, QVariant>>& values,
+                               const QString& source) {
+    struct Offer {
+        QWidget* box;
+        QVariant value;
+    };
+    std::vector<Offer> taken;
+    std::vector<Offer> typedOver;
+    QStringList differences;
+    for (const auto& [column, value] : values) {
+        const int field = records().fieldIndex(column);
+        QWidget* box = field >= 0 ? mapper_->mappedWidgetAt(field) : nullptr;
+        if (box == nullptr)
+            continue;
+        QVariant shown = value;
+        if (const auto* formatted = qobject_cast<const FormattedBox*>(box))
+            if (const Parsed parsed = parseForColumn(formatted->kind(), value); parsed.ok())
+                shown = parsed.value;
+        const QByteArray property = mapper_->mappedPropertyName(box);
+        const QVariant typed = box->property(property.constData());
+        if (box == gcdIssueBox_ || typed.isNull() || typed.toString().trimmed().isEmpty())
+            taken.push_back({box, shown});
+        else if (typed.toString() != shown.toString()) {
+            typedOver.push_back({box, shown});
+            differences << tr("%1: \"%2\" (yours), \"%3\" (%4)")
+                               .arg(box->accessibleName(), boxText(box), value.toString(), source);
+        }
+    }
+    const auto put = [this](const std::vector<Offer>& offers) {
+        for (const Offer& offer : offers)
+            offer.box->setProperty(mapper_->mappedPropertyName(offer.box).constData(), offer.value);
+    };
+    put(taken);
+    if (differences.isEmpty())
+        return;
+    if (showMessage(form_->window(), QMessageBox::Question, QStringLiteral("Pulpora"),
+                    tr("These boxes already hold what you typed:\n\n%1\n\nPut %2's values in "
+                       "them?")
+                        .arg(differences.join(QLatin1Char('\n')), source),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                    {{QMessageBox::Yes, tr("&Take %1's").arg(source)},
+                     {QMessageBox::No, tr("&Keep Mine")}}) == QMessageBox::Yes)
+        put(typedOver);
 }
 
 void RecordEditor::setPendingCover(const std::optional<Cover>& cover) {

@@ -3,7 +3,9 @@
 #include "data/collection/Covers.h"
 #include "data/collection/RecordSource.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QVariant>
 #include <QVariantList>
 
@@ -56,6 +58,13 @@ public:
     void estimateValue();
     // Asks about a comic being edited (save, discard or stay); false while it is still edited.
     bool confirmLeaving();
+
+    // What a look-up starts from: the title and issue typed, else the barcode or ISBN.
+    QString lookUpText() const;
+    // Fills the boxes of the columns given from another source (a look-up): an empty box
+    // takes its value; boxes the collector already typed into are listed and changed only
+    // when the collector agrees.
+    void offerValues(const QList<QPair<QString, QVariant>>& values, const QString& source);
 
     void setPendingCover(const std::optional<Cover>& cover);
     bool coverChanged() const { return coverChanged_; }
@@ -141,6 +150,8 @@ private:
     QLineEdit* signedBox_ = nullptr;
     QLineEdit* sellerBox_ = nullptr;
     QLineEdit* storageBox_ = nullptr;
+    // The GCD issue the comic was filled from: kept with it, never typed (GcdIssue).
+    QLineEdit* gcdIssueBox_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
 
     bool editing_ = false;

@@ -86,8 +86,8 @@ constexpr std::array<ColumnInfo, 34> columns{{
     {column::Signed, QT_TRANSLATE_NOOP("RecordEditor", "Signed By"), Text, ColumnKind::Text, false,
      "signed signature autographed", "Signed", L, 1170.1, false},
     // The Grand Comics Database's issue the comic was filled from.
-    {column::GcdIssue, nullptr, "INTEGER", ColumnKind::Number, false, "gcdissue gcdid", "GCD Issue",
-     R, 870.2, false},
+    {column::GcdIssue, QT_TRANSLATE_NOOP("RecordEditor", "GCD Issue"), "INTEGER",
+     ColumnKind::Number, false, "gcdissue gcdid", "GCD Issue", R, 870.2, false},
 }};
 
 } // namespace
