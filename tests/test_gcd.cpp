@@ -12,16 +12,23 @@
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
 #include "data/gcd/GcdSeries.h"
+#include "lookup/SeriesFrm.h"
+#include "tests/GridSupport.h"
+#include "tests/MainFrmFixture.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTreeWidget>
 
 using namespace pulpora;
 
@@ -82,6 +89,9 @@ private slots:
     void fill();
     void seriesIssuesInOrder();
     void seriesAtAGlanceCountsCopies();
+    void lookUpFillsTheComic_data();
+    void lookUpFillsTheComic();
+    void seriesOfTheCurrentComic();
     void commandLine_data();
     void commandLine();
     void commandLineTakesTheChosenFile();
@@ -379,6 +389,70 @@ void TestGcd::seriesAtAGlanceCountsCopies() {
     QCOMPARE(shown, (QStringList{"120:2:CGC 9.8", "121:1:Fine", "122:0:", "123:0:"}));
 }
 
+void TestGcd::lookUpFillsTheComic_data() {
+    QTest::addColumn<bool>("takeTheGcds");
+    QTest::newRow("the typed publisher kept") << false;
+    QTest::newRow("the GCD's publisher taken") << true;
+}
+
+// Record > Look Up in a new comic: the index made on first use, the candidates for what was
+// typed, and the chosen issue filling the empty boxes; a box already typed in is offered.
+void TestGcd::lookUpFillsTheComic() {
+    QFETCH(bool, takeTheGcds);
+    GcdCopy gcd;
+    test::MainFrmFixture f;
+    programSettings().setValue(setting::GcdDataFile, gcd.file);
+    f.click("btnNew");
+    f.type("Comic", "Amazing Fantasy");
+    f.type("Issue", "15");
+    f.type("PublisherCombo", "Marvel Comics Group");
+    f.log.setAnswer(takeTheGcds ? QMessageBox::Yes : QMessageBox::No);
+    QStringList offered;
+    test::onModal(QStringLiteral("LookUpFrm"), [&](QDialog* frm) {
+        QCOMPARE(test::child<QLineEdit>(frm, "LookUpText")->text(),
+                 QStringLiteral("Amazing Fantasy 15"));
+        auto* candidates = test::child<QTreeWidget>(frm, "grdCandidates");
+        for (int i = 0; i < candidates->topLevelItemCount(); ++i)
+            offered << candidates->topLevelItem(i)->text(0) + QLatin1Char(' ') +
+                           candidates->topLevelItem(i)->text(5);
+        test::child<QPushButton>(frm, "btnFill")->click();
+    });
+    test::child<QAction>(f.window.data(), "mnuRecordLookUp")->trigger();
+    QCOMPARE(offered, (QStringList{"Amazing Fantasy 1962-08", "Amazing Fantasy 2005-12"}));
+    QCOMPARE(f.log.messages().size(), 1);
+    QVERIFY2(f.log.lastText().contains("Publisher: \"Marvel Comics Group\" (yours), \"Marvel\""),
+             qPrintable(f.log.lastText()));
+    f.click("btnSave");
+    QCOMPARE(test::rows(f.dir.open(), "SELECT Publisher, Date, \"Cover Price\", Story, Inker, "
+                                      "\"GCD Issue\" FROM COMICS WHERE \"GCD Issue\" = 100"),
+             QStringList{QStringLiteral("%1|1962-08-01|0.12|Stan Lee|Steve Ditko|100")
+                             .arg(takeTheGcds ? "Marvel" : "Marvel Comics Group")});
+}
+
+// Record > Series for a comic tied to its GCD issue: every issue, the owned ones counted.
+void TestGcd::seriesOfTheCurrentComic() {
+    GcdCopy gcd;
+    test::MainFrmFixture f(false);
+    programSettings().setValue(setting::GcdDataFile, gcd.file);
+    f.dir.open().exec("INSERT INTO COMICS (Comic, Issue, Condition, \"GCD Issue\") VALUES "
+                      "('Spider-Man', 2, 'Fine', 122)");
+    f.window->records().refresh();
+    test::child<QAction>(f.window.data(), "mnuRecordSeries")->trigger();
+    auto* frm = f.window->findChild<SeriesFrm*>();
+    QVERIFY(frm != nullptr);
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Series: The Amazing Spider-Man"));
+    auto* issues = test::child<QTreeWidget>(frm, "grdSeriesIssues");
+    QStringList rows;
+    for (int i = 0; i < issues->topLevelItemCount(); ++i)
+        rows << issues->topLevelItem(i)->text(0) + QLatin1Char('|') +
+                    issues->topLevelItem(i)->text(3) + QLatin1Char('|') +
+                    issues->topLevelItem(i)->text(4);
+    QCOMPARE(rows, (QStringList{"1|missing|", "1||", "2|1 copy|Fine", "3|missing|"}));
+    QCOMPARE(test::child<QLabel>(frm, "lblSeriesSummary")->text(),
+             QStringLiteral("1 of 3 issues owned; 2 missing. Variants are listed under their "
+                            "issue and not counted."));
+}
+
 void TestGcd::commandLine_data() {
     QTest::addColumn<QString>("gcdFile");
     QTest::addColumn<QString>("typed");
@@ -472,5 +546,5 @@ void TestGcd::gcdIssueGoesOutAndComesBackInCsv() {
              QStringList{"100"});
 }
 
-QTEST_GUILESS_MAIN(TestGcd)
+QTEST_MAIN(TestGcd)
 #include "test_gcd.moc"
