@@ -1,6 +1,7 @@
 #include "side_windows/AboutFrm.h"
 
 #include "data/collection/Locations.h"
+#include "data/gcd/GcdLookup.h"
 #include "widgets/Ui.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ AboutFrm::AboutFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutFrm"));
-    setUpWindow(this, tr("About Pulpora"), 4230, 4470);
+    setUpWindow(this, tr("About Pulpora"), 4230, 4950);
     const QStringList texts = lines();
     for (int i = 0; i < texts.size(); ++i) {
         auto* label = designControl<QLabel>(this, qPrintable(QStringLiteral("Label%1").arg(i + 1)),
@@ -56,6 +57,12 @@ AboutFrm::AboutFrm(QWidget* parent)
     title->setPalette(blue);
     findChild<QLabel*>(QStringLiteral("Label4"))->setFont(designFont(9.75, true));
 
+    // Under Ok, the credit the Grand Comics Database's licence asks of its data.
+    attribution_ =
+        designControl<QLabel>(this, "lblAttribution", LabelLeft, 4320, LabelWidth, 480, false);
+    attribution_->setText(gcdAttribution());
+    attribution_->setWordWrap(true);
+    attribution_->setAlignment(Qt::AlignCenter);
     okButton_ = designControl<QPushButton>(this, "btnOk", 1560, 3720, 1092, 492, true);
     okButton_->setText(tr("&Ok"));
     okButton_->setDefault(true);
@@ -71,7 +78,8 @@ void AboutFrm::widenForLongestLine() {
     const QList<QLabel*> labels = findChildren<QLabel*>();
     int widest = 0;
     for (const QLabel* label : labels)
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+        if (label != attribution_) // it wraps
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
     const int extra = widest - twips(LabelWidth);
     if (extra <= 0)
         return;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace pulpora {
@@ -25,8 +26,9 @@ private:
     void widenForLongestLine();
 
     // Object names of the design:   Label1..Label10 -> the lines, locals of the constructor,
-    // btnOk -> okButton_.
+    // btnOk -> okButton_; and lblAttribution -> attribution_.
     QPushButton* okButton_ = nullptr;
+    QLabel* attribution_ = nullptr;
 };
 
 } // namespace pulpora

@@ -267,6 +267,11 @@ void TestHelpAbout::aboutLines() {
     QCOMPARE(ok->text(), QStringLiteral("&Ok"));
     QCOMPARE(ok->geometry(), twipsRect(1560, 3720, 1092, 492).translated(wider / 2, 0));
     QVERIFY(ok->isDefault());
+    auto* attribution = about.findChild<QLabel*>("lblAttribution");
+    QCOMPARE(attribution->text(), QStringLiteral("Comic data from the Grand Comics Database "
+                                                 "(comics.org), CC BY-SA 4.0"));
+    QVERIFY(attribution->geometry().top() > ok->geometry().bottom());
+    QVERIFY(attribution->geometry().bottom() <= about.height());
 }
 
 void TestHelpAbout::aboutCloses_data() {
