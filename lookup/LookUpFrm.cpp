@@ -82,7 +82,6 @@ LookUpFrm::LookUpFrm(const GcdLookup& lookup, const QString& typed, QWidget* par
     connect(candidates_, &QTreeWidget::currentItemChanged, this,
             [this] { fillButton_->setEnabled(candidates_->currentItem() != nullptr); });
     search();
-    fitOnScreen(this);
 }
 
 std::optional<qint64> LookUpFrm::chosenIssue() const {

@@ -73,7 +73,6 @@ SeriesFrm::SeriesFrm(const QString& seriesName, const QList<SeriesEntry>& entrie
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
     issues_->setFocus();
-    fitOnScreen(this);
 }
 
 QList<GcdSeriesIssue> SeriesFrm::chosenIssues() const {

@@ -107,7 +107,11 @@ void GcdCommands::lookUp() {
     if (frm.exec() != QDialog::Accepted || !frm.chosenIssue())
         return;
     try {
-        editor_.offerValues(lookup->fill(*frm.chosenIssue()).columnValues(), tr("the GCD"));
+        const GcdFill fill = lookup->fill(*frm.chosenIssue());
+        editor_.offerValues(fill.columnValues(), tr("the GCD"));
+        emit statusChanged(tr("Filled from the GCD's %1 %2: click Save to keep it.")
+                               .arg(fill.comic, fill.issueLabel.isEmpty() ? fill.issue.toString()
+                                                                          : fill.issueLabel));
     } catch (const Failure& failure) {
         showError(window_, failure.message());
     } catch (const DbError& error) {
