@@ -30,6 +30,7 @@ class CoverCommands;
 class DbError;
 class HistoryCommands;
 class OverviewCommands;
+class ScanCommands;
 class RecordEditor;
 class TransferCommands;
 class UpkeepCommands;
@@ -171,6 +172,7 @@ private:
     BackupCommand* backup_ = nullptr;
     UpkeepCommands* upkeep_ = nullptr;
     OverviewCommands* overview_ = nullptr;
+    ScanCommands* scan_ = nullptr;
 };
 
 } // namespace pulpora

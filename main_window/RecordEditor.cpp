@@ -608,6 +608,14 @@ void RecordEditor::estimateValue() {
     }
 }
 
+QString RecordEditor::barcode() const {
+    return barcodeBox_->text();
+}
+
+void RecordEditor::setBarcode(const QString& barcode) {
+    barcodeBox_->setText(barcode);
+}
+
 void RecordEditor::setPendingCover(const std::optional<Cover>& cover) {
     coverChanged_ = true;
     pendingCover_ = cover;

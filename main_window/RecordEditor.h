@@ -57,6 +57,10 @@ public:
     // Asks about a comic being edited (save, discard or stay); false while it is still edited.
     bool confirmLeaving();
 
+    // The Barcode box as typed, and a barcode read for it, written on Save.
+    QString barcode() const;
+    void setBarcode(const QString& barcode);
+
     void setPendingCover(const std::optional<Cover>& cover);
     bool coverChanged() const { return coverChanged_; }
     const std::optional<Cover>& pendingCover() const { return pendingCover_; }
