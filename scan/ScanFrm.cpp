@@ -61,7 +61,7 @@ ScanFrm::ScanFrm(QWidget* parent, Collection& collection, const GcdLookup* gcd)
     layout_->addWidget(statusLabel_);
 
     auto* buttons = new QDialogButtonBox(this);
-    cameraButton_ = buttons->addButton(tr("Use &Camera"), QDialogButtonBox::ActionRole);
+    cameraButton_ = buttons->addButton(tr("Use Ca&mera"), QDialogButtonBox::ActionRole);
     cameraButton_->setObjectName(QStringLiteral("CameraButton"));
     closeButton_ = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
