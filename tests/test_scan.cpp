@@ -284,6 +284,9 @@ void TestScan::readsBarcodeFromImage() {
     setFileResponder({});
     QVERIFY(main.child<QAction>("mnuRecordUpdate")->isEnabled()); // a new comic, being edited
     QCOMPARE(main.typed("Barcode"), QStringLiteral("759606202003 00211"));
+    main.child<QAction>("mnuRecordUpdate")->trigger();
+    QCOMPARE(main.dir.open().scalar("SELECT Barcode FROM COMICS").toString(),
+             QStringLiteral("759606202003 00211"));
 }
 
 void TestScan::offersBarcodeOfCover() {
