@@ -12,6 +12,7 @@
 #include "main_window/HistoryCommands.h"
 #include "main_window/OverviewCommands.h"
 #include "main_window/RecordEditor.h"
+#include "main_window/ScanCommands.h"
 #include "main_window/TransferCommands.h"
 #include "main_window/UpkeepCommands.h"
 #include "search/SearchFrm.h"
@@ -245,6 +246,11 @@ void MainFrm::buildMenus() {
                                      QKeySequence(Qt::CTRL | Qt::Key_K));
     covers_ = new CoverCommands(this, *editor_,
                                 {setCoverItem, pasteCoverItem, removeCoverItem, showCoverItem});
+    scan_ = new ScanCommands(
+        this, collection_, *editor_,
+        {addItem(recordMenu_, "mnuRecordScanBarcodes", tr("Scan &Barcodes...")),
+         addItem(recordMenu_, "mnuRecordReadBarcode", tr("Read Barcode from &Image..."))});
+    connect(scan_, &ScanCommands::statusChanged, this, &MainFrm::setStatusText);
     recordMenu_->addSeparator();
     searchItem_ =
         addItem(recordMenu_, "mnuRecordFind", tr("&Advanced Search..."), QKeySequence(Qt::Key_F9));

@@ -31,6 +31,7 @@ class DbError;
 class GcdCommands;
 class HistoryCommands;
 class OverviewCommands;
+class ScanCommands;
 class RecordEditor;
 class TransferCommands;
 class UpkeepCommands;
@@ -175,6 +176,7 @@ private:
     UpkeepCommands* upkeep_ = nullptr;
     OverviewCommands* overview_ = nullptr;
     GcdCommands* gcd_ = nullptr;
+    ScanCommands* scan_ = nullptr;
 };
 
 } // namespace pulpora

@@ -669,6 +669,14 @@ void RecordEditor::offerValues(const QList<QPair<QString, QVariant>>& values,
         put(typedOver);
 }
 
+QString RecordEditor::barcode() const {
+    return barcodeBox_->text();
+}
+
+void RecordEditor::setBarcode(const QString& barcode) {
+    barcodeBox_->setText(barcode);
+}
+
 void RecordEditor::setPendingCover(const std::optional<Cover>& cover) {
     coverChanged_ = true;
     pendingCover_ = cover;

@@ -65,6 +65,9 @@ public:
     // takes its value; boxes the collector already typed into are listed and changed only
     // when the collector agrees.
     void offerValues(const QList<QPair<QString, QVariant>>& values, const QString& source);
+    // The Barcode box as typed, and a barcode read for it, written on Save.
+    QString barcode() const;
+    void setBarcode(const QString& barcode);
 
     void setPendingCover(const std::optional<Cover>& cover);
     bool coverChanged() const { return coverChanged_; }

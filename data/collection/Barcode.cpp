@@ -128,18 +128,32 @@ QString barcodeProblem(QStringView typed) {
                       "mistyped."));
 }
 
-QString barcodeAddOnText(QStringView barcode) {
+BarcodeAddOn readBarcodeAddOn(QStringView barcode) {
     const auto split = barcodeFault(barcode) == Fault::None ? splitBarcode(barcode) : std::nullopt;
+    BarcodeAddOn read;
     if (!split)
-        return {};
+        return read;
     const QStringView addOn = split->addOn;
-    if (addOn.size() == 5)
+    read.digits = int(addOn.size());
+    if (addOn.size() == 5) {
+        read.issue = addOn.left(3).toInt();
+        read.cover = digit(addOn[3]);
+        read.printing = digit(addOn[4]);
+    } else if (addOn.size() == 2 && addOn.toInt() >= 1 && addOn.toInt() <= 12) {
+        read.coverMonth = addOn.toInt();
+    }
+    return read;
+}
+
+QString barcodeAddOnText(QStringView barcode) {
+    const BarcodeAddOn read = readBarcodeAddOn(barcode);
+    if (read.coverMonth != 0)
+        return tr("Cover month: %1").arg(QLocale().monthName(read.coverMonth));
+    if (read.digits == 5)
         return tr("Issue %1, cover %2, printing %3")
-            .arg(addOn.left(3).toInt())
-            .arg(digit(addOn[3]))
-            .arg(digit(addOn[4]));
-    if (addOn.size() == 2 && addOn.toInt() >= 1 && addOn.toInt() <= 12)
-        return tr("Cover month: %1").arg(QLocale().monthName(addOn.toInt()));
+            .arg(read.issue)
+            .arg(read.cover)
+            .arg(read.printing);
     return {};
 }
 

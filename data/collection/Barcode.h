@@ -19,6 +19,17 @@ QString barcodeProblem(QStringView typed);
 // March"); empty when it has none or it says neither.
 QString barcodeAddOnText(QStringView barcode);
 
+// The same read into numbers, each 0 where the add-on does not give it: a 5-digit add-on
+// gives the issue, cover and printing, a 2-digit one the cover month (1 to 12).
+struct BarcodeAddOn {
+    int digits = 0; // 0 for none, 2 or 5
+    int issue = 0;
+    int cover = 0;
+    int printing = 0;
+    int coverMonth = 0;
+};
+BarcodeAddOn readBarcodeAddOn(QStringView barcode);
+
 // An ISBN-10 (its check digit may be X) or ISBN-13, stored as its digits alone, X in upper
 // case; none when it is neither or its check digit is wrong. Empty text stores as empty.
 std::optional<QString> storedIsbn(QStringView typed);
