@@ -73,9 +73,11 @@ void GcdCommands::useDataFile() {
     emit statusChanged(tr("Look-ups read \"%1\".").arg(shown(gcdFile)));
 }
 
-std::optional<GcdLookup> GcdCommands::openLookup() {
+std::optional<GcdLookup> GcdCommands::openLookup(bool required) {
     const QString gcdFile = programSettings().value(setting::GcdDataFile).toString();
     if (gcdFile.isEmpty()) {
+        if (!required)
+            return std::nullopt;
         showError(window_, tr("No Grand Comics Database file is in use. Download its SQLite "
                               "file from comics.org, then choose it with File > Comic Database "
                               "> Use GCD Data File."));

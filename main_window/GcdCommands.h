@@ -24,13 +24,15 @@ public:
     void lookUp();
     void showSeries();
 
+    // The look-up on the GCD file in use, its index built again first where the file has
+    // changed; none when there is no file in use (said only where one is `required`) or
+    // it cannot be read (having said why).
+    std::optional<GcdLookup> openLookup(bool required = true);
+
 signals:
     void statusChanged(const QString& text);
 
 private:
-    // The look-up on the GCD file in use, its index built again first where the file has
-    // changed; none when there is no file in use or it cannot be read (having said why).
-    std::optional<GcdLookup> openLookup();
     // Builds the index of `chosen` with progress; the GCD file, or empty when cancelled or
     // refused (having said why).
     QString prepare(const QString& chosen);

@@ -247,7 +247,7 @@ void MainFrm::buildMenus() {
     covers_ = new CoverCommands(this, *editor_,
                                 {setCoverItem, pasteCoverItem, removeCoverItem, showCoverItem});
     scan_ = new ScanCommands(
-        this, collection_, *editor_,
+        this, collection_, *editor_, *gcd_,
         {addItem(recordMenu_, "mnuRecordScanBarcodes", tr("Scan &Barcodes...")),
          addItem(recordMenu_, "mnuRecordReadBarcode", tr("Read Barcode from &Image..."))});
     connect(scan_, &ScanCommands::statusChanged, this, &MainFrm::setStatusText);

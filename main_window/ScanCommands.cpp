@@ -1,10 +1,9 @@
 #include "main_window/ScanCommands.h"
 
 #include "data/collection/Locations.h"
-#include "data/gcd/GcdFile.h"
-#include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
 #include "data/scan/BarcodeImage.h"
+#include "main_window/GcdCommands.h"
 #include "main_window/RecordEditor.h"
 #include "scan/ScanFrm.h"
 #include "widgets/FileChooser.h"
@@ -18,33 +17,9 @@
 
 namespace pulpora {
 
-namespace {
-
-// The look-up of the GCD file in use, where its index is ready; none without a GCD.
-std::optional<GcdLookup> gcdInUse(QString& unusable) {
-    const QString gcdFile = programSettings().value(setting::GcdDataFile).toString();
-    if (gcdFile.isEmpty())
-        return std::nullopt;
-    if (!isGcdIndexCurrent(gcdIndexPath(), gcdFile)) {
-        unusable = ScanCommands::tr("The comic database \"%1\" changed since it was read: "
-                                    "choose it again in File > Comic Database. These scans "
-                                    "are filled from their barcodes.")
-                       .arg(QDir::toNativeSeparators(gcdFile));
-        return std::nullopt;
-    }
-    try {
-        return std::optional<GcdLookup>(std::in_place, gcdIndexPath());
-    } catch (const GcdError& error) {
-        unusable = error.message();
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 ScanCommands::ScanCommands(QWidget* window, Collection& collection, RecordEditor& editor,
-                           Items items)
-    : QObject(window), window_(window), collection_(collection), editor_(editor) {
+                           GcdCommands& gcd, Items items)
+    : QObject(window), window_(window), collection_(collection), editor_(editor), gcd_(gcd) {
     connect(items.scan, &QAction::triggered, this, &ScanCommands::scan);
     connect(items.readImage, &QAction::triggered, this, &ScanCommands::readImage);
     connect(&editor_, &RecordEditor::pendingCoverChanged, this, &ScanCommands::offerCoverBarcode);
@@ -53,10 +28,8 @@ ScanCommands::ScanCommands(QWidget* window, Collection& collection, RecordEditor
 void ScanCommands::scan() {
     if (!editor_.confirmLeaving())
         return;
-    QString unusable;
-    const std::optional<GcdLookup> gcd = gcdInUse(unusable);
-    if (!unusable.isEmpty())
-        emit statusChanged(unusable);
+    // Without a GCD file in use, scans are filled from their barcodes.
+    const std::optional<GcdLookup> gcd = gcd_.openLookup(false);
     ScanFrm frm(window_, collection_, gcd ? &*gcd : nullptr);
     frm.exec();
 }

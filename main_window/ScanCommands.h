@@ -12,6 +12,7 @@ class QWidget;
 namespace pulpora {
 
 class Collection;
+class GcdCommands;
 class RecordEditor;
 
 // Record > Scan Barcodes and Read Barcode from Image: comics entered by a hand scanner or
@@ -24,7 +25,8 @@ public:
         QAction* scan;
         QAction* readImage;
     };
-    ScanCommands(QWidget* window, Collection& collection, RecordEditor& editor, Items items);
+    ScanCommands(QWidget* window, Collection& collection, RecordEditor& editor, GcdCommands& gcd,
+                 Items items);
 
 signals:
     void statusChanged(const QString& text);
@@ -37,6 +39,7 @@ private:
     QWidget* window_;
     Collection& collection_;
     RecordEditor& editor_;
+    GcdCommands& gcd_;
 };
 
 } // namespace pulpora
