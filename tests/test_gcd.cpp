@@ -318,7 +318,7 @@ void TestGcd::fill_data() {
                                                              "Penciler=Joe Jusko; John Byrne",
                                                              "Inker=Joe Jusko; Scott Hanna",
                                                              "Characters=Spider-Man; Mary Jane",
-                                                             "Barcode=75960620200300121",
+                                                             "Barcode=759606202003 00121",
                                                              "GCD Issue=121"};
     QTest::newRow("price in the second currency") << qint64(112) << "CAD"
                                                   << QStringList{"Comic=The Amazing Spider-Man",
@@ -339,7 +339,7 @@ void TestGcd::fill_data() {
                                                        "Publisher=Dark Horse",
                                                        "Date=2004-05-01",
                                                        "Cover Price=17.95",
-                                                       "ISBN=978-1-59307-094-6; 1-59307-094-2",
+                                                       "ISBN=9781593070946",
                                                        "GCD Issue=211"};
 }
 

@@ -1,5 +1,7 @@
 #include "data/gcd/GcdLookup.h"
 
+#include "data/collection/Barcode.h"
+
 #include "data/collection/Columns.h"
 #include "data/gcd/GcdFile.h"
 #include "data/gcd/GcdText.h"
@@ -228,8 +230,15 @@ GcdFill GcdLookup::fill(qint64 issueId, const QString& currency) const {
     Statement codes = gcd_.prepare("SELECT barcode, isbn FROM gcd_issue WHERE rowid = ?");
     codes.bind(1, row.value(7));
     if (codes.step()) {
-        fill.barcode = codes.value(0).toString().trimmed();
-        fill.isbn = codes.value(1).toString().trimmed();
+        // As the boxes keep them; a code whose check digit the GCD has wrong is left out,
+        // and of several ISBNs ("978-...; 1-...") the first that reads.
+        fill.barcode = storedBarcode(codes.value(0).toString()).value_or(QString());
+        for (const QString& isbn : codes.value(1).toString().split(QLatin1Char(';')))
+            if (const std::optional<QString> stored = storedIsbn(isbn.trimmed());
+                stored && !stored->isEmpty()) {
+                fill.isbn = *stored;
+                break;
+            }
     }
 
     // A variant shares the stories of the issue it varies, as the GCD shows it.
