@@ -13,6 +13,7 @@
 #include "main_window/RecordEditor.h"
 #include "main_window/TransferCommands.h"
 #include "main_window/UpkeepCommands.h"
+#include "main_window/WantListCommands.h"
 #include "search/SearchFrm.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/AliasFrm.h"
@@ -74,6 +75,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
         new TransferCommands(this, collection_, *editor_, [this] { return onNewCollection(); });
     backup_ = new BackupCommand(this, editor_->records());
     overview_ = new OverviewCommands(this, editor_->records());
+    wantList_ = new WantListCommands(this, collection_, editor_->records());
     buildMenus();
     upkeep_ = new UpkeepCommands(
         this, collection_, *editor_, *history_,
@@ -84,6 +86,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     connect(history_, &HistoryCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(backup_, &BackupCommand::statusChanged, this, &MainFrm::setStatusText);
     connect(upkeep_, &UpkeepCommands::statusChanged, this, &MainFrm::setStatusText);
+    connect(wantList_, &WantListCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(editor_, &RecordEditor::editingChanged, this, &MainFrm::onEditingChanged);
 
     // Start-up.
@@ -189,7 +192,7 @@ void MainFrm::buildMenus() {
     connect(addItem(fileMenu_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered,
             transfer_, &TransferCommands::exportComics);
     fileMenu_->addSeparator();
-    connect(addItem(fileMenu_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered,
+    connect(addItem(fileMenu_, "mnuFileCompact", tr("Co&mpact Database")), &QAction::triggered,
             this, [this] { upkeep_->compact(); });
     connect(addItem(fileMenu_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
             [this] { upkeep_->repair(); });
@@ -200,6 +203,8 @@ void MainFrm::buildMenus() {
             &MainFrm::onPrintSetup);
     connect(addItem(fileMenu_, "mnuFilePrint", tr("&Print Report...")), &QAction::triggered, this,
             &MainFrm::printReport);
+    connect(addItem(fileMenu_, "mnuFileChecklist", tr("Print &Checklist...")), &QAction::triggered,
+            wantList_, &WantListCommands::printChecklist);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
             &MainFrm::close);
@@ -253,6 +258,8 @@ void MainFrm::buildMenus() {
             &QAction::triggered, overview_, &OverviewCommands::showList);
     connect(addItem(recordMenu_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
             overview_, &OverviewCommands::showStatistics);
+    connect(addItem(recordMenu_, "mnuRecordWantList", tr("&Want List...")), &QAction::triggered,
+            wantList_, &WantListCommands::showWantList);
 
     sortMenu_ = bar->addMenu(tr("&Sort"));
     sortMenu_->setObjectName(QStringLiteral("mnuSort"));

@@ -33,6 +33,7 @@ class OverviewCommands;
 class RecordEditor;
 class TransferCommands;
 class UpkeepCommands;
+class WantListCommands;
 
 // The start-up window: the menus, buttons and status bar of every command of the program,
 // around the record editor that shows one comic at a time.
@@ -171,6 +172,7 @@ private:
     BackupCommand* backup_ = nullptr;
     UpkeepCommands* upkeep_ = nullptr;
     OverviewCommands* overview_ = nullptr;
+    WantListCommands* wantList_ = nullptr;
 };
 
 } // namespace pulpora
