@@ -43,26 +43,30 @@ QString programRecordSource(const QString& name) {
         QStringLiteral("\"Comic\" || CASE WHEN \"Volume\" IS NULL THEN '' ELSE %1 || \"Volume\" "
                        "|| %2 END COLLATE NOCASE")
             .arg(literal(Tr::tr(" (vol. ")), literal(Tr::tr(")")));
-    // Owned issues are read from the comics once, grouped; the missing ones are the numbers
-    // of each series' range that the title order's index does not find.
+    // Owned issues are read from the comics once, grouped, each series under one spelling of
+    // its title; the best grade is the condition of the copy of lowest rank. Between two
+    // whole numbers owned, the numbers missing are one row, a range, so that a series of
+    // hundreds of issues takes a line for each issue owned and each gap.
     return QStringLiteral(
-               "WITH RECURSIVE owned AS (SELECT \"Comic\", \"Volume\", \"Issue\", "
+               "WITH owned AS (SELECT MIN(\"Comic\" COLLATE BINARY) AS \"Comic\", "
+               "\"Volume\", \"Issue\", "
                "SUM(CASE WHEN \"Copies\" >= 1 THEN \"Copies\" ELSE 1 END) AS \"Copies\", "
-               "MIN(pulpora_grade(\"Condition\", \"Grader\")) AS \"Rank\", "
-               "\"Condition\" AS \"Best Grade\" FROM COMICS "
+               "substr(MIN((100 + pulpora_grade(\"Condition\", \"Grader\")) || \"Condition\"), 4) "
+               "AS \"Best Grade\" FROM COMICS "
                "WHERE typeof(\"Issue\") IN ('integer', 'real') "
                "GROUP BY \"Comic\", \"Volume\", \"Issue\"), "
-               "numbers (\"Comic\", \"Volume\", \"Issue\", \"Last\") AS ("
-               "SELECT \"Comic\", \"Volume\", MIN(\"Issue\"), MAX(\"Issue\") FROM owned "
-               "WHERE \"Issue\" = CAST(\"Issue\" AS INTEGER) GROUP BY \"Comic\", \"Volume\" "
-               "UNION ALL SELECT \"Comic\", \"Volume\", \"Issue\" + 1, \"Last\" FROM numbers "
-               "WHERE \"Issue\" < \"Last\") "
-               "SELECT %1 AS \"Series\", \"Comic\", \"Volume\", \"Issue\", \"Copies\", "
-               "\"Best Grade\", %2 AS \"Status\" FROM owned "
-               "UNION ALL SELECT %1, \"Comic\", \"Volume\", \"Issue\", NULL, NULL, %3 "
-               "FROM numbers n WHERE NOT EXISTS (SELECT 1 FROM COMICS c WHERE "
-               "c.\"Comic\" = n.\"Comic\" AND c.\"Volume\" IS n.\"Volume\" AND "
-               "c.\"Issue\" = n.\"Issue\")")
+               "whole AS (SELECT \"Comic\", \"Volume\", CAST(\"Issue\" AS INTEGER) AS \"Issue\", "
+               "LAG(CAST(\"Issue\" AS INTEGER)) OVER (PARTITION BY \"Comic\", \"Volume\" "
+               "ORDER BY \"Issue\") AS \"Previous\" FROM owned "
+               "WHERE \"Issue\" = CAST(\"Issue\" AS INTEGER)) "
+               "SELECT %1 AS \"Series\", \"Comic\", \"Volume\", \"Issue\", "
+               "CASE WHEN \"Issue\" = CAST(\"Issue\" AS INTEGER) THEN CAST(\"Issue\" AS INTEGER) "
+               "ELSE \"Issue\" END AS \"Issues\", \"Copies\", \"Best Grade\", "
+               "%2 AS \"Status\" FROM owned "
+               "UNION ALL SELECT %1, \"Comic\", \"Volume\", \"Previous\" + 1, "
+               "CASE WHEN \"Issue\" - \"Previous\" = 2 THEN \"Previous\" + 1 "
+               "ELSE (\"Previous\" + 1) || '-' || (\"Issue\" - 1) END, NULL, NULL, %3 "
+               "FROM whole WHERE \"Issue\" - \"Previous\" > 1")
         .arg(series, literal(Tr::tr("Owned")), literal(Tr::tr("Missing")));
 }
 
