@@ -136,8 +136,10 @@ void visitEveryWindow(test::MainFrmFixture& f, const std::function<void(QWidget*
             window->close();
         QTRY_VERIFY(shownWindow(QLatin1String(name)) == nullptr);
     }
-    const std::pair<const char*, const char*> modal[] = {
-        {"mnuHelpAbout", "AboutFrm"}, {"mnuRecordFind", "SearchFrm"}, {"btnAlias", "AliasFrm"}};
+    const std::pair<const char*, const char*> modal[] = {{"mnuHelpAbout", "AboutFrm"},
+                                                         {"mnuRecordFind", "SearchFrm"},
+                                                         {"btnAlias", "AliasFrm"},
+                                                         {"mnuRecordWantList", "WantListFrm"}};
     for (const auto& [control, name] : modal) {
         bool seen = false;
         QTimer poll;
@@ -324,7 +326,7 @@ void TestWindows::dialogsHaveAccessKeys() {
     });
     QCOMPARE(faults, QStringList());
     QCOMPARE(dialogs, QStringList({"CompactFrm", "RepairFrm", "AboutFrm", "SearchFrm", "AliasFrm",
-                                   "ResultsFrm", "ImportFrm", "ImportSummaryFrm"}));
+                                   "WantListFrm", "ResultsFrm", "ImportFrm", "ImportSummaryFrm"}));
 }
 
 // The questions of more than one answer, each asked as the program asks it, then shown as

@@ -24,7 +24,7 @@ namespace pulpora {
 
 namespace {
 
-constexpr double WindowWidth = 12900;
+constexpr double WindowWidth = 11640;
 constexpr double WindowHeight = 7340;
 constexpr double ButtonRow = 6660;
 
@@ -74,7 +74,7 @@ WantListFrm::WantListFrm(Collection& collection, const QString& title, const QVa
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(twips(WindowWidth), twips(WindowHeight));
-    placeControls({120, 540, 8640, 5940}, {120, ButtonRow, 0, 0}, {11808, ButtonRow, 972, 492});
+    placeControls({120, 540, 7600, 5940}, {120, ButtonRow, 0, 0}, {10548, ButtonRow, 972, 492});
 
     searchBox_ = designControl<QLineEdit>(this, "txtSearch", 840, 120, 3000, 300, false);
     labelFor(this, searchBox_, tr("&Search:"), 120, 120, 700);
@@ -84,20 +84,20 @@ WantListFrm::WantListFrm(Collection& collection, const QString& title, const QVa
         sortBox_->addItem(tr(order.caption), QLatin1String(order.orderBy));
 
     missingTitleBox_ =
-        designControl<QLineEdit>(this, "txtMissingTitle", 9840, 540, 2940, 300, false);
-    labelFor(this, missingTitleBox_, tr("&Title:"), 8940, 540, 880);
+        designControl<QLineEdit>(this, "txtMissingTitle", 8680, 540, 2840, 300, false);
+    labelFor(this, missingTitleBox_, tr("&Title:"), 7860, 540, 800);
     missingTitleBox_->setText(title);
     missingVolumeBox_ =
-        designControl<QLineEdit>(this, "txtMissingVolume", 9840, 900, 900, 300, false);
-    labelFor(this, missingVolumeBox_, tr("&Volume:"), 8940, 900, 880);
+        designControl<QLineEdit>(this, "txtMissingVolume", 8680, 900, 900, 300, false);
+    labelFor(this, missingVolumeBox_, tr("&Volume:"), 7860, 900, 800);
     if (!volume.isNull())
         missingVolumeBox_->setText(volume.toString());
     auto* missingButton =
-        designControl<QPushButton>(this, "btnMissing", 8940, 1320, 3840, 372, true);
+        designControl<QPushButton>(this, "btnMissing", 7860, 1320, 3660, 372, true);
     missingButton->setText(tr("Show &Missing Issues"));
-    missingList_ = designControl<QListWidget>(this, "lstMissing", 8940, 2070, 3840, 3780, false);
-    labelFor(this, missingList_, tr("Missing iss&ues:"), 8940, 1770, 3840);
-    addAllButton_ = designControl<QPushButton>(this, "btnAddAll", 8940, 5988, 3840, 492, true);
+    missingList_ = designControl<QListWidget>(this, "lstMissing", 7860, 2070, 3660, 3780, false);
+    labelFor(this, missingList_, tr("Missing iss&ues:"), 7860, 1770, 3660);
+    addAllButton_ = designControl<QPushButton>(this, "btnAddAll", 7860, 5988, 3660, 492, true);
     addAllButton_->setText(tr("&Add All to Want List"));
     addAllButton_->setEnabled(false);
 
