@@ -28,32 +28,33 @@ using namespace pulpora;
 
 namespace {
 
-// Comics of a collection, each "title|volume|issue|label|variant" with empty fields null.
-void addComics(const Database& db, const QStringList& comics) {
-    Statement insert = db.prepare("INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\", "
-                                  "Variant) VALUES (?, ?, ?, ?, ?)");
-    for (const QString& comic : comics) {
+// Rows written by `insert`, each its values joined by "|", an empty one null.
+void insertRows(const Database& db, const char* insert, const QStringList& rows) {
+    Statement statement = db.prepare(insert);
+    for (const QString& row : rows) {
         QVariantList values;
-        for (const QString& field : comic.split(u'|'))
+        for (const QString& field : row.split(u'|'))
             values << (field.isEmpty() ? QVariant() : QVariant(field));
-        insert.reset();
-        insert.bindAll(values);
-        insert.step();
+        statement.reset();
+        statement.bindAll(values);
+        statement.step();
     }
+}
+
+// Comics of a collection, each "title|volume|issue|label|variant".
+void addComics(const Database& db, const QStringList& comics) {
+    insertRows(db,
+               "INSERT INTO COMICS (Comic, Volume, Issue, \"Issue Label\", Variant) "
+               "VALUES (?, ?, ?, ?, ?)",
+               comics);
 }
 
 // Entries of the want list, each "title|volume|issues|variant|found".
 void addWants(const Database& db, const QStringList& wants) {
-    Statement insert = db.prepare("INSERT INTO WantList (Title, Volume, Issues, Variant, Found) "
-                                  "VALUES (?, ?, ?, ?, ?)");
-    for (const QString& want : wants) {
-        QVariantList values;
-        for (const QString& field : want.split(u'|'))
-            values << (field.isEmpty() ? QVariant() : QVariant(field));
-        insert.reset();
-        insert.bindAll(values);
-        insert.step();
-    }
+    insertRows(db,
+               "INSERT INTO WantList (Title, Volume, Issues, Variant, Found) "
+               "VALUES (?, ?, ?, ?, ?)",
+               wants);
 }
 
 QStringList wants(const Database& db) {
