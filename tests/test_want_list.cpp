@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -324,6 +326,25 @@ void TestWantList::searchAndSort() {
     QCOMPARE(titles(), QStringList({"Aquaman", "Batman"}));
     search->clear();
     QCOMPARE(titles().size(), 3);
+
+    // Printed as shown: the entries the search leaves, in their order.
+    search->setText("man");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file("want.pdf"));
+    frm.print(printer);
+    QProcess text;
+    text.start("pdftotext", {"-layout", dir.file("want.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
+        if (const QString words = line.simplified(); !words.isEmpty())
+            lines << words;
+    QCOMPARE(lines, QStringList({"Want List",
+                                 "Title Volume Issues Variant Wanted Grade Top Price Note Date "
+                                 "Added Found",
+                                 "Aquaman 3 2024-02-01", "Batman 1 $40.00 2024-03-01",
+                                 "1"})); // the page's number
 }
 
 void TestWantList::missingIssuesAddedAll() {
