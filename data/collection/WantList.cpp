@@ -1,6 +1,5 @@
 #include "data/collection/WantList.h"
 
-#include "data/collection/Columns.h"
 #include "data/engine/Sqlite.h"
 
 #include <QRegularExpression>
