@@ -1,5 +1,6 @@
 // The shipped collection report printed to PDF: the time on 10,000 comics, and the peak
-// memory on 1,000,000, which stays flat because pages are drawn as the rows are read.
+// memory on 1,000,000, which stays flat because pages are drawn as the rows are read. The
+// checklist likewise, on 10,000 comics.
 #include "bench/Collection.h"
 #include "side_windows/ReportEngine.h"
 
@@ -10,14 +11,14 @@
 
 namespace {
 
-void reportToPdf(benchmark::State& state) {
+void printToPdf(benchmark::State& state, const QString& report) {
     const QString collection = pulpora::bench::collectionFile(int(state.range(0)));
     const QString pdf = collection + QStringLiteral(".pdf");
     const double before = pulpora::bench::residentMegabytes();
     for (auto _ : state) {
         pulpora::ReportEngine engine;
         engine.setDataFile(0, collection);
-        engine.setReportFileName(QStringLiteral(PULPORA_REPORT_TEMPLATE));
+        engine.setReportFileName(report);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -32,10 +33,19 @@ void reportToPdf(benchmark::State& state) {
     QFile::remove(pdf);
 }
 
+void reportToPdf(benchmark::State& state) {
+    printToPdf(state, QStringLiteral(PULPORA_REPORT_TEMPLATE));
+}
+
+void checklistToPdf(benchmark::State& state) {
+    printToPdf(state, QStringLiteral(PULPORA_CHECKLIST_TEMPLATE));
+}
+
 } // namespace
 
 BENCHMARK(reportToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(reportToPdf)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(checklistToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return pulpora::bench::runWindowBenchmarks(argc, argv);

@@ -15,6 +15,7 @@
 #include "main_window/ScanCommands.h"
 #include "main_window/TransferCommands.h"
 #include "main_window/UpkeepCommands.h"
+#include "main_window/WantListCommands.h"
 #include "search/SearchFrm.h"
 #include "side_windows/AboutFrm.h"
 #include "side_windows/AliasFrm.h"
@@ -77,6 +78,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     backup_ = new BackupCommand(this, editor_->records());
     overview_ = new OverviewCommands(this, editor_->records());
     gcd_ = new GcdCommands(this, *editor_);
+    wantList_ = new WantListCommands(this, collection_, editor_->records());
     buildMenus();
     upkeep_ = new UpkeepCommands(
         this, collection_, *editor_, *history_,
@@ -88,6 +90,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     connect(backup_, &BackupCommand::statusChanged, this, &MainFrm::setStatusText);
     connect(upkeep_, &UpkeepCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(gcd_, &GcdCommands::statusChanged, this, &MainFrm::setStatusText);
+    connect(wantList_, &WantListCommands::statusChanged, this, &MainFrm::setStatusText);
     connect(editor_, &RecordEditor::editingChanged, this, &MainFrm::onEditingChanged);
 
     // Start-up.
@@ -193,7 +196,7 @@ void MainFrm::buildMenus() {
     connect(addItem(fileMenu_, "mnuFileExport", tr("&Export Comics...")), &QAction::triggered,
             transfer_, &TransferCommands::exportComics);
     fileMenu_->addSeparator();
-    connect(addItem(fileMenu_, "mnuFileCompact", tr("&Compact Database")), &QAction::triggered,
+    connect(addItem(fileMenu_, "mnuFileCompact", tr("Co&mpact Database")), &QAction::triggered,
             this, [this] { upkeep_->compact(); });
     connect(addItem(fileMenu_, "mnuFileRepair", tr("&Repair Database")), &QAction::triggered, this,
             [this] { upkeep_->repair(); });
@@ -208,6 +211,8 @@ void MainFrm::buildMenus() {
             &MainFrm::onPrintSetup);
     connect(addItem(fileMenu_, "mnuFilePrint", tr("&Print Report...")), &QAction::triggered, this,
             &MainFrm::printReport);
+    connect(addItem(fileMenu_, "mnuFileChecklist", tr("Print &Checklist...")), &QAction::triggered,
+            wantList_, &WantListCommands::printChecklist);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
             &MainFrm::close);
@@ -272,6 +277,8 @@ void MainFrm::buildMenus() {
             &QAction::triggered, overview_, &OverviewCommands::showList);
     connect(addItem(recordMenu_, "mnuRecordStatistics", tr("&Statistics")), &QAction::triggered,
             overview_, &OverviewCommands::showStatistics);
+    connect(addItem(recordMenu_, "mnuRecordWantList", tr("&Want List...")), &QAction::triggered,
+            wantList_, &WantListCommands::showWantList);
 
     sortMenu_ = bar->addMenu(tr("&Sort"));
     sortMenu_->setObjectName(QStringLiteral("mnuSort"));

@@ -35,6 +35,7 @@ class ScanCommands;
 class RecordEditor;
 class TransferCommands;
 class UpkeepCommands;
+class WantListCommands;
 
 // The start-up window: the menus, buttons and status bar of every command of the program,
 // around the record editor that shows one comic at a time.
@@ -177,6 +178,7 @@ private:
     OverviewCommands* overview_ = nullptr;
     GcdCommands* gcd_ = nullptr;
     ScanCommands* scan_ = nullptr;
+    WantListCommands* wantList_ = nullptr;
 };
 
 } // namespace pulpora

@@ -143,6 +143,52 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
     return chart;
 }
 
+// What was paid and what the comics are worth now, side by side for each group, on one axis.
+QChart* makePaidChart(const QString& title, const QList<StatisticsGroup>& groups) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart->setLocalizeNumbers(true);
+    auto* paid = new QBarSet(StatisticsFrm::tr("Paid"));
+    auto* value = new QBarSet(StatisticsFrm::tr("Current value"));
+    QStringList names;
+    double most = 0;
+    QList<StatisticsGroup> shown = groups;
+    std::reverse(shown.begin(), shown.end()); // the first group stands on top
+    for (const StatisticsGroup& g : shown) {
+        names << g.name;
+        *paid << g.paid;
+        *value << g.currentValue;
+        most = std::max({most, g.paid, g.currentValue});
+    }
+    paid->setColor(QColor(0x6a, 0x3d, 0x9a));
+    value->setColor(QColor(0xe0, 0x8a, 0x1e));
+    auto* series = new QHorizontalBarSeries;
+    series->append(paid);
+    series->append(value);
+    QObject::connect(
+        series, &QAbstractBarSeries::hovered, series, [names](bool on, int index, QBarSet* set) {
+            if (!on || index < 0 || index >= names.size()) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                               QStringLiteral("%1, %2: %3")
+                                   .arg(names[index], set->label(), formatMoney(set->at(index))));
+        });
+    chart->addSeries(series);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    QValueAxis* money = valueAxis(StatisticsFrm::tr("Paid and current value"), "$%.0f", most);
+    chart->addAxis(categories, Qt::AlignLeft);
+    chart->addAxis(money, Qt::AlignBottom);
+    series->attachAxis(categories);
+    series->attachAxis(money);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
 } // namespace
 
 StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
@@ -156,8 +202,9 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     auto* totalsFrame = new QGroupBox(tr("Totals"), this);
     totalsFrame->setObjectName(QStringLiteral("fraTotals"));
     auto* totalsLayout = new QGridLayout(totalsFrame);
-    const char* names[Totals] = {"lblComics",     "lblIssues",        "lblCopies",      "lblPaid",
-                                 "lblCoverPrice", "lblNearMintValue", "lblCurrentValue"};
+    const char* names[Totals] = {"lblComics",       "lblIssues",     "lblCopies",
+                                 "lblPaid",         "lblCoverPrice", "lblNearMintValue",
+                                 "lblCurrentValue", "lblWanted",     "lblWantedTopPrice"};
     for (int i = 0; i < Totals; ++i) {
         auto* caption = new QLabel(captions_[i], totalsFrame);
         totals_[i] = new QLabel(totalsFrame);
@@ -197,9 +244,10 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     chartTabs_ = new QTabWidget(pages_);
     chartTabs_->setObjectName(QStringLiteral("tabCharts"));
     chartTabs_->setAccessibleName(tr("Charts"));
-    const char* chartNames[3] = {"chartPublisher", "chartGrade", "chartDecade"};
-    const QString tabs[3] = {tr("By &Publisher"), tr("By &Condition"), tr("By &Decade")};
-    for (int i = 0; i < 3; ++i) {
+    const char* chartNames[Charts] = {"chartPublisher", "chartGrade", "chartDecade", "chartPaid"};
+    const QString tabs[Charts] = {tr("By &Publisher"), tr("By &Condition"), tr("By &Decade"),
+                                  tr("Paid and &Value")};
+    for (int i = 0; i < Charts; ++i) {
         charts_[i] = new QChartView(chartTabs_);
         charts_[i]->setObjectName(QLatin1String(chartNames[i]));
         charts_[i]->setRenderHint(QPainter::Antialiasing);
@@ -275,6 +323,8 @@ void StatisticsFrm::showOutcome() {
     showTotal(4, formatMoney(s.coverPrice));
     showTotal(5, formatMoney(s.nearMintValue));
     showTotal(6, formatMoney(s.currentValue));
+    showTotal(7, count(s.wanted));
+    showTotal(8, formatMoney(s.wantedTopPrice));
     const QList<StatisticsGroup>* groups[3] = {&s.byPublisher, &s.byGrade, &s.byDecade};
     const QString titles[3] = {tr("Comics and current value by publisher"),
                                tr("Comics and current value by condition grade"),
@@ -284,6 +334,10 @@ void StatisticsFrm::showOutcome() {
         charts_[i]->setChart(makeChart(titles[i], *groups[i], i != ByDecade));
         delete old;
     }
+    QChart* old = charts_[PaidByPublisher]->chart();
+    charts_[PaidByPublisher]->setChart(
+        makePaidChart(tr("Paid and current value by publisher"), s.byPublisher));
+    delete old;
     pages_->setCurrentIndex(1);
     saveChartButton_->setEnabled(true);
     emit ready();
@@ -334,8 +388,8 @@ bool StatisticsFrm::saveChart(Chart chart, const QString& path) {
 
 void StatisticsFrm::onSaveChart() {
     const auto chart = static_cast<Chart>(chartTabs_->currentIndex());
-    const QString names[3] = {tr("Comics by publisher"), tr("Comics by condition"),
-                              tr("Comics by decade")};
+    const QString names[Charts] = {tr("Comics by publisher"), tr("Comics by condition"),
+                                   tr("Comics by decade"), tr("Paid and value by publisher")};
     const QString png = tr("PNG image (*.png)");
     const QString svg = tr("SVG drawing (*.svg)");
     QString filter = png;

@@ -1,5 +1,6 @@
 #include "side_windows/ReportEngine.h"
 
+#include "data/collection/Checklist.h"
 #include "data/collection/Columns.h"
 #include "data/collection/Covers.h"
 #include "data/collection/Formats.h"
@@ -181,6 +182,7 @@ private:
     QString databasePath_;
     Database db_;
     QString source_;
+    QString from_; // the source as a query reads it
     QStringList sourceColumns_;
     QStringList selected_;
     int groupColumn_ = -1;
@@ -276,19 +278,25 @@ void Report::open() {
             db_.scalar("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
                        "AND name = ?1 COLLATE NOCASE",
                        {template_.source});
-        if (!found.isValid())
+        const QString program = programRecordSource(template_.source);
+        if (!found.isValid() && program.isEmpty())
             throw ReportFailure{QStringLiteral("The report template \"%1\" reads the record source "
                                                "\"%2\" at %3, but the database \"%4\" has no "
                                                "table or saved view of that name.")
                                     .arg(native(templatePath_), template_.source,
                                          at(template_.sourcePlace), native(databasePath_))};
-        source_ = found.toString();
+        // The file's own table or view comes first: the program's is only where it has none.
+        source_ = found.isValid() ? found.toString() : template_.source;
+        from_ = quoteIdentifier(source_);
+        if (!found.isValid()) {
+            addProgramFunctions(db_);
+            from_ = QStringLiteral("(%1) AS %2").arg(program, from_);
+        }
         hasCovers_ = db_.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                 "name = ?1",
                                 {QLatin1String(CoversTable)})
                          .toInt() > 0;
-        const Statement probe =
-            db_.prepare(("SELECT * FROM " + quoteIdentifier(source_) + " LIMIT 0").toStdString());
+        const Statement probe = db_.prepare(("SELECT * FROM " + from_ + " LIMIT 0").toStdString());
         for (int i = 0; i < probe.columnCount(); ++i)
             sourceColumns_ << probe.columnName(i);
 
@@ -318,9 +326,9 @@ void Report::open() {
         QStringList columns;
         for (const QString& name : selected_)
             columns << quoteIdentifier(name);
-        QString sql = QStringLiteral("SELECT %1 FROM %2")
-                          .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", "),
-                               quoteIdentifier(source_));
+        QString sql =
+            QStringLiteral("SELECT %1 FROM %2")
+                .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", "), from_);
         if (!order.isEmpty())
             sql += QStringLiteral(" ORDER BY ") + order.join(u", ");
         sql_ = sql.toStdString();

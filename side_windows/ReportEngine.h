@@ -9,6 +9,7 @@ class QWidget;
 namespace pulpora {
 
 inline constexpr const char* ReportFileName = "allreport.rpt";
+inline constexpr const char* ChecklistFileName = "checklist.rpt";
 
 // The report component: runs a report template against a collection and prints it, page
 // by page as it reads the rows, so that no collection is ever held whole in memory.

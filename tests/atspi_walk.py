@@ -232,6 +232,10 @@ class Walk:
         self.check_window(aliases, "Comic Character Aliases")
         self.close(aliases, "Ok")
 
+        wants = self.open(main, ("Record", "Want List..."), "Want List")
+        self.check_window(wants, "Want List")
+        self.close(wants, "Ok")
+
         self.walk_import(main)
 
         for item, title in [("Collection List", "Collection List"),

@@ -194,6 +194,7 @@ private slots:
     void coverOfTheSelectedRow();
     void statistics();
     void statisticsCountIssues();
+    void paidAgainstValueAndWantList();
     void copiesGrouped();
     void saveChart_data();
     void saveChart();
@@ -500,6 +501,39 @@ void TestOverview::statisticsCountIssues() {
     QCOMPARE(issues->text(), QStringLiteral("5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(issues)->text(QAccessible::Name),
              QStringLiteral("Issues: 5"));
+}
+
+// What was paid against what the comics are worth, by publisher; and the want list's entries
+// still wanted, with the most the collector would pay for them.
+void TestOverview::paidAgainstValueAndWantList() {
+    MainFrmFixture f(false);
+    const Database db = f.dir.open();
+    db.exec("INSERT INTO COMICS (Comic, Publisher, \"Purchase Price\", \"Current Value\") VALUES "
+            "('A', 'Marvel', 10, 40.5), ('B', 'marvel', 2.25, NULL), ('C', 'DC', NULL, 7), "
+            "('D', NULL, 1, 1)");
+    db.exec("INSERT INTO WantList (Title, \"Top Price\", Found) VALUES ('X', 12.5, NULL), "
+            "('Y', NULL, ''), ('Z', 100, '2024-05-01'), ('W', 0.75, NULL)");
+    StatisticsFrm* window = openStatistics(f);
+    QCOMPARE(test::child<QLabel>(window, "lblWanted")->text(), QStringLiteral("3"));
+    auto* most = test::child<QLabel>(window, "lblWantedTopPrice");
+    QCOMPARE(most->text(), QStringLiteral("$13.25"));
+    QCOMPARE(most->accessibleName(), QStringLiteral("Most to pay for them: $13.25"));
+
+    auto* view = test::child<QChartView>(window, "chartPaid");
+    QStringList names;
+    for (QAbstractAxis* axis : view->chart()->axes())
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+            names = categories->categories();
+    QStringList shown;
+    for (QAbstractSeries* series : view->chart()->series())
+        for (QBarSet* set : static_cast<QAbstractBarSeries*>(series)->barSets())
+            for (int i = 0; i < set->count(); ++i)
+                shown
+                    << QStringLiteral("%1|%2|%3").arg(names.value(i), set->label()).arg(set->at(i));
+    shown.sort();
+    QCOMPARE(shown, QStringList({"DC|Current value|7", "DC|Paid|0", "Marvel|Current value|40.5",
+                                 "Marvel|Paid|12.25", "No publisher|Current value|1",
+                                 "No publisher|Paid|1"}));
 }
 
 void TestOverview::statistics() {

@@ -1,5 +1,6 @@
 // The collection report: the shipped template printed to PDF and read back, the report
 // engine's refusals, and the report and printer commands of the main window.
+#include "data/collection/Checklist.h"
 #include "data/collection/RecordSource.h"
 #include "main_window/MainFrm.h"
 #include "side_windows/ReportEngine.h"
@@ -32,6 +33,7 @@ using namespace pulpora;
 namespace {
 
 const QString ShippedTemplate = QStringLiteral(PULPORA_REPORT_TEMPLATE);
+const QString ChecklistTemplate = QStringLiteral(PULPORA_CHECKLIST_TEMPLATE);
 
 // Amounts in cents, formatted here independently of the program's own formatting.
 QString dollars(qint64 cents) {
@@ -217,6 +219,7 @@ private slots:
     void pageBreaks();
     void purchasePrice();
     void copiesInShippedReport();
+    void checklist();
     void templateFaults_data();
     void templateFaults();
     void refusals_data();
@@ -365,6 +368,47 @@ void TestReport::copiesInShippedReport() {
 QByteArray smallTemplate(const QByteArray& detail) {
     return "<report>\n<data source=\"ByComic\"/>\n<detail height=\"12pt\">\n" + detail +
            "\n</detail>\n</report>\n";
+}
+
+// Every issue of each series from its first whole number to its last, owned or missing,
+// and the best grade of the copies; the collection file gains nothing to print it.
+void TestReport::checklist() {
+    test::ProgramDir dir(false);
+    Database db = dir.open();
+    db.exec("INSERT INTO COMICS (Comic, Volume, Issue, Copies, Condition, Grader) VALUES "
+            "('Batman', NULL, 1, NULL, 'Fine', NULL), ('batman', NULL, 1, 2, 'VF/NM', NULL), "
+            "('Batman', NULL, 5, 1, 'Good', NULL), ('Batman', NULL, 7.0, 0, 'Fine', NULL), "
+            "('Batman', 2, 2, NULL, '9.8', 'CGC'), ('Batman', 2, 3, NULL, NULL, NULL), "
+            "('Flash', NULL, 0.5, NULL, 'Poor', NULL), ('Flash', NULL, 2, NULL, NULL, NULL), "
+            "('Zot!', NULL, NULL, NULL, 'Mint', NULL)");
+    const QByteArray before = test::fileBytes(dir.database());
+    addProgramFunctions(db);
+    QCOMPARE(test::rows(db, "SELECT Series, Issues, IFNULL(Copies, '-'), "
+                            "IFNULL(\"Best Grade\", '-'), Status FROM (" +
+                                programRecordSource("checklist") + ") ORDER BY Series, Issue"),
+             QStringList({"Batman|1|3|VF/NM|Owned", "Batman|2-4|-|-|Missing",
+                          "Batman|5|1|Good|Owned", "Batman|6|-|-|Missing", "Batman|7|1|Fine|Owned",
+                          "Batman (vol. 2)|2|1|9.8|Owned", "Batman (vol. 2)|3|1|-|Owned",
+                          "Flash|0.5|1|Poor|Owned", "Flash|2|1|-|Owned"}));
+
+    ReportEngine engine;
+    engine.setDataFile(0, dir.database());
+    engine.setReportFileName(ChecklistTemplate);
+    const QString pdf = dir.file("checklist.pdf");
+    QVERIFY2(printToPdf(engine, pdf), qPrintable(engine.lastErrorText()));
+    QStringList lines;
+    for (const QString& line : pdfText(pdf).split(QLatin1Char('\n')))
+        if (const QString words = line.simplified(); !words.isEmpty())
+            lines << words;
+    QCOMPARE(lines.mid(1, lines.size() - 2),
+             QStringList({"Got Issue Status Copies Best Grade", "Batman", "1 Owned 3 VF/NM",
+                          "2-4 Missing", "5 Owned 1 Good", "6 Missing", "7 Owned 1 Fine",
+                          "Issues owned: 3", "Batman (vol. 2)", "2 Owned 1 9.8", "3 Owned 1",
+                          "Issues owned: 2", "Flash", "0.5 Owned 1 Poor", "2 Owned 1",
+                          "Issues owned: 2"}));
+    QVERIFY(lines.first().startsWith(u"Checklist Printed "));
+    QCOMPARE(lines.last(), QStringLiteral("Page 1 of 1"));
+    QCOMPARE(test::fileBytes(dir.database()), before);
 }
 
 void TestReport::templateFaults_data() {

@@ -79,6 +79,7 @@ private slots:
     void titleOrderTellsCopiesApart();
     void upgradeSaysHowFarItHasGot();
     void versionFourGainsTheGcdIssue();
+    void versionFiveGainsTheWantList();
     void newerVersionRefused();
     void objectsOfTheFileOwnAreMadeAgain();
     void failedUpgradeChangesNothing_data();
@@ -99,10 +100,10 @@ void TestSchema::stepsAreTheSchemaFiles() {
         alters << step.changesTables;
         QVERIFY(!step.sql.trimmed().isEmpty());
     }
-    QCOMPARE(versions, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(alters, (QList<bool>{false, false, false, true, true}));
+    QCOMPARE(versions, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(alters, (QList<bool>{false, false, false, true, true, false}));
     QVERIFY(schemaSteps()[1].sql.contains(QLatin1String("CREATE TABLE IF NOT EXISTS Covers")));
-    QCOMPARE(schemaVersion(), 5);
+    QCOMPARE(schemaVersion(), 6);
 }
 
 void TestSchema::versionZeroUpgradesInPlace() {
@@ -334,6 +335,31 @@ void TestSchema::versionFourGainsTheGcdIssue() {
     QCOMPARE(test::rows(dir.open(), "SELECT type FROM pragma_table_info('COMICS') "
                                     "WHERE name = 'GCD Issue'"),
              QStringList{"INTEGER"});
+}
+
+void TestSchema::versionFiveGainsTheWantList() {
+    test::ProgramDir dir;
+    writeVersionZero(dir);
+    upgradeCollection(dir.database(), schemaSteps().mid(0, 5));
+    const QStringList before = contents(dir.database());
+    const QStringList files = filesIn(dir);
+
+    // A table of its own: the comics and the aliases are not touched, and no copy is kept.
+    const Upgrade upgrade = upgradeCollection(dir.database(), schemaSteps().mid(0, 6));
+    QCOMPARE(upgrade.from, 5);
+    QCOMPARE(upgrade.to, 6);
+    QVERIFY(upgrade.keptCopy.isEmpty());
+    QCOMPARE(contents(dir.database()), before);
+    QCOMPARE(filesIn(dir), files);
+    const Database db = dir.open();
+    QCOMPARE(test::rows(db, "SELECT name || ':' || type FROM pragma_table_info('WantList')"),
+             QStringList({"ID:INTEGER", "Title:TEXT", "Volume:NUMERIC", "Issues:TEXT",
+                          "Variant:TEXT", "Wanted Grade:TEXT", "Top Price:NUMERIC", "Note:TEXT",
+                          "Date Added:TEXT", "Found:TEXT"}));
+    db.exec("INSERT INTO WantList (Title, Issues) VALUES ('Batman', '1-50')");
+    QCOMPARE(test::rows(db, "SELECT Title, Issues, \"Date Added\" = date('now', 'localtime'), "
+                            "Found IS NULL FROM WantQ"),
+             QStringList{"Batman|1-50|1|1"});
 }
 
 void TestSchema::objectsOfTheFileOwnAreMadeAgain() {

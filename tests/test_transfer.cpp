@@ -902,7 +902,7 @@ void TestTransfer::exportClearsWhatAStoppedOneLeft() {
 void TestTransfer::roundTripsTheAliases() {
     ProgramDir dir(false);
     Database db = dir.open();
-    const AliasImportSummary in = importAliases(db, csvFixture("aliases.csv"));
+    const RowImportSummary in = importAliases(db, csvFixture("aliases.csv"));
     QCOMPARE(in.added, 2);
     QCOMPARE(in.skipped, 1);
     QTemporaryDir files;

@@ -139,7 +139,9 @@ void visitEveryWindow(test::MainFrmFixture& f, const std::function<void(QWidget*
     const std::pair<const char*, const char*> modal[] = {{"mnuHelpAbout", "AboutFrm"},
                                                          {"mnuRecordFind", "SearchFrm"},
                                                          {"btnAlias", "AliasFrm"},
-                                                         {"mnuRecordScanBarcodes", "ScanFrm"}};
+                                                         {"mnuRecordScanBarcodes", "ScanFrm"},
+
+                                                         {"mnuRecordWantList", "WantListFrm"}};
     for (const auto& [control, name] : modal) {
         bool seen = false;
         QTimer poll;
@@ -325,8 +327,9 @@ void TestWindows::dialogsHaveAccessKeys() {
         faults << dialogFaults(window);
     });
     QCOMPARE(faults, QStringList());
-    QCOMPARE(dialogs, QStringList({"CompactFrm", "RepairFrm", "AboutFrm", "SearchFrm", "AliasFrm",
-                                   "ScanFrm", "ResultsFrm", "ImportFrm", "ImportSummaryFrm"}));
+    QCOMPARE(dialogs,
+             QStringList({"CompactFrm", "RepairFrm", "AboutFrm", "SearchFrm", "AliasFrm", "ScanFrm",
+                          "WantListFrm", "ResultsFrm", "ImportFrm", "ImportSummaryFrm"}));
 }
 
 // The questions of more than one answer, each asked as the program asks it, then shown as

@@ -1,6 +1,8 @@
 #include "transfer/TransferCommands.h"
 
 #include "data/collection/Collection.h"
+#include "data/collection/Columns.h"
+#include "data/collection/WantList.h"
 #include "data/engine/Sqlite.h"
 #include "data/transfer/CsvExport.h"
 #include "transfer/ImportFrm.h"
@@ -11,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <functional>
 
 namespace pulpora {
 
@@ -83,47 +87,103 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
     return false;
 }
 
-bool importAliasesFromFile(QWidget* parent, Collection& collection) {
+namespace {
+
+// A list kept in a table of its own (the aliases, the want list), as a file reads and writes it.
+struct ListFile {
+    QString importTitle;
+    QString exportTitle;
+    QString suggestedName;
+    QString table;
+    QString view;
+    QStringList columns;
+    QString skipped;  // the summary's line of rows skipped, "%1" for their count
+    QString notAdded; // "%1" the collection, "%2" the reason
+    QString notRead;
+    std::function<QString(qint64)> written; // "12 aliases"
+};
+
+bool importListFromFile(QWidget* parent, Collection& collection, const ListFile& list) {
     const Database& db = collection.database();
-    const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Aliases"));
+    const QString path = chooseCsv(parent, FileRequest::Open, list.importTitle);
     if (path.isEmpty())
         return false;
     try {
-        AliasImportSummary summary = importAliases(db, path);
+        RowImportSummary summary = importRows(db, path, list.table, list.columns);
         if (summary.added > 0)
             collection.recordWrite(std::move(summary.undoStep));
-        showMessage(parent, QMessageBox::Information, Tr::tr("Import Aliases"),
-                    Tr::tr("Added: %1\nSkipped, already in the list or with no character: %2")
-                        .arg(summary.added)
-                        .arg(summary.skipped));
+        showMessage(parent, QMessageBox::Information, list.importTitle,
+                    Tr::tr("Added: %1").arg(summary.added) + u'\n' +
+                        list.skipped.arg(summary.skipped));
         return summary.added > 0;
     } catch (const CsvError& e) {
         showError(parent, e.message());
     } catch (const DbError& e) {
-        showError(parent, Tr::tr("The aliases could not be added to the collection \"%1\": %2"
-                                 "\n\nThe list is as it was.")
-                              .arg(QDir::toNativeSeparators(db.path()), e.message()));
+        showError(parent, list.notAdded.arg(QDir::toNativeSeparators(db.path()), e.message()));
     }
     return false;
 }
 
-bool exportAliasesToFile(QWidget* parent, const Database& db) {
-    const QString path =
-        chooseCsv(parent, FileRequest::Save, Tr::tr("Export Aliases"), Tr::tr("Aliases.csv"));
+bool exportListToFile(QWidget* parent, const Database& db, const ListFile& list) {
+    const QString path = chooseCsv(parent, FileRequest::Save, list.exportTitle, list.suggestedName);
     if (path.isEmpty())
         return false;
     try {
-        const qint64 written = exportAliases(db, path);
-        sayWritten(parent, Tr::tr("Export Aliases"), path,
-                   written == 1 ? Tr::tr("1 alias") : Tr::tr("%1 aliases").arg(written));
+        const qint64 written = exportRows(db, list.view, list.columns, path);
+        sayWritten(parent, list.exportTitle, path, list.written(written));
         return true;
     } catch (const CsvError& e) {
         showError(parent, e.message());
     } catch (const DbError& e) {
-        showError(parent, Tr::tr("The aliases could not be read from the collection \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(db.path()), e.message()));
+        showError(parent, list.notRead.arg(QDir::toNativeSeparators(db.path()), e.message()));
     }
     return false;
+}
+
+ListFile aliasFile() {
+    return {Tr::tr("Import Aliases"),
+            Tr::tr("Export Aliases"),
+            Tr::tr("Aliases.csv"),
+            QLatin1String(AliasTable),
+            QLatin1String(AliasQ),
+            {QStringLiteral("Character"), QStringLiteral("AKA")},
+            Tr::tr("Skipped, already in the list or with no character: %1"),
+            Tr::tr("The aliases could not be added to the collection \"%1\": %2"
+                   "\n\nThe list is as it was."),
+            Tr::tr("The aliases could not be read from the collection \"%1\": %2"),
+            [](qint64 n) { return n == 1 ? Tr::tr("1 alias") : Tr::tr("%1 aliases").arg(n); }};
+}
+
+ListFile wantListFile() {
+    return {Tr::tr("Import Want List"),
+            Tr::tr("Export Want List"),
+            Tr::tr("Want List.csv"),
+            QLatin1String(WantTable),
+            QLatin1String(WantQ),
+            wantColumns(),
+            Tr::tr("Skipped, already in the list or with no title: %1"),
+            Tr::tr("The want list could not be added to the collection \"%1\": %2"
+                   "\n\nThe list is as it was."),
+            Tr::tr("The want list could not be read from the collection \"%1\": %2"),
+            [](qint64 n) { return n == 1 ? Tr::tr("1 entry") : Tr::tr("%1 entries").arg(n); }};
+}
+
+} // namespace
+
+bool importAliasesFromFile(QWidget* parent, Collection& collection) {
+    return importListFromFile(parent, collection, aliasFile());
+}
+
+bool exportAliasesToFile(QWidget* parent, const Database& db) {
+    return exportListToFile(parent, db, aliasFile());
+}
+
+bool importWantListFromFile(QWidget* parent, Collection& collection) {
+    return importListFromFile(parent, collection, wantListFile());
+}
+
+bool exportWantListToFile(QWidget* parent, const Database& db) {
+    return exportListToFile(parent, db, wantListFile());
 }
 
 } // namespace pulpora

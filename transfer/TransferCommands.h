@@ -27,5 +27,8 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
 // The aliases window's Import and Export. True when the list changed or the file was written.
 bool importAliasesFromFile(QWidget* parent, Collection& collection);
 bool exportAliasesToFile(QWidget* parent, const Database& db);
+// The want list's, likewise.
+bool importWantListFromFile(QWidget* parent, Collection& collection);
+bool exportWantListToFile(QWidget* parent, const Database& db);
 
 } // namespace pulpora

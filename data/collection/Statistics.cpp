@@ -32,24 +32,28 @@ Database openForReading(const QString& path) {
     return db;
 }
 
-// Rows of (key, comics, current value). The sums need every comic's value, which no
+// Rows of (key, comics, current value, paid). The sums need every comic's value, which no
 // index holds: a scan of the table with one sort beats walking an order's index with a
 // look-up of each comic by several times, so the table is read as it lies.
 std::vector<Row> groupRows(const QString& path, const char* key) {
     const Database db = openForReading(path);
-    Statement query = db.prepare(QStringLiteral("SELECT %1, COUNT(*), TOTAL(\"Current Value\") "
+    Statement query = db.prepare(QStringLiteral("SELECT %1, COUNT(*), TOTAL(\"Current Value\"), "
+                                                "TOTAL(\"Purchase Price\") "
                                                 "FROM COMICS NOT INDEXED GROUP BY 1")
                                      .arg(QLatin1String(key))
                                      .toStdString());
     std::vector<Row> rows;
     while (query.step())
-        rows.push_back({query.value(0), {{}, query.int64(1), query.value(2).toDouble()}});
+        rows.push_back(
+            {query.value(0),
+             {{}, query.int64(1), query.value(2).toDouble(), query.value(3).toDouble()}});
     return rows;
 }
 
 void add(StatisticsGroup& to, const StatisticsGroup& from) {
     to.comics += from.comics;
     to.currentValue += from.currentValue;
+    to.paid += from.paid;
 }
 
 // Groups by name, letter case aside, so that names the engine tells apart (" DC" and "DC")
@@ -87,7 +91,7 @@ QList<StatisticsGroup> byPublisher(const QString& path) {
         groups.begin(), groups.end(),
         [](const StatisticsGroup& a, const StatisticsGroup& b) { return a.comics > b.comics; });
     if (groups.size() > TopPublishers) {
-        StatisticsGroup other{Tr::tr("Other"), 0, 0};
+        StatisticsGroup other{Tr::tr("Other"), 0, 0, 0};
         for (qsizetype i = TopPublishers; i < groups.size(); ++i)
             add(other, groups[i]);
         groups.resize(TopPublishers);
@@ -105,8 +109,8 @@ QList<StatisticsGroup> byGrade(const QString& path) {
     const std::vector<Row> rows = groupRows(path, "\"Condition\" COLLATE BINARY");
     QList<StatisticsGroup> groups;
     for (const QString& grade : conditionGrades())
-        groups << StatisticsGroup{grade, 0, 0};
-    StatisticsGroup other{Tr::tr("Other"), 0, 0};
+        groups << StatisticsGroup{grade, 0, 0, 0};
+    StatisticsGroup other{Tr::tr("Other"), 0, 0, 0};
     for (const Row& row : rows) {
         // The grade the typed condition stands for ("VF/NM", "CGC 9.4"), as the estimate reads it.
         const std::optional<qsizetype> grade = conditionGradeIndex(row.key.toString());
@@ -121,7 +125,7 @@ QList<StatisticsGroup> byDecade(const QString& path) {
     // Dates are ISO text, so the first three digits are the decade and sort as it does.
     const std::vector<Row> rows = groupRows(path, "substr(\"Date\", 1, 3)");
     QList<StatisticsGroup> groups;
-    StatisticsGroup none{Tr::tr("No date"), 0, 0};
+    StatisticsGroup none{Tr::tr("No date"), 0, 0, 0};
     for (Row row : rows) {
         const QString key = row.key.toString();
         if (key.size() != 3 ||
@@ -166,6 +170,15 @@ CollectionStatistics computeStatistics(const QString& path) {
         s.coverPrice = totals.value(3).toDouble();
         s.nearMintValue = totals.value(4).toDouble();
         s.currentValue = totals.value(5).toDouble();
+        // A collection of a version before the want list has none.
+        if (db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'WantList'")
+                .isValid()) {
+            Statement wanted = db.prepare("SELECT COUNT(*), TOTAL(\"Top Price\") FROM WantList "
+                                          "WHERE IFNULL(\"Found\", '') = ''");
+            wanted.step();
+            s.wanted = wanted.int64(0);
+            s.wantedTopPrice = wanted.value(1).toDouble();
+        }
     }
     s.byPublisher = publishers.get();
     s.byGrade = grades.get();

@@ -5,15 +5,16 @@
 
 namespace pulpora {
 
-// The comics of one group of a breakdown and their current value.
+// The comics of one group of a breakdown, their current value and what was paid for them.
 struct StatisticsGroup {
     QString name;
     qint64 comics = 0;
     double currentValue = 0;
+    double paid = 0;
 };
 
 // What the collection holds and what it is worth, and where: by publisher, by condition
-// grade and by decade of issue date.
+// grade and by decade of issue date; and what the want list still asks for.
 struct CollectionStatistics {
     qint64 comics = 0;
     qint64 issues = 0;        // comics of one title, volume, issue and issue label are one issue
@@ -22,6 +23,8 @@ struct CollectionStatistics {
     double coverPrice = 0;
     double nearMintValue = 0;
     double currentValue = 0;
+    qint64 wanted = 0;                  // want list entries not found yet
+    double wantedTopPrice = 0;          // the most the collector would pay for them all
     QList<StatisticsGroup> byPublisher; // the twelve with the most comics, then "Other"
     QList<StatisticsGroup> byGrade;     // the nine grades, best first, then "Other"
     QList<StatisticsGroup> byDecade;    // oldest first, then comics with no date

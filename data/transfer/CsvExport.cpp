@@ -274,65 +274,112 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
     return written;
 }
 
-qint64 exportAliases(const Database& db, const QString& path) {
-    Statement select = db.prepare("SELECT Character, AKA FROM \"AliasQ\"");
+qint64 exportRows(const Database& db, const QString& view, const QStringList& columns,
+                  const QString& path) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quoteIdentifier(column);
+    Statement select = db.prepare(QStringLiteral("SELECT %1 FROM %2")
+                                      .arg(quoted.join(QLatin1String(", ")), quoteIdentifier(view))
+                                      .toStdString());
     CsvWriter writer(path);
-    appendHeader(writer, {QStringLiteral("Character"), QStringLiteral("AKA")});
+    appendHeader(writer, columns);
+    const QList<bool> amount(columns.size(), false);
     qint64 written = 0;
     while (select.step()) {
-        appendRow(writer, select, {false, false});
+        appendRow(writer, select, amount);
         ++written;
     }
     writer.commit();
     return written;
 }
 
-AliasImportSummary importAliases(const Database& db, const QString& path) {
+qint64 exportAliases(const Database& db, const QString& path) {
+    return exportRows(db, QLatin1String(AliasQ),
+                      {QStringLiteral("Character"), QStringLiteral("AKA")}, path);
+}
+
+RowImportSummary importAliases(const Database& db, const QString& path) {
+    return importRows(db, path, QLatin1String(AliasTable),
+                      {QStringLiteral("Character"), QStringLiteral("AKA")});
+}
+
+RowImportSummary importRows(const Database& db, const QString& path, const QString& table,
+                            const QStringList& columns) {
     const CsvFormat format = detectCsvFormat(path);
     CsvReader reader(path, format);
     QStringList record;
-    int character = 0;
-    int aka = 1;
+    // Each column's field in a record, or -1 for one the file does not give.
+    QList<int> fieldOf;
+    for (int i = 0; i < columns.size(); ++i)
+        fieldOf << i;
     bool first = true;
-    AliasImportSummary summary;
+    RowImportSummary summary;
     Transaction transaction(db);
-    const qint64 lastBefore = db.scalar("SELECT IFNULL(MAX(ID), 0) FROM Aliases").toLongLong();
-    Statement exists = db.prepare("SELECT 1 FROM Aliases WHERE Character = ? AND AKA IS ?");
-    Statement insert = db.prepare("INSERT INTO Aliases (Character, AKA) VALUES (?, ?)");
+    const QString quotedTable = quoteIdentifier(table);
+    const qint64 lastBefore =
+        db.scalar(
+              QStringLiteral("SELECT IFNULL(MAX(ID), 0) FROM %1").arg(quotedTable).toStdString())
+            .toLongLong();
+    std::optional<Statement> exists;
+    std::optional<Statement> insert;
+    const auto prepare = [&] {
+        QStringList conditions;
+        QStringList quoted;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            // A column the file leaves out is empty in the row it would add, but takes its
+            // default when added.
+            conditions << quoteIdentifier(columns[i]) + QStringLiteral(" IS ?");
+            if (fieldOf[i] >= 0)
+                quoted << quoteIdentifier(columns[i]);
+        }
+        exists = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                                .arg(quotedTable, conditions.join(QLatin1String(" AND ")))
+                                .toStdString());
+        insert = db.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quotedTable, quoted.join(QLatin1String(", ")),
+                     QStringList(quoted.size(), QStringLiteral("?")).join(QLatin1String(", ")))
+                .toStdString());
+    };
     while (reader.next(record)) {
         if (first) {
             first = false;
-            const auto at = [&](const char* name) {
+            const auto at = [&](const QString& name) {
                 for (int i = 0; i < record.size(); ++i)
-                    if (record[i].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    if (record[i].trimmed().compare(name, Qt::CaseInsensitive) == 0)
                         return i;
                 return -1;
             };
-            if (at("Character") >= 0) {
-                character = at("Character");
-                aka = at("AKA");
+            const bool header = at(columns.first()) >= 0;
+            if (header)
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    fieldOf[i] = at(columns[i]);
+            prepare();
+            if (header)
                 continue;
-            }
         }
-        const QString who = record.value(character).trimmed();
-        const QVariant alias = aka >= 0 && !record.value(aka).trimmed().isEmpty()
-                                   ? QVariant(record.value(aka).trimmed())
-                                   : QVariant();
-        exists.reset();
-        exists.bind(1, who);
-        exists.bind(2, alias);
-        if (who.isEmpty() || exists.step()) {
+        QVariantList values;
+        QVariantList given;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const QString value = fieldOf[i] >= 0 ? record.value(fieldOf[i]).trimmed() : QString();
+            values << (value.isEmpty() ? QVariant() : QVariant(value));
+            if (fieldOf[i] >= 0)
+                given << values.last();
+        }
+        exists->reset();
+        exists->bindAll(values);
+        if (values.first().isNull() || exists->step()) {
             ++summary.skipped;
             continue;
         }
-        insert.reset();
-        insert.bind(1, who);
-        insert.bind(2, alias);
-        insert.step();
+        insert->reset();
+        insert->bindAll(given);
+        insert->step();
         ++summary.added;
     }
     if (summary.added > 0)
-        summary.undoStep = History::importStep(db, QStringLiteral("Aliases"), lastBefore, {});
+        summary.undoStep = History::importStep(db, table, lastBefore, {});
     transaction.commit();
     return summary;
 }

@@ -28,16 +28,24 @@ using ExportProgress = std::function<bool(qint64 done)>;
 qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
                     const QString& path, const ExportProgress& progress = {});
 
+// The `columns` of the rows of a table's saved view, in its order, headed by their names.
+qint64 exportRows(const Database& db, const QString& view, const QStringList& columns,
+                  const QString& path);
 // The aliases (Character, AKA) in their saved order.
 qint64 exportAliases(const Database& db, const QString& path);
 
-struct AliasImportSummary {
+struct RowImportSummary {
     qint64 added = 0;
-    qint64 skipped = 0;   // already in the list, or with no character
-    HistoryStep undoStep; // takes back the pairs added, where any were
+    qint64 skipped = 0;   // already in the table, or with no value in its first column
+    HistoryStep undoStep; // takes back the rows added, where any were
 };
-// Adds the pairs of a file whose columns are headed Character and AKA (or, without such a
-// header, its first two columns), in one transaction; a pair already in the list is skipped.
-AliasImportSummary importAliases(const Database& db, const QString& path);
+// Adds to `table` the rows of a file whose columns are headed by the names of `columns`
+// (any of them but the first may be left out, and others are passed over), or without such
+// a header, `columns` in their order; in one transaction. A row the table holds already, or
+// one with no value in the first column, is skipped.
+RowImportSummary importRows(const Database& db, const QString& path, const QString& table,
+                            const QStringList& columns);
+// The aliases' pairs, headed Character and AKA (or without a header, the first two columns).
+RowImportSummary importAliases(const Database& db, const QString& path);
 
 } // namespace pulpora

@@ -627,6 +627,8 @@ QString rowsOf(const QString& table) {
         return Tr::tr("aliases");
     if (table == QLatin1String("Covers"))
         return Tr::tr("covers");
+    if (table == QLatin1String("WantList"))
+        return Tr::tr("want list entries");
     return Tr::tr("rows of %1").arg(table);
 }
 
@@ -651,7 +653,8 @@ QString account(const QString& path, const RepairReport& report,
                 const QList<QPair<QString, qint64>>& rows) {
     QStringList kept;
     for (const auto& [table, count] : rows)
-        if (count > 0 || table != QLatin1String("Covers")) // no covers is no news
+        // No covers, or an empty want list, is no news.
+        if (count > 0 || (table != QLatin1String("Covers") && table != QLatin1String("WantList")))
             kept << QStringLiteral("%1 %2").arg(count).arg(rowsOf(table));
     const QString last = kept.isEmpty() ? Tr::tr("no rows") : kept.takeLast();
     const QString list =
