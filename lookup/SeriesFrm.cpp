@@ -64,6 +64,15 @@ SeriesFrm::SeriesFrm(const QString& seriesName, const QList<SeriesEntry>& entrie
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The issues chosen, or every missing one when none is.
+    QPushButton* want = buttons->addButton(tr("&Add to Want List"), QDialogButtonBox::ActionRole);
+    want->setObjectName(QStringLiteral("btnAddToWantList"));
+    connect(want, &QPushButton::clicked, this, [this] {
+        QStringList numbers;
+        for (const GcdSeriesIssue& issue : chosenIssues())
+            numbers << issue.number;
+        emit wanted(numbers);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(issues_, 1);

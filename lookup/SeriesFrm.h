@@ -20,8 +20,12 @@ public:
     // The issues chosen in the list, or every missing one when none is chosen.
     QList<GcdSeriesIssue> chosenIssues() const;
 
+signals:
+    // Add to Want List: the numbers of the issues chosen.
+    void wanted(const QStringList& numbers);
+
 private:
-    // Object names: grdSeriesIssues -> issues_, lblSeriesSummary, btnClose.
+    // Object names: grdSeriesIssues -> issues_, lblSeriesSummary, btnAddToWantList, btnClose.
     QTreeWidget* issues_ = nullptr;
     QList<SeriesEntry> entries_;
 };

@@ -3,6 +3,7 @@
 #include "data/collection/Collection.h"
 #include "data/collection/Columns.h"
 #include "data/collection/Locations.h"
+#include "data/collection/WantList.h"
 #include "data/gcd/GcdFile.h"
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
@@ -151,6 +152,24 @@ void GcdCommands::showSeries() {
         const QList<SeriesEntry> entries =
             seriesAtAGlance(records.database(), title, lookup->seriesIssues(series->first));
         auto* frm = new SeriesFrm(series->second, entries, window_);
+        const QVariant volume = records.value(QString::fromLatin1(column::Volume));
+        Collection* collection = records.collection();
+        connect(frm, &SeriesFrm::wanted, this,
+                [this, frm, collection, title, volume](const QStringList& numbers) {
+                    try {
+                        HistoryStep step =
+                            addToWantList(collection->database(), title, volume, numbers);
+                        const qsizetype added = step.importedRows();
+                        if (added > 0)
+                            collection->recordWrite(std::move(step));
+                        emit statusChanged(
+                            added == 1 ? tr("Added 1 issue to the want list.")
+                                       : tr("Added %1 issues to the want list.").arg(added));
+                    } catch (const DbError& error) {
+                        reportFailure(frm, collection->path(),
+                                      tr("The issues were not added to the want list."), error);
+                    }
+                });
         frm->show();
     } catch (const DbError& error) {
         reportFailure(window_, records.databaseName(),

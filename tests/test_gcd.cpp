@@ -451,6 +451,13 @@ void TestGcd::seriesOfTheCurrentComic() {
     QCOMPARE(test::child<QLabel>(frm, "lblSeriesSummary")->text(),
              QStringLiteral("1 of 3 issues owned; 2 missing. Variants are listed under their "
                             "issue and not counted."));
+
+    // With nothing chosen, every missing issue goes to the want list, one step to undo.
+    test::child<QPushButton>(frm, "btnAddToWantList")->click();
+    QCOMPARE(test::rows(f.dir.open(), "SELECT Title, Issues FROM WantList ORDER BY ID"),
+             (QStringList{"Spider-Man|1", "Spider-Man|3"}));
+    test::child<QAction>(f.window.data(), "mnuEditUndo")->trigger();
+    QCOMPARE(test::rows(f.dir.open(), "SELECT count(*) FROM WantList"), QStringList{"0"});
 }
 
 void TestGcd::commandLine_data() {
