@@ -109,8 +109,9 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     comicList_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
     comicList_->setObjectName(QStringLiteral("grdComics"));
     comicList_->setAccessibleName(tr("Comics"));
-    comicList_->setModel(model_);
+    // Rows set up before the model comes: a million rows are then never measured one by one.
     setUpList(comicList_);
+    comicList_->setModel(model_);
     QHeaderView* header = comicList_->horizontalHeader();
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
