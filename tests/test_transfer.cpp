@@ -179,6 +179,11 @@ void TestTransfer::detectsTheEncoding_data() {
         << QByteArray("Title\r\nAst\xC3\xA9rix\r\n\xC3\x89t\xC3\xA9 \xC3\xA0 Paris\r\n"
                       "Caf\xC3\xA9 cr\xC3\xA8me\r\nDragon \xE3\x81")
         << false;
+    // 0xE9 (é) and 0xC3 (Ã) also begin UTF-8 characters, cut short here by the end.
+    QTest::newRow("Windows-1252 whose one accent is the last byte")
+        << QByteArray("Title\r\nBatman\r\nCaf\xE9") << true;
+    QTest::newRow("Windows-1252 whose last byte, its one accent, is past the first block")
+        << "Title\r\n" + QByteArray("Batman\r\n").repeated(10000) + "Caf\xC3" << true;
 }
 
 void TestTransfer::detectsTheEncoding() {
@@ -575,6 +580,25 @@ void TestTransfer::notesEachCellWithBytesThatAreNotUtf8_data() {
                        QStringLiteral("2|Box|Long \uFFFD|") + one};
     QTest::newRow("a character cut short by the end of the file")
         << QByteArray("Title\r\nDragon \xE3\x81") << QStringLiteral("Dragon \uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|the file file.csv ends inside "
+                                      "a character: its last 2 bytes were replaced with \uFFFD")};
+    QTest::newRow("a bad byte, then a character cut short by the end of the file")
+        << QByteArray("Title\r\nX\xFFY \xF0\x9F\x98")
+        << QStringLiteral("X\uFFFDY \uFFFD\uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|X\uFFFDY \uFFFD\uFFFD\uFFFD|") + one,
+                       QStringLiteral("2|Title|X\uFFFDY \uFFFD\uFFFD\uFFFD|the file file.csv ends "
+                                      "inside a character: its last 3 bytes were replaced with "
+                                      "\uFFFD")};
+    QTest::newRow("a character cut short by the end of a later column")
+        << QByteArray("Title,Box\r\nBatman,\xC3") << QStringLiteral("Batman")
+        << QStringList{QStringLiteral("2|Box|\uFFFD|the file file.csv ends inside a character: "
+                                      "its last byte was replaced with \uFFFD")};
+    QTest::newRow("a cut character closed by a quote, which ends the file")
+        << QByteArray("Title\r\n\"Dragon \xE3\x81\"") << QStringLiteral("Dragon \uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|2 bytes that are not UTF-8 "
+                                      "were replaced with \uFFFD")};
+    QTest::newRow("bytes that begin no character at the end")
+        << QByteArray("Title\r\nDragon \xE0\x80") << QStringLiteral("Dragon \uFFFD\uFFFD")
         << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|2 bytes that are not UTF-8 "
                                       "were replaced with \uFFFD")};
     QTest::newRow("after a row of two lines")
@@ -1037,6 +1061,14 @@ void TestTransfer::commandLineForcesTheEncoding_data() {
         << windows1252 << QStringList{"--encoding", "Utf-8"} << QStringLiteral("Caf\uFFFD")
         << QStringLiteral("Row 2, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
                           "with \uFFFD\n");
+    QTest::newRow("found Windows-1252 by its last byte alone")
+        << QByteArray("Title\r\nBatman\r\nCaf\xE9") << QStringList()
+        << QStringLiteral("Batman|Café") << none;
+    QTest::newRow("found UTF-8 cut short inside its last character")
+        << QByteArray("Title\r\nAst\xC3\xA9rix\r\n\xC3\x89t\xC3\xA9\r\nDrag\xC3") << QStringList()
+        << QStringLiteral("Astérix|Été|Drag\uFFFD")
+        << QStringLiteral("Row 4, Title \"Drag\uFFFD\": the file file.csv ends inside a "
+                          "character: its last byte was replaced with \uFFFD\n");
 }
 
 void TestTransfer::commandLineForcesTheEncoding() {
