@@ -81,6 +81,8 @@ class TestTransfer : public QObject {
 private slots:
     void detectsTheFormat_data();
     void detectsTheFormat();
+    void detectsTheSeparator_data();
+    void detectsTheSeparator();
     void detectsTheEncoding_data();
     void detectsTheEncoding();
     void readsQuotedFields();
@@ -163,6 +165,30 @@ void TestTransfer::detectsTheFormat() {
     QCOMPARE(settings.format.hasHeader, header);
     const QStringList first = readCsvRecords(csvFixture(file.toUtf8()), settings.format, 1).first();
     QCOMPARE(columnHeaders(first, header).mid(0, 3).join(QLatin1Char('|')), headers);
+}
+
+void TestTransfer::detectsTheSeparator_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("commas in the header of a semicolon file")
+        << QByteArray("Title;Notes (grade, box, shelf, row)\r\nBatman;NM\r\n") << ";";
+    QTest::newRow("commas in the header, and its rows' last empty cells left out")
+        << QByteArray("Title;Notes (grade, box, shelf, row);Price\r\nBatman;NM\r\nSuperman;VF\r\n")
+        << ";";
+    QTest::newRow("semicolons in the cells of a comma file")
+        << QByteArray("Title,Notes\r\nBatman,NM; box 3\r\nSuperman,VF; box 4\r\nSandman,VG\r\n")
+        << ",";
+    QTest::newRow("tabs, with commas in every row")
+        << QByteArray("Title\tIssue\r\nBatman, Vol. 2\t1\r\nSuperman, Vol. 1\t2\r\n") << "\t";
+}
+
+void TestTransfer::detectsTheSeparator() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    QCOMPARE(QString(detectCsvFormat(path).separator), separator);
 }
 
 void TestTransfer::detectsTheEncoding_data() {

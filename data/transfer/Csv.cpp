@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "data/files/RegularFile.h"
 
@@ -124,23 +125,26 @@ CsvFormat detectCsvFormat(const QString& path) {
         format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
                                                                       : CsvEncoding::Windows1252;
     }
-    // The separator that splits the first records into the same number of fields, the most.
-    int best = -1;
+    // The separator that splits the most of the first records into one number of fields, two
+    // or more, the wider split winning a tie. The header is one record among them: its
+    // text may hold the other separators ("Notes (grade, box)") and a spreadsheet may leave
+    // a row's empty cells at its end out, so neither its width nor the widest split decides.
+    qsizetype best = 0;
+    qsizetype bestWidth = 0;
     for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
         CsvFormat trial = format;
         trial.separator = candidate;
-        QString fault; // the records before it tell the separator as well
-        const QList<QStringList> records = readCsvRecords(path, trial, 20, &fault);
-        if (records.isEmpty() || records.first().size() < 2)
-            continue;
-        const qsizetype width = records.first().size();
-        const auto same = std::count_if(records.begin(), records.end(),
-                                        [&](const QStringList& r) { return r.size() == width; });
-        const int score = static_cast<int>(same * 1000 + width);
-        if (score > best) {
-            best = score;
-            format.separator = candidate;
-        }
+        QString fault;                      // the records before it tell the separator as well
+        QHash<qsizetype, qsizetype> widths; // records of each width
+        for (const QStringList& record : readCsvRecords(path, trial, 20, &fault))
+            if (record.size() >= 2)
+                ++widths[record.size()];
+        for (auto w = widths.cbegin(); w != widths.cend(); ++w)
+            if (w.value() > best || (w.value() == best && w.key() > bestWidth)) {
+                best = w.value();
+                bestWidth = w.key();
+                format.separator = candidate;
+            }
     }
     return format;
 }
