@@ -86,6 +86,8 @@ private slots:
     void detectsTheEncoding_data();
     void detectsTheEncoding();
     void readsQuotedFields();
+    void keepsABareQuoteInItsCell_data();
+    void keepsABareQuoteInItsCell();
     void mapsCommonHeaders_data();
     void mapsCommonHeaders();
     void convertsCells_data();
@@ -231,6 +233,37 @@ void TestTransfer::readsQuotedFields() {
     QCOMPARE(records[3].size(), 13);
     QCOMPARE(records[6][0], QStringLiteral("The \"Killing\" Joke"));
     QCOMPARE(countCsvRecords(path, detectCsvFormat(path)), 10);
+}
+
+// A quote opens a quoted field only as its first character; elsewhere it is the cell's own,
+// as a spreadsheet writes inches, and the records after it stay whole.
+void TestTransfer::keepsABareQuoteInItsCell_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("records"); // each "|"-joined
+    QTest::newRow("inside the last field")
+        << QByteArray("Title,Issue,Notes\r\nBatman,1,12\" statue\r\nSuperman,2,boxed\r\n")
+        << QStringList{"Title|Issue|Notes", "Batman|1|12\" statue", "Superman|2|boxed"};
+    QTest::newRow("ending a field before the separator")
+        << QByteArray("Title,Notes,Issue\nBatman,12\",1\nSuperman,boxed,2\n")
+        << QStringList{"Title|Notes|Issue", "Batman|12\"|1", "Superman|boxed|2"};
+    QTest::newRow("two in a field, of a semicolon file")
+        << QByteArray("Title;Notes\r\nBatman;12\" x 9\" print\r\nSuperman;boxed\r\n")
+        << QStringList{"Title|Notes", "Batman|12\" x 9\" print", "Superman|boxed"};
+    QTest::newRow("after a space that opens the field")
+        << QByteArray("Title,Notes\r\nBatman, \"Dark\" edition\r\nSuperman,boxed\r\n")
+        << QStringList{"Title|Notes", "Batman| \"Dark\" edition", "Superman|boxed"};
+}
+
+void TestTransfer::keepsABareQuoteInItsCell() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    QStringList read;
+    for (const QStringList& record : readCsvRecords(path, detectCsvFormat(path), 10))
+        read << record.join(QLatin1Char('|'));
+    QCOMPARE(read, records);
 }
 
 void TestTransfer::mapsCommonHeaders_data() {
