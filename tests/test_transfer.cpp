@@ -117,6 +117,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineImportsAndExports();
+    void commandLineMapsColumns_data();
+    void commandLineMapsColumns();
+    void commandLineHandlesDuplicates_data();
+    void commandLineHandlesDuplicates();
     void commandLineForcesTheEncoding_data();
     void commandLineForcesTheEncoding();
     void commandLineRefusesWhatIsNoCollection_data();
@@ -1030,6 +1034,34 @@ void TestTransfer::commandLine_data() {
         << "there is no collection at /no/such.mdb.\n";
     QTest::newRow("neither import nor export")
         << QStringList{"--collection", "@"} << false << 1 << "give one of --import";
+    QTest::newRow("a column --map does not know")
+        << QStringList{"--import", csvFixture("collection.csv"), "--map",        "Title=Comic",
+                       "--map",    "Cost Basis=Purchase Prize",  "--collection", "@"}
+        << false << 1
+        << "pulpora: --map \"Cost Basis=Purchase Prize\": the collection has no column "
+           "\"Purchase Prize\" (see --help).\n";
+    QTest::newRow("a --map with no column")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--map",        "Cost Basis=",
+                       "--collection", "@"}
+        << false << 1 << "pulpora: --map takes HEADER=COLUMN, not \"Cost Basis=\" (see --help).\n";
+    QTest::newRow("a --map of a header the file does not have")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--map",        "Cost Basis=Purchase Price",
+                       "--collection", "@"}
+        << false << 1 << "collection.csv has no column headed \"Cost Basis\".\n";
+    QTest::newRow("a --map for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--map", "Title=Comic", "--collection", "@"}
+        << false << 1 << "pulpora: --map goes with --import FILE.csv (see --help).\n";
+    QTest::newRow("duplicates it does not know")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--duplicates", "replace",
+                       "--collection", "@"}
+        << false << 1
+        << "pulpora: --duplicates takes skip, add or update, not \"replace\" (see --help).\n";
+    QTest::newRow("duplicates for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--duplicates", "add", "--collection", "@"}
+        << false << 1 << "pulpora: --duplicates goes with --import FILE.csv (see --help).\n";
     QTest::newRow("an unknown option") << QStringList{"--imprt", "x"} << false << 2
                                        << "pulpora: Unknown option 'imprt'.\n\nUsage: ";
     QTest::newRow("a typo takes no file for the collection")
@@ -1097,6 +1129,89 @@ void TestTransfer::commandLineImportsAndExports() {
              0);
     QVERIFY2(err.contains(QLatin1String("Skipped, already in the collection: 59")),
              qPrintable(err));
+}
+
+void TestTransfer::commandLineMapsColumns_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("maps"); // each given to --map
+    QTest::addColumn<QStringList>("comics");
+    const QByteArray outlay("Title,Issue,Outlay\r\nBatman,1,$3.50\r\n");
+    QTest::newRow("none: the header is kept in the Note")
+        << outlay << QStringList() << QStringList{"Batman|1|||Outlay: $3.50"};
+    QTest::newRow("to a column by its name")
+        << outlay << QStringList{"Outlay=Purchase Price"} << QStringList{"Batman|1|3.5||"};
+    QTest::newRow("to a column by its box's caption, letter case aside")
+        << outlay << QStringList{" outlay = near mint VALUE"} << QStringList{"Batman|1||3.5|"};
+    QTest::newRow("the column another header was matched to goes to the Note")
+        << QByteArray("Title,Issue,Purchase Price,Cost Basis\r\nBatman,1,$2,$3.50\r\n")
+        << QStringList{"Cost Basis=Purchase Price"}
+        << QStringList{"Batman|1|3.5||Purchase Price: $2"};
+    QTest::newRow("a header no common name matches")
+        << QByteArray("Book,Nummer,Outlay\r\nBatman,1,$3.50\r\nSandman,2,\r\n")
+        << QStringList{"Book=Comic", "Nummer=Issue", "Outlay=Purchase Price"}
+        << QStringList{"Batman|1|3.5||", "Sandman|2|||"};
+    QTest::newRow("a file with no header, by its columns' numbers")
+        << QByteArray("Batman,1\r\nSandman,2\r\n")
+        << QStringList{"Column 1=Comic", "Column 2=Issue"}
+        << QStringList{"Batman|1|||", "Sandman|2|||"};
+}
+
+void TestTransfer::commandLineMapsColumns() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, maps);
+    QFETCH(QStringList, comics);
+    ProgramDir dir(false);
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, bytes);
+    QStringList arguments{"pulpora", "--import", path, "--collection", dir.database()};
+    for (const QString& map : maps)
+        arguments << "--map" << map;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(arguments, outStream, errStream), 0);
+    QCOMPARE(rows(dir.open(), "SELECT Comic, Issue, \"Purchase Price\", \"Mint Value\", Note "
+                              "FROM COMICS ORDER BY ID"),
+             comics);
+}
+
+// A comic of the collection's title and issue, as the import window's choice handles it.
+void TestTransfer::commandLineHandlesDuplicates_data() {
+    QTest::addColumn<QStringList>("choice"); // the option, or nothing
+    QTest::addColumn<QStringList>("comics");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("skipped by default") << QStringList() << QStringList{"Batman|VF", "Sandman|FN"}
+                                        << "Skipped, already in the collection: 1\n";
+    QTest::newRow("skipped") << QStringList{"--duplicates", "skip"}
+                             << QStringList{"Batman|VF", "Sandman|FN"}
+                             << "Skipped, already in the collection: 1\n";
+    QTest::newRow("added") << QStringList{"--duplicates", "add"}
+                           << QStringList{"Batman|VF", "Batman|NM", "Sandman|FN"} << "Added: 2\n";
+    QTest::newRow("updated") << QStringList{"--duplicates", "Update"}
+                             << QStringList{"Batman|NM", "Sandman|FN"} << "Updated: 1\n";
+}
+
+void TestTransfer::commandLineHandlesDuplicates() {
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, comics);
+    QFETCH(QString, said);
+    ProgramDir dir(false);
+    dir.open().exec("INSERT INTO COMICS (Comic, Issue, Condition) VALUES ('Batman', 1, 'VF')");
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, "Title,Issue,Condition\r\nBatman,1,NM\r\nSandman,1,FN\r\n");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(
+                 QStringList{"pulpora", "--import", path, "--collection", dir.database()} + choice,
+                 outStream, errStream),
+             0);
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QCOMPARE(rows(dir.open(), "SELECT Comic, Condition FROM COMICS ORDER BY ID"), comics);
 }
 
 void TestTransfer::commandLineForcesTheEncoding_data() {
@@ -1308,8 +1423,8 @@ void TestTransfer::manualPageListsEveryOption() {
         });
         QVERIFY2(inManual, qPrintable(m.captured(0)));
     }
-    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
-                                  "--lookup", "--gcd", "--collection"}));
+    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--map", "--duplicates",
+                                  "--export", "--encoding", "--lookup", "--gcd", "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

@@ -721,6 +721,34 @@ ImportSummary importComics(const Database& db, const QString& path, const Import
     }
 }
 
+QString comicColumnNamed(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (const ColumnInfo& c : comicColumns()) {
+        QStringList names{QLatin1String(c.name)};
+        if (c.label != nullptr)
+            names << QLatin1String(c.label) << QCoreApplication::translate("RecordEditor", c.label);
+        for (const QString& name : names)
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                return QLatin1String(c.name);
+    }
+    return {};
+}
+
+bool mapHeader(ImportSettings& settings, const QStringList& headers, const QString& header,
+               const QString& column) {
+    const auto found = std::find_if(headers.begin(), headers.end(), [&](const QString& h) {
+        return h.compare(header.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (found == headers.end())
+        return false;
+    settings.mapping.resize(std::max(settings.mapping.size(), headers.size()));
+    for (ColumnTarget& target : settings.mapping)
+        if (target == ColumnTarget::to(column))
+            target = {};
+    settings.mapping[found - headers.begin()] = ColumnTarget::to(column);
+    return true;
+}
+
 void saveImportNotes(const QList<ImportNote>& notes, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
