@@ -66,6 +66,14 @@ QByteArray thousandRowsAnd(const QByteArray& last) {
     return text + last + "\r\n";
 }
 
+// The format detectCsvFormat finds in a file of these bytes.
+CsvFormat formatOf(const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    return detectCsvFormat(path);
+}
+
 // Each note as "row|column|value|note".
 QStringList noteLines(const ImportSummary& summary) {
     QStringList lines;
@@ -191,10 +199,7 @@ void TestTransfer::detectsTheSeparator_data() {
 void TestTransfer::detectsTheSeparator() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, separator);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("file.csv");
-    writeFile(path, bytes);
-    QCOMPARE(QString(detectCsvFormat(path).separator), separator);
+    QCOMPARE(QString(formatOf(bytes).separator), separator);
 }
 
 void TestTransfer::detectsTheEncoding_data() {
@@ -221,10 +226,7 @@ void TestTransfer::detectsTheEncoding_data() {
 void TestTransfer::detectsTheEncoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, windows1252);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("file.csv");
-    writeFile(path, bytes);
-    QCOMPARE(detectCsvFormat(path).encoding == CsvEncoding::Windows1252, windows1252);
+    QCOMPARE(formatOf(bytes).encoding == CsvEncoding::Windows1252, windows1252);
 }
 
 void TestTransfer::readsQuotedFields() {
