@@ -167,7 +167,7 @@ bool CsvReader::fill() {
 
 // Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
-// holds, so none is cut short.
+// holds, so only the end of the file cuts one short.
 void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) {
     longest_ = std::max(longest_, field.size());
     if (!decode_) {
