@@ -63,11 +63,44 @@ void prepareCollection(const QString& collection, QTextStream& err) {
         err << remadeObjectsMessage(collection, upgrade.remade) << "\n";
 }
 
-int importInto(const QString& collection, const QString& csv, std::optional<CsvEncoding> encoding,
-               QTextStream& err) {
-    Database db(collection);
+// A file's column sent to a column of COMICS by --map, as it was given.
+struct HeaderMap {
+    QString given;
+    QString header;
+    QString column;
+};
+
+// The file's own settings, then each --map on top. A first record that names no common
+// column is taken for a header all the same when a --map names one of its cells.
+ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> encoding,
+                              const QList<HeaderMap>& maps, DuplicateChoice duplicates) {
     ImportSettings settings = defaultImportSettings(csv, encoding);
     settings.readCover = readCoverFile;
+    settings.duplicates = duplicates;
+    if (maps.isEmpty())
+        return settings;
+    const QStringList named = columnHeaders(readCsvRecords(csv, settings.format, 1).value(0), true);
+    const bool namesACell = std::any_of(maps.begin(), maps.end(), [&](const HeaderMap& m) {
+        return named.contains(m.header, Qt::CaseInsensitive);
+    });
+    if (!settings.format.hasHeader && namesACell) {
+        settings.format.hasHeader = true;
+        QString fault; // the import tells it
+        settings.mapping = automaticMapping(
+            named, readCsvRecords(csv, settings.format, MappingSampleRows + 1, &fault).mid(1));
+    }
+    const QStringList headers =
+        settings.format.hasHeader ? named : columnHeaders(QStringList(named.size()), false);
+    for (const HeaderMap& m : maps)
+        if (!mapHeader(settings, headers, m.header, m.column))
+            throw CsvError(Tr::tr("--map \"%1\": the file %2 has no column headed \"%3\".")
+                               .arg(m.given, QDir::toNativeSeparators(csv), m.header));
+    return settings;
+}
+
+int importInto(const QString& collection, const QString& csv, const ImportSettings& settings,
+               QTextStream& err) {
+    Database db(collection);
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
         const qint64 percent = total > 0 ? done * 100 / total : 100;
@@ -90,15 +123,18 @@ int importInto(const QString& collection, const QString& csv, std::optional<CsvE
     return 0;
 }
 
-// A collection made for the import is removed again when the import fails, with the
-// folders made for it, so that a failure leaves nothing behind.
-int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QString& collection,
+// The file's settings are read before the collection is touched. A collection made for the
+// import is removed again when the import fails, with the folders made for it, so that a
+// failure leaves nothing behind.
+int importFile(const QString& csv, std::optional<CsvEncoding> encoding,
+               const QList<HeaderMap>& maps, DuplicateChoice duplicates, const QString& collection,
                QTextStream& err) {
     if (!QFileInfo::exists(csv))
         throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
+    const ImportSettings settings = importSettings(csv, encoding, maps, duplicates);
     if (QFileInfo::exists(collection)) {
         prepareCollection(collection, err);
-        return importInto(collection, csv, encoding, err);
+        return importInto(collection, csv, settings, err);
     }
     QStringList madeFolders; // the deepest first
     for (QDir folder = QFileInfo(collection).absoluteDir(); !folder.exists() && !folder.isRoot();
@@ -107,7 +143,7 @@ int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QS
     QDir().mkpath(QFileInfo(collection).absolutePath());
     try {
         createCollection(collection, false);
-        return importInto(collection, csv, encoding, err);
+        return importInto(collection, csv, settings, err);
     } catch (...) {
         removeDatabaseFiles(collection);
         for (const QString& folder : madeFolders)
@@ -181,8 +217,21 @@ struct Options {
     QCommandLineOption import{
         QStringLiteral("import"),
         Tr::tr("Adds the comics of a CSV file to the collection, its columns matched by their "
-               "names; comics already there are skipped. No window opens."),
+               "names; comics already there are skipped unless --duplicates says otherwise. No "
+               "window opens."),
         Tr::tr("FILE.csv")};
+    QCommandLineOption map{
+        QStringLiteral("map"),
+        Tr::tr("Sends the --import file's column of that header to a column of the collection, "
+               "named as in the file the program exports or as its box is captioned "
+               "(\"Cost Basis=Purchase Price\"). Give it once for each column."),
+        Tr::tr("HEADER=COLUMN")};
+    QCommandLineOption duplicates{
+        QStringLiteral("duplicates"),
+        Tr::tr("What the --import does with a comic of the title and issue of one already in "
+               "the collection: skip it (the default), add it as another copy, or update the "
+               "comic there with the row's cells that are not empty."),
+        Tr::tr("skip|add|update")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
         Tr::tr("Writes every comic of the collection, in title order, to a CSV file. No "
@@ -215,7 +264,8 @@ struct Options {
             Tr::tr("Pulpora catalogues a comic-book collection. With no options it opens its "
                    "window on the collection beside the program, else on the one in your "
                    "data folder."));
-        parser.addOptions({help, version, import, exportTo, encoding, lookup, gcd, collection});
+        parser.addOptions(
+            {help, version, import, map, duplicates, exportTo, encoding, lookup, gcd, collection});
         parser.addPositionalArgument(QStringLiteral("PATH"),
                                      Tr::tr("The collection to open, as with --collection."),
                                      QStringLiteral("[PATH]"));
@@ -242,7 +292,8 @@ bool opensWindow(const QStringList& arguments) {
     return options.parser.parse(arguments) && options.stray().isEmpty() &&
            !parser.isSet(options.help) && !parser.isSet(options.version) &&
            !parser.isSet(options.import) && !parser.isSet(options.exportTo) &&
-           !parser.isSet(options.encoding) && !parser.isSet(options.lookup) &&
+           !parser.isSet(options.encoding) && !parser.isSet(options.map) &&
+           !parser.isSet(options.duplicates) && !parser.isSet(options.lookup) &&
            !parser.isSet(options.gcd);
 }
 
@@ -299,11 +350,40 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (!parser.isSet(options.import))
             return fail(Tr::tr("--encoding goes with --import FILE.csv (see --help)."));
     }
+    QList<HeaderMap> maps;
+    for (const QString& given : parser.values(options.map)) {
+        const qsizetype equals = given.lastIndexOf(QLatin1Char('='));
+        const QString header = given.left(equals).trimmed();
+        const QString named = given.mid(equals + 1).trimmed();
+        if (equals < 0 || header.isEmpty() || named.isEmpty())
+            return fail(Tr::tr("--map takes HEADER=COLUMN, not \"%1\" (see --help).").arg(given));
+        const QString column = comicColumnNamed(named);
+        if (column.isEmpty())
+            return fail(Tr::tr("--map \"%1\": the collection has no column \"%2\" (see --help).")
+                            .arg(given, named));
+        maps.append({given, header, column});
+    }
+    if (!maps.isEmpty() && !parser.isSet(options.import))
+        return fail(Tr::tr("--map goes with --import FILE.csv (see --help)."));
+    DuplicateChoice duplicates = DuplicateChoice::Skip;
+    if (parser.isSet(options.duplicates)) {
+        const QString choice = parser.value(options.duplicates).toLower();
+        if (choice == QLatin1String("add"))
+            duplicates = DuplicateChoice::Add;
+        else if (choice == QLatin1String("update"))
+            duplicates = DuplicateChoice::Update;
+        else if (choice != QLatin1String("skip"))
+            return fail(Tr::tr("--duplicates takes skip, add or update, not \"%1\" (see --help).")
+                            .arg(parser.value(options.duplicates)));
+        if (!parser.isSet(options.import))
+            return fail(Tr::tr("--duplicates goes with --import FILE.csv (see --help)."));
+    }
     const QString collection =
         options.named().isEmpty() ? defaultCollectionPath() : options.named();
     try {
         return parser.isSet(options.import)
-                   ? importFile(parser.value(options.import), encoding, collection, err)
+                   ? importFile(parser.value(options.import), encoding, maps, duplicates,
+                                collection, err)
                    : exportFile(parser.value(options.exportTo), collection, err);
     } catch (const Failure& e) { // the file, the upgrade or the import, in its own words
         return fail(e.message());

@@ -16,7 +16,8 @@ bool opensWindow(const QStringList& arguments);
 QString namedCollection(const QStringList& arguments);
 
 // Runs them on the collection --collection (or PATH) names, else on the one beside the
-// program or in the user's data folder, with the automatic mapping and duplicates skipped.
+// program or in the user's data folder, with the automatic mapping and duplicates skipped
+// unless --map and --duplicates say otherwise.
 // Progress, the summary and any failure (in one line) go to `err`, the list of options to `out`.
 // Arguments it does not take are refused with the list of options on `err`.
 // Returns the exit status: 0 on success, 2 for arguments refused; a look-up (--lookup) gives

@@ -66,6 +66,14 @@ QByteArray thousandRowsAnd(const QByteArray& last) {
     return text + last + "\r\n";
 }
 
+// The format detectCsvFormat finds in a file of these bytes.
+CsvFormat formatOf(const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    return detectCsvFormat(path);
+}
+
 // Each note as "row|column|value|note".
 QStringList noteLines(const ImportSummary& summary) {
     QStringList lines;
@@ -81,9 +89,13 @@ class TestTransfer : public QObject {
 private slots:
     void detectsTheFormat_data();
     void detectsTheFormat();
+    void detectsTheSeparator_data();
+    void detectsTheSeparator();
     void detectsTheEncoding_data();
     void detectsTheEncoding();
     void readsQuotedFields();
+    void keepsABareQuoteInItsCell_data();
+    void keepsABareQuoteInItsCell();
     void mapsCommonHeaders_data();
     void mapsCommonHeaders();
     void convertsCells_data();
@@ -113,6 +125,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineImportsAndExports();
+    void commandLineMapsColumns_data();
+    void commandLineMapsColumns();
+    void commandLineHandlesDuplicates_data();
+    void commandLineHandlesDuplicates();
     void commandLineForcesTheEncoding_data();
     void commandLineForcesTheEncoding();
     void commandLineRefusesWhatIsNoCollection_data();
@@ -165,6 +181,27 @@ void TestTransfer::detectsTheFormat() {
     QCOMPARE(columnHeaders(first, header).mid(0, 3).join(QLatin1Char('|')), headers);
 }
 
+void TestTransfer::detectsTheSeparator_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("commas in the header of a semicolon file")
+        << QByteArray("Title;Notes (grade, box, shelf, row)\r\nBatman;NM\r\n") << ";";
+    QTest::newRow("commas in the header, and its rows' last empty cells left out")
+        << QByteArray("Title;Notes (grade, box, shelf, row);Price\r\nBatman;NM\r\nSuperman;VF\r\n")
+        << ";";
+    QTest::newRow("semicolons in the cells of a comma file")
+        << QByteArray("Title,Notes\r\nBatman,NM; box 3\r\nSuperman,VF; box 4\r\nSandman,VG\r\n")
+        << ",";
+    QTest::newRow("tabs, with commas in every row")
+        << QByteArray("Title\tIssue\r\nBatman, Vol. 2\t1\r\nSuperman, Vol. 1\t2\r\n") << "\t";
+}
+
+void TestTransfer::detectsTheSeparator() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QCOMPARE(QString(formatOf(bytes).separator), separator);
+}
+
 void TestTransfer::detectsTheEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("windows1252");
@@ -179,15 +216,17 @@ void TestTransfer::detectsTheEncoding_data() {
         << QByteArray("Title\r\nAst\xC3\xA9rix\r\n\xC3\x89t\xC3\xA9 \xC3\xA0 Paris\r\n"
                       "Caf\xC3\xA9 cr\xC3\xA8me\r\nDragon \xE3\x81")
         << false;
+    // 0xE9 (é) and 0xC3 (Ã) also begin UTF-8 characters, cut short here by the end.
+    QTest::newRow("Windows-1252 whose one accent is the last byte")
+        << QByteArray("Title\r\nBatman\r\nCaf\xE9") << true;
+    QTest::newRow("Windows-1252 whose last byte, its one accent, is past the first block")
+        << "Title\r\n" + QByteArray("Batman\r\n").repeated(10000) + "Caf\xC3" << true;
 }
 
 void TestTransfer::detectsTheEncoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, windows1252);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("file.csv");
-    writeFile(path, bytes);
-    QCOMPARE(detectCsvFormat(path).encoding == CsvEncoding::Windows1252, windows1252);
+    QCOMPARE(formatOf(bytes).encoding == CsvEncoding::Windows1252, windows1252);
 }
 
 void TestTransfer::readsQuotedFields() {
@@ -200,6 +239,37 @@ void TestTransfer::readsQuotedFields() {
     QCOMPARE(records[3].size(), 13);
     QCOMPARE(records[6][0], QStringLiteral("The \"Killing\" Joke"));
     QCOMPARE(countCsvRecords(path, detectCsvFormat(path)), 10);
+}
+
+// A quote opens a quoted field only as its first character; elsewhere it is the cell's own,
+// as a spreadsheet writes inches, and the records after it stay whole.
+void TestTransfer::keepsABareQuoteInItsCell_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("records"); // each "|"-joined
+    QTest::newRow("inside the last field")
+        << QByteArray("Title,Issue,Notes\r\nBatman,1,12\" statue\r\nSuperman,2,boxed\r\n")
+        << QStringList{"Title|Issue|Notes", "Batman|1|12\" statue", "Superman|2|boxed"};
+    QTest::newRow("ending a field before the separator")
+        << QByteArray("Title,Notes,Issue\nBatman,12\",1\nSuperman,boxed,2\n")
+        << QStringList{"Title|Notes|Issue", "Batman|12\"|1", "Superman|boxed|2"};
+    QTest::newRow("two in a field, of a semicolon file")
+        << QByteArray("Title;Notes\r\nBatman;12\" x 9\" print\r\nSuperman;boxed\r\n")
+        << QStringList{"Title|Notes", "Batman|12\" x 9\" print", "Superman|boxed"};
+    QTest::newRow("after a space that opens the field")
+        << QByteArray("Title,Notes\r\nBatman, \"Dark\" edition\r\nSuperman,boxed\r\n")
+        << QStringList{"Title|Notes", "Batman| \"Dark\" edition", "Superman|boxed"};
+}
+
+void TestTransfer::keepsABareQuoteInItsCell() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, bytes);
+    QStringList read;
+    for (const QStringList& record : readCsvRecords(path, detectCsvFormat(path), 10))
+        read << record.join(QLatin1Char('|'));
+    QCOMPARE(read, records);
 }
 
 void TestTransfer::mapsCommonHeaders_data() {
@@ -575,6 +645,25 @@ void TestTransfer::notesEachCellWithBytesThatAreNotUtf8_data() {
                        QStringLiteral("2|Box|Long \uFFFD|") + one};
     QTest::newRow("a character cut short by the end of the file")
         << QByteArray("Title\r\nDragon \xE3\x81") << QStringLiteral("Dragon \uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|the file file.csv ends inside "
+                                      "a character: its last 2 bytes were replaced with \uFFFD")};
+    QTest::newRow("a bad byte, then a character cut short by the end of the file")
+        << QByteArray("Title\r\nX\xFFY \xF0\x9F\x98")
+        << QStringLiteral("X\uFFFDY \uFFFD\uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|X\uFFFDY \uFFFD\uFFFD\uFFFD|") + one,
+                       QStringLiteral("2|Title|X\uFFFDY \uFFFD\uFFFD\uFFFD|the file file.csv ends "
+                                      "inside a character: its last 3 bytes were replaced with "
+                                      "\uFFFD")};
+    QTest::newRow("a character cut short by the end of a later column")
+        << QByteArray("Title,Box\r\nBatman,\xC3") << QStringLiteral("Batman")
+        << QStringList{QStringLiteral("2|Box|\uFFFD|the file file.csv ends inside a character: "
+                                      "its last byte was replaced with \uFFFD")};
+    QTest::newRow("a cut character closed by a quote, which ends the file")
+        << QByteArray("Title\r\n\"Dragon \xE3\x81\"") << QStringLiteral("Dragon \uFFFD\uFFFD")
+        << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|2 bytes that are not UTF-8 "
+                                      "were replaced with \uFFFD")};
+    QTest::newRow("bytes that begin no character at the end")
+        << QByteArray("Title\r\nDragon \xE0\x80") << QStringLiteral("Dragon \uFFFD\uFFFD")
         << QStringList{QStringLiteral("2|Title|Dragon \uFFFD\uFFFD|2 bytes that are not UTF-8 "
                                       "were replaced with \uFFFD")};
     QTest::newRow("after a row of two lines")
@@ -947,6 +1036,34 @@ void TestTransfer::commandLine_data() {
         << "there is no collection at /no/such.mdb.\n";
     QTest::newRow("neither import nor export")
         << QStringList{"--collection", "@"} << false << 1 << "give one of --import";
+    QTest::newRow("a column --map does not know")
+        << QStringList{"--import", csvFixture("collection.csv"), "--map",        "Title=Comic",
+                       "--map",    "Cost Basis=Purchase Prize",  "--collection", "@"}
+        << false << 1
+        << "pulpora: --map \"Cost Basis=Purchase Prize\": the collection has no column "
+           "\"Purchase Prize\" (see --help).\n";
+    QTest::newRow("a --map with no column")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--map",        "Cost Basis=",
+                       "--collection", "@"}
+        << false << 1 << "pulpora: --map takes HEADER=COLUMN, not \"Cost Basis=\" (see --help).\n";
+    QTest::newRow("a --map of a header the file does not have")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--map",        "Cost Basis=Purchase Price",
+                       "--collection", "@"}
+        << false << 1 << "collection.csv has no column headed \"Cost Basis\".\n";
+    QTest::newRow("a --map for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--map", "Title=Comic", "--collection", "@"}
+        << false << 1 << "pulpora: --map goes with --import FILE.csv (see --help).\n";
+    QTest::newRow("duplicates it does not know")
+        << QStringList{"--import",     csvFixture("collection.csv"),
+                       "--duplicates", "replace",
+                       "--collection", "@"}
+        << false << 1
+        << "pulpora: --duplicates takes skip, add or update, not \"replace\" (see --help).\n";
+    QTest::newRow("duplicates for an export")
+        << QStringList{"--export", "/tmp/x.csv", "--duplicates", "add", "--collection", "@"}
+        << false << 1 << "pulpora: --duplicates goes with --import FILE.csv (see --help).\n";
     QTest::newRow("an unknown option") << QStringList{"--imprt", "x"} << false << 2
                                        << "pulpora: Unknown option 'imprt'.\n\nUsage: ";
     QTest::newRow("a typo takes no file for the collection")
@@ -1016,6 +1133,89 @@ void TestTransfer::commandLineImportsAndExports() {
              qPrintable(err));
 }
 
+void TestTransfer::commandLineMapsColumns_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("maps"); // each given to --map
+    QTest::addColumn<QStringList>("comics");
+    const QByteArray outlay("Title,Issue,Outlay\r\nBatman,1,$3.50\r\n");
+    QTest::newRow("none: the header is kept in the Note")
+        << outlay << QStringList() << QStringList{"Batman|1|||Outlay: $3.50"};
+    QTest::newRow("to a column by its name")
+        << outlay << QStringList{"Outlay=Purchase Price"} << QStringList{"Batman|1|3.5||"};
+    QTest::newRow("to a column by its box's caption, letter case aside")
+        << outlay << QStringList{" outlay = near mint VALUE"} << QStringList{"Batman|1||3.5|"};
+    QTest::newRow("the column another header was matched to goes to the Note")
+        << QByteArray("Title,Issue,Purchase Price,Cost Basis\r\nBatman,1,$2,$3.50\r\n")
+        << QStringList{"Cost Basis=Purchase Price"}
+        << QStringList{"Batman|1|3.5||Purchase Price: $2"};
+    QTest::newRow("a header no common name matches")
+        << QByteArray("Book,Nummer,Outlay\r\nBatman,1,$3.50\r\nSandman,2,\r\n")
+        << QStringList{"Book=Comic", "Nummer=Issue", "Outlay=Purchase Price"}
+        << QStringList{"Batman|1|3.5||", "Sandman|2|||"};
+    QTest::newRow("a file with no header, by its columns' numbers")
+        << QByteArray("Batman,1\r\nSandman,2\r\n")
+        << QStringList{"Column 1=Comic", "Column 2=Issue"}
+        << QStringList{"Batman|1|||", "Sandman|2|||"};
+}
+
+void TestTransfer::commandLineMapsColumns() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, maps);
+    QFETCH(QStringList, comics);
+    ProgramDir dir(false);
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, bytes);
+    QStringList arguments{"pulpora", "--import", path, "--collection", dir.database()};
+    for (const QString& map : maps)
+        arguments << "--map" << map;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(arguments, outStream, errStream), 0);
+    QCOMPARE(rows(dir.open(), "SELECT Comic, Issue, \"Purchase Price\", \"Mint Value\", Note "
+                              "FROM COMICS ORDER BY ID"),
+             comics);
+}
+
+// A comic of the collection's title and issue, as the import window's choice handles it.
+void TestTransfer::commandLineHandlesDuplicates_data() {
+    QTest::addColumn<QStringList>("choice"); // the option, or nothing
+    QTest::addColumn<QStringList>("comics");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("skipped by default") << QStringList() << QStringList{"Batman|VF", "Sandman|FN"}
+                                        << "Skipped, already in the collection: 1\n";
+    QTest::newRow("skipped") << QStringList{"--duplicates", "skip"}
+                             << QStringList{"Batman|VF", "Sandman|FN"}
+                             << "Skipped, already in the collection: 1\n";
+    QTest::newRow("added") << QStringList{"--duplicates", "add"}
+                           << QStringList{"Batman|VF", "Batman|NM", "Sandman|FN"} << "Added: 2\n";
+    QTest::newRow("updated") << QStringList{"--duplicates", "Update"}
+                             << QStringList{"Batman|NM", "Sandman|FN"} << "Updated: 1\n";
+}
+
+void TestTransfer::commandLineHandlesDuplicates() {
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, comics);
+    QFETCH(QString, said);
+    ProgramDir dir(false);
+    dir.open().exec("INSERT INTO COMICS (Comic, Issue, Condition) VALUES ('Batman', 1, 'VF')");
+    QTemporaryDir files;
+    const QString path = files.filePath("file.csv");
+    writeFile(path, "Title,Issue,Condition\r\nBatman,1,NM\r\nSandman,1,FN\r\n");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(
+                 QStringList{"pulpora", "--import", path, "--collection", dir.database()} + choice,
+                 outStream, errStream),
+             0);
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QCOMPARE(rows(dir.open(), "SELECT Comic, Condition FROM COMICS ORDER BY ID"), comics);
+}
+
 void TestTransfer::commandLineForcesTheEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("encoding"); // the option, or nothing
@@ -1037,6 +1237,14 @@ void TestTransfer::commandLineForcesTheEncoding_data() {
         << windows1252 << QStringList{"--encoding", "Utf-8"} << QStringLiteral("Caf\uFFFD")
         << QStringLiteral("Row 2, Title \"Caf\uFFFD\": a byte that is not UTF-8 was replaced "
                           "with \uFFFD\n");
+    QTest::newRow("found Windows-1252 by its last byte alone")
+        << QByteArray("Title\r\nBatman\r\nCaf\xE9") << QStringList()
+        << QStringLiteral("Batman|Café") << none;
+    QTest::newRow("found UTF-8 cut short inside its last character")
+        << QByteArray("Title\r\nAst\xC3\xA9rix\r\n\xC3\x89t\xC3\xA9\r\nDrag\xC3") << QStringList()
+        << QStringLiteral("Astérix|Été|Drag\uFFFD")
+        << QStringLiteral("Row 4, Title \"Drag\uFFFD\": the file file.csv ends inside a "
+                          "character: its last byte was replaced with \uFFFD\n");
 }
 
 void TestTransfer::commandLineForcesTheEncoding() {
@@ -1217,8 +1425,8 @@ void TestTransfer::manualPageListsEveryOption() {
         });
         QVERIFY2(inManual, qPrintable(m.captured(0)));
     }
-    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--export", "--encoding",
-                                  "--lookup", "--gcd", "--collection"}));
+    QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--map", "--duplicates",
+                                  "--export", "--encoding", "--lookup", "--gcd", "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

@@ -140,16 +140,28 @@ QString headerOf(const QStringList& headers, qsizetype column) {
     return column < headers.size() ? headers[column] : Tr::tr("Column %1").arg(column + 1);
 }
 
+QString replacementText(const CsvReplacement& r, const QString& path) {
+    const QString file = QFileInfo(path).fileName();
+    if (r.endsFile)
+        return r.bytes == 1
+                   ? Tr::tr("the file %1 ends inside a character: its last byte was replaced "
+                            "with �")
+                         .arg(file)
+                   : Tr::tr("the file %1 ends inside a character: its last %2 bytes were "
+                            "replaced with �")
+                         .arg(file)
+                         .arg(r.bytes);
+    return r.bytes == 1 ? Tr::tr("a byte that is not UTF-8 was replaced with �")
+                        : Tr::tr("%1 bytes that are not UTF-8 were replaced with �").arg(r.bytes);
+}
+
 // A note for each cell of the record just read that held bytes that are not UTF-8.
-QList<ImportNote> replacementNotes(const CsvReader& reader, const QStringList& headers,
-                                   const QStringList& record) {
+QList<ImportNote> replacementNotes(const CsvReader& reader, const QString& path,
+                                   const QStringList& headers, const QStringList& record) {
     QList<ImportNote> notes;
     for (const CsvReplacement& r : reader.replacements())
-        notes.append(
-            {reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
-             r.bytes == 1
-                 ? Tr::tr("a byte that is not UTF-8 was replaced with �")
-                 : Tr::tr("%1 bytes that are not UTF-8 were replaced with �").arg(r.bytes)});
+        notes.append({reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
+                      replacementText(r, path)});
     return notes;
 }
 
@@ -547,7 +559,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     QStringList headers;
     if (settings.format.hasHeader && reader.next(record)) {
         headers = columnHeaders(record, true);
-        summary.notes += replacementNotes(reader, headers, record);
+        summary.notes += replacementNotes(reader, path, headers, record);
     } else
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
@@ -595,7 +607,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.rows;
         const qint64 row = reader.recordsRead();
         ConvertedRow converted = convertRow(headers, record, settings, row);
-        converted.notes = replacementNotes(reader, headers, record) + converted.notes;
+        converted.notes = replacementNotes(reader, path, headers, record) + converted.notes;
         if (converted.title().isEmpty())
             converted.notes.append({row, {}, {}, Tr::tr("no title")});
         const qint64 existing =
@@ -707,6 +719,34 @@ ImportSummary importComics(const Database& db, const QString& path, const Import
         }
         throw;
     }
+}
+
+QString comicColumnNamed(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (const ColumnInfo& c : comicColumns()) {
+        QStringList names{QLatin1String(c.name)};
+        if (c.label != nullptr)
+            names << QLatin1String(c.label) << QCoreApplication::translate("RecordEditor", c.label);
+        for (const QString& name : names)
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                return QLatin1String(c.name);
+    }
+    return {};
+}
+
+bool mapHeader(ImportSettings& settings, const QStringList& headers, const QString& header,
+               const QString& column) {
+    const auto found = std::find_if(headers.begin(), headers.end(), [&](const QString& h) {
+        return h.compare(header.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (found == headers.end())
+        return false;
+    settings.mapping.resize(std::max(settings.mapping.size(), headers.size()));
+    for (ColumnTarget& target : settings.mapping)
+        if (target == ColumnTarget::to(column))
+            target = {};
+    settings.mapping[found - headers.begin()] = ColumnTarget::to(column);
+    return true;
 }
 
 void saveImportNotes(const QList<ImportNote>& notes, const QString& path) {

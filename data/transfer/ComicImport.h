@@ -124,6 +124,15 @@ ImportSummary importComics(const Database& db, const QString& path, const Import
 ImportSettings defaultImportSettings(const QString& path,
                                      std::optional<CsvEncoding> encoding = std::nullopt);
 
+// The column of COMICS that a name or the caption of its box gives, ignoring letter case;
+// empty for none.
+QString comicColumnNamed(const QString& text);
+// Sends the file's first column of that header (ignoring letter case) to a column of COMICS;
+// a column the mapping sent there before goes to the Note. False when the file has no such
+// header. `headers` are the file's, as columnHeaders gives them.
+bool mapHeader(ImportSettings& settings, const QStringList& headers, const QString& header,
+               const QString& column);
+
 // The summary's notes as a CSV file (Row, Column, Value, Note).
 void saveImportNotes(const QList<ImportNote>& notes, const QString& path);
 // A line for each count, for the summary window and the command line.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "data/files/RegularFile.h"
 
@@ -42,6 +43,38 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
     return text;
 }
 
+// How many of the last bytes begin a UTF-8 character that the end cuts short; 0 when the
+// bytes end whole or in bytes that begin no character. The decoder's own reading of a cut
+// end differs between its calls and Qt's versions, so it is not left to it.
+qsizetype cutAtEnd(QByteArrayView bytes) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype tail = 1; tail <= std::min<qsizetype>(3, bytes.size()); ++tail) {
+        const unsigned char lead = byte(bytes.size() - tail);
+        if ((lead & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead is further back
+        const qsizetype length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                                : 0;
+        if (length <= tail)
+            return 0;
+        // The second byte's range narrows for these leads, so that no prefix of an
+        // overlong form, a surrogate or a code point past U+10FFFF is taken for one cut.
+        if (tail > 1) {
+            const unsigned char second = byte(bytes.size() - tail + 1);
+            const auto [low, high] = lead == 0xE0   ? std::pair(0xA0, 0xBF)
+                                     : lead == 0xED ? std::pair(0x80, 0x9F)
+                                     : lead == 0xF0 ? std::pair(0x90, 0xBF)
+                                     : lead == 0xF4 ? std::pair(0x80, 0x8F)
+                                                    : std::pair(0x80, 0xBF);
+            if (second < low || second > high)
+                return 0;
+        }
+        return tail;
+    }
+    return 0;
+}
+
 [[noreturn]] void cannotRead(const QString& path, const QString& why) {
     throw CsvError(
         Tr::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
@@ -79,35 +112,39 @@ CsvFormat detectCsvFormat(const QString& path) {
             while (!file.atEnd() && whole > bytes.size() - 3 && whole > 0 &&
                    static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
                 --whole;
+            const qsizetype cut = file.atEnd() ? cutAtEnd(bytes) : 0;
             qsizetype invalid = 0;
-            const QString text = fromUtf8(QByteArrayView(bytes).first(whole), invalid);
+            const QString text = fromUtf8(QByteArrayView(bytes).first(whole - cut), invalid);
             characters +=
                 std::count_if(text.begin(), text.end(),
                               [](QChar c) { return c.unicode() >= 0x80 && !c.isLowSurrogate(); }) -
                 invalid;
-            replaced += invalid;
+            replaced += invalid + cut;
             bytes.remove(0, whole);
         }
         format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
                                                                       : CsvEncoding::Windows1252;
     }
-    // The separator that splits the first records into the same number of fields, the most.
-    int best = -1;
+    // The separator that splits the most of the first records into one number of fields, two
+    // or more, the wider split winning a tie. The header is one record among them: its
+    // text may hold the other separators ("Notes (grade, box)") and a spreadsheet may leave
+    // a row's empty cells at its end out, so neither its width nor the widest split decides.
+    qsizetype best = 0;
+    qsizetype bestWidth = 0;
     for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
         CsvFormat trial = format;
         trial.separator = candidate;
-        QString fault; // the records before it tell the separator as well
-        const QList<QStringList> records = readCsvRecords(path, trial, 20, &fault);
-        if (records.isEmpty() || records.first().size() < 2)
-            continue;
-        const qsizetype width = records.first().size();
-        const auto same = std::count_if(records.begin(), records.end(),
-                                        [&](const QStringList& r) { return r.size() == width; });
-        const int score = static_cast<int>(same * 1000 + width);
-        if (score > best) {
-            best = score;
-            format.separator = candidate;
-        }
+        QString fault;                      // the records before it tell the separator as well
+        QHash<qsizetype, qsizetype> widths; // records of each width
+        for (const QStringList& record : readCsvRecords(path, trial, 20, &fault))
+            if (record.size() >= 2)
+                ++widths[record.size()];
+        for (auto w = widths.cbegin(); w != widths.cend(); ++w)
+            if (w.value() > best || (w.value() == best && w.key() > bestWidth)) {
+                best = w.value();
+                bestWidth = w.key();
+                format.separator = candidate;
+            }
     }
     return format;
 }
@@ -130,18 +167,22 @@ bool CsvReader::fill() {
 
 // Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
-// holds, so none is cut short.
-void CsvReader::endField(QByteArray& field, QStringList& fields) {
+// holds, so only the end of the file cuts one short.
+void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) {
     longest_ = std::max(longest_, field.size());
     if (!decode_) {
         fields.append(QString());
     } else if (format_.encoding == CsvEncoding::Windows1252) {
         fields.append(fromWindows1252(field));
     } else {
+        const qsizetype cut = endsFile ? cutAtEnd(field) : 0;
         qsizetype replaced = 0;
-        fields.append(fromUtf8(field, replaced));
+        fields.append(fromUtf8(QByteArrayView(field).first(field.size() - cut), replaced) +
+                      QString(cut, QChar::ReplacementCharacter));
         if (replaced > 0)
             replacements_.append({fields.size() - 1, replaced});
+        if (cut > 0)
+            replacements_.append({fields.size() - 1, cut, true});
     }
     field.clear();
 }
@@ -240,7 +281,7 @@ bool CsvReader::next(QStringList& fields) {
                  .arg(place()));
     if (!anything)
         return false;
-    endField(field, fields);
+    endField(field, fields, !afterQuote); // after a closing quote, the file ends past the field
     ++records_;
     return true;
 }

@@ -38,6 +38,7 @@ CsvFormat detectCsvFormat(const QString& path);
 struct CsvReplacement {
     qsizetype field = 0;
     qsizetype bytes = 0;
+    bool endsFile = false; // the bytes begin a character that the end of the file cuts short
 };
 
 // The most bytes a field may hold: no comic's cell comes near it, and a file with more is
@@ -65,7 +66,7 @@ private:
     friend qint64 countCsvRecords(const QString& path, const CsvFormat& format);
 
     bool fill();
-    void endField(QByteArray& field, QStringList& fields);
+    void endField(QByteArray& field, QStringList& fields, bool endsFile = false);
     [[noreturn]] void fail(const QString& what) const;
 
     QString path_;
