@@ -67,7 +67,8 @@ private:
 
 namespace {
 
-// Beside the main window where the screen has room, so that both can be seen at once.
+// Beside the main window where the screen has room, so that both can be seen at once;
+// else against the screen's edge on the side with more room, covering the least of it.
 void placeBeside(QWidget* window, const QWidget* main) {
     if (main == nullptr || main->screen() == nullptr)
         return;
@@ -77,6 +78,10 @@ void placeBeside(QWidget* window, const QWidget* main) {
         window->move(frame.right() + 1, frame.top());
     else if (frame.left() - window->width() > screen.left())
         window->move(frame.left() - window->width() - 1, frame.top());
+    else if (screen.right() - frame.right() >= frame.left() - screen.left())
+        window->move(screen.right() + 1 - window->width(), frame.top());
+    else
+        window->move(screen.left(), frame.top());
 }
 
 // A read-only list of whole rows, one chosen at a time.
