@@ -14,18 +14,6 @@
 
 namespace pulpora {
 
-namespace {
-
-// The GCD writes 00 for a month or day it does not know; those are left out.
-QString shownDate(const QString& keyDate) {
-    QString date = keyDate;
-    while (date.endsWith(QLatin1String("-00")))
-        date.chop(3);
-    return date;
-}
-
-} // namespace
-
 LookUpFrm::LookUpFrm(const GcdLookup& lookup, const QString& typed, QWidget* parent)
     : QDialog(parent), lookup_(lookup) {
     setObjectName(QStringLiteral("LookUpFrm"));
@@ -106,7 +94,7 @@ void LookUpFrm::search() {
         auto* item = new QTreeWidgetItem(
             candidates_, {c.series, c.years, c.publisher,
                           c.volume.isEmpty() ? c.number : tr("v%1 #%2").arg(c.volume, c.number),
-                          c.variant, shownDate(c.keyDate), c.price});
+                          c.variant, shownKeyDate(c.keyDate), c.price});
         item->setData(0, Qt::UserRole, c.issueId);
     }
     countLabel_->setText(

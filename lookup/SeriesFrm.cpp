@@ -1,5 +1,6 @@
 #include "lookup/SeriesFrm.h"
 
+#include "data/collection/CopyNames.h"
 #include "widgets/Ui.h"
 
 #include <QDialogButtonBox>
@@ -37,14 +38,12 @@ SeriesFrm::SeriesFrm(const QString& seriesName, const QList<SeriesEntry>& entrie
         const bool variant = e.issue.variantOf != 0;
         if (!variant)
             (e.copies > 0 ? owned : missing) += 1;
-        QString date = e.issue.keyDate;
-        while (date.endsWith(QLatin1String("-00")))
-            date.chop(3);
-        const QString held = e.copies == 0   ? (variant ? QString() : tr("missing"))
-                             : e.copies == 1 ? tr("1 copy")
-                                             : tr("%1 copies").arg(e.copies);
-        auto* item = new QTreeWidgetItem(
-            issues_, {e.issue.number, e.issue.variant, date, held, e.bestGrade});
+        const QString held = e.copies > 0 ? copiesText(e.copies)
+                             : variant    ? QString()
+                                          : tr("missing");
+        auto* item =
+            new QTreeWidgetItem(issues_, {e.issue.number, e.issue.variant,
+                                          shownKeyDate(e.issue.keyDate), held, e.bestGrade});
         if (e.copies == 0 && !variant) {
             QFont font = item->font(3);
             font.setBold(true);

@@ -3,9 +3,6 @@
 #include "data/collection/Columns.h"
 #include "data/collection/CopyNames.h"
 #include "data/collection/Formats.h"
-#include "data/collection/Grades.h"
-
-#include <optional>
 
 namespace pulpora {
 
@@ -64,24 +61,17 @@ const CopyGroupModel::Shown& CopyGroupModel::shown(int row) const {
                 "SELECT Condition, Grader, SUM(\"Purchase Price\") OVER () FROM COMICS "
                 "WHERE Comic IS ? AND Volume IS ? AND Issue IS ? AND \"Issue Label\" IS ?");
             copies.bindAll({key.value(0), key.value(1), key.value(2), key.value(3)});
-            // The best of the grades the conditions stand for; a condition that stands for
-            // none is no grade to show.
-            std::optional<qsizetype> best;
+            pulpora::BestGrade best;
             while (copies.step()) {
-                const QString condition = text(copies.value(0));
-                const QString grader = text(copies.value(1));
-                const auto grade = conditionGradeIndex(condition, grader);
-                if (grade && (!best || *grade < *best)) {
-                    best = grade;
-                    texts[BestGrade] = gradeText(grader, condition);
-                }
+                best.add(text(copies.value(1)), text(copies.value(0)));
                 texts[Paid] = copies.value(2).isNull() ? QString() : formatMoney(copies.value(2));
             }
+            texts[BestGrade] = best.text();
         }
     } catch (const DbError&) {
         // The row shows what was read; it is read again once the list is reloaded.
     }
-    texts[Copies] = group.copies == 1 ? tr("1 copy") : tr("%1 copies").arg(group.copies);
+    texts[Copies] = copiesText(group.copies);
     return cache_.emplace(row, std::move(texts)).first->second;
 }
 

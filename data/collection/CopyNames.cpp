@@ -1,6 +1,7 @@
 #include "data/collection/CopyNames.h"
 
 #include "data/collection/Columns.h"
+#include "data/collection/Grades.h"
 #include "data/engine/Sqlite.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,25 @@ QString printingText(const QString& printing) {
 }
 
 } // namespace
+
+void BestGrade::add(const QString& grader, const QString& condition) {
+    const std::optional<qsizetype> rank = conditionGradeIndex(condition, grader);
+    if (rank && (!rank_ || *rank < *rank_)) {
+        rank_ = rank;
+        text_ = gradeText(grader, condition);
+    }
+}
+
+void BestGrade::add(const BestGrade& other) {
+    if (other.rank_ && (!rank_ || *other.rank_ < *rank_)) {
+        rank_ = other.rank_;
+        text_ = other.text_;
+    }
+}
+
+QString copiesText(qint64 copies) {
+    return copies == 1 ? tr("1 copy") : tr("%1 copies").arg(copies);
+}
 
 QString gradeText(const QString& grader, const QString& condition) {
     if (grader.isEmpty() || condition.startsWith(grader, Qt::CaseInsensitive))

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace pulpora {
@@ -33,6 +34,22 @@ struct CopyDetails {
 // A copy's grade as the collector reads it: the grader's name with the condition ("CGC
 // 9.8"), the name not said twice where the condition starts with it.
 QString gradeText(const QString& grader, const QString& condition);
+
+// The best grade among copies: that of the best condition that stands for a grade, as
+// gradeText() shows it; empty while no copy's condition stands for one.
+class BestGrade {
+public:
+    void add(const QString& grader, const QString& condition);
+    void add(const BestGrade& other);
+    const QString& text() const { return text_; }
+
+private:
+    std::optional<qsizetype> rank_;
+    QString text_;
+};
+
+// How many copies there are, as a list shows it: "1 copy", "5 copies".
+QString copiesText(qint64 copies);
 
 // The name a collector knows a copy by: its title and issue as printed (the issue number
 // where it has no label), then its variant, printing and grade where they tell it from

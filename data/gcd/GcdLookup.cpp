@@ -299,6 +299,13 @@ std::optional<std::pair<qint64, QString>> GcdLookup::seriesOf(qint64 issueId) co
     return std::pair{query.int64(0), query.value(1).toString()};
 }
 
+QString shownKeyDate(const QString& keyDate) {
+    QString date = keyDate;
+    while (date.endsWith(QLatin1String("-00")))
+        date.chop(3);
+    return date;
+}
+
 QString gcdAttribution() {
     return Tr::tr("Comic data from the Grand Comics Database (comics.org), CC BY-SA 4.0");
 }

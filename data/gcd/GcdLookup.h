@@ -94,6 +94,10 @@ private:
     QString gcdFile_;
 };
 
+// A key date as a collector reads it: the GCD's 00 for an unknown month or day left out
+// ("1962-08-00" is "1962-08").
+QString shownKeyDate(const QString& keyDate);
+
 // The attribution the GCD's licence asks of every window that shows its data.
 QString gcdAttribution();
 

@@ -2,12 +2,9 @@
 
 #include "data/collection/Columns.h"
 #include "data/collection/CopyNames.h"
-#include "data/collection/Grades.h"
 #include "data/collection/IssueLabel.h"
 
 #include <QHash>
-
-#include <optional>
 
 namespace pulpora {
 
@@ -20,16 +17,11 @@ QString issueKey(const QVariant& number, const QString& variant) {
 
 struct Held {
     int copies = 0;
-    std::optional<qsizetype> grade;
-    QString gradeText;
+    BestGrade grade;
 
     void add(const QString& grader, const QString& condition) {
         ++copies;
-        const std::optional<qsizetype> g = conditionGradeIndex(condition, grader);
-        if (g && (!grade || *g < *grade)) {
-            grade = g;
-            gradeText = pulpora::gradeText(grader, condition);
-        }
+        grade.add(grader, condition);
     }
 };
 
@@ -59,9 +51,8 @@ QList<SeriesEntry> seriesAtAGlance(const Database& collection, const QString& se
         const Held& typed =
             byNumber.value(issueKey(readIssueLabel(issue.number).issue, issue.variant));
         held.copies += typed.copies;
-        if (typed.grade && (!held.grade || *typed.grade < *held.grade))
-            held.gradeText = typed.gradeText;
-        entries << SeriesEntry{issue, held.copies, held.gradeText};
+        held.grade.add(typed.grade);
+        entries << SeriesEntry{issue, held.copies, held.grade.text()};
     }
     return entries;
 }
