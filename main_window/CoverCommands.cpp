@@ -123,9 +123,7 @@ void CoverCommands::show() {
             coverFrm_->move(frame.left() - 8 - coverFrm_->width(), frame.top());
         fitOnScreen(coverFrm_);
     }
-    coverFrm_->show();
-    coverFrm_->raise();
-    coverFrm_->activateWindow();
+    bringUp(coverFrm_);
 }
 
 } // namespace pulpora

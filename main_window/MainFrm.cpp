@@ -632,9 +632,7 @@ void MainFrm::showHelp() {
         help->showContents();
     else
         help = new HelpFrm(path, this);
-    help->show();
-    help->raise();
-    help->activateWindow();
+    bringUp(help);
 }
 
 void MainFrm::onAbout() {

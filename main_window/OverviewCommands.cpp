@@ -4,18 +4,9 @@
 #include "main_window/DatabaseFailure.h"
 #include "overview/CollectionListFrm.h"
 #include "overview/StatisticsFrm.h"
+#include "widgets/Ui.h"
 
 namespace pulpora {
-
-namespace {
-
-void bringUp(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 OverviewCommands::OverviewCommands(QWidget* window, RecordSource& records)
     : QObject(window), window_(window), records_(records) {}

@@ -71,6 +71,12 @@ void centerOnScreen(QWidget* window) {
                  area.y() + area.height() / 2 - size.height() / 2);
 }
 
+void bringUp(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void fitOnScreen(QWidget* window) {
     const QScreen* screen = screenOf(window);
     if (screen == nullptr)

@@ -25,6 +25,8 @@ void centerOnScreen(QWidget* window);
 
 // Keeps a window whole on its screen's free area: no larger than it, and moved inside it.
 void fitOnScreen(QWidget* window);
+// Shows a window of its own above the others, with the focus: asked for again, it comes back.
+void bringUp(QWidget* window);
 
 // "MS Sans Serif" in the window designs is drawn with an installed sans face.
 void installFontSubstitutions();
