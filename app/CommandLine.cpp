@@ -79,7 +79,7 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
     settings.duplicates = duplicates;
     if (maps.isEmpty())
         return settings;
-    const QStringList named = columnHeaders(readCsvRecords(csv, settings.format, 1).value(0), true);
+    const QStringList named = columnHeaders(readRecords(csv, settings.format, 1).value(0), true);
     const bool namesACell = std::any_of(maps.begin(), maps.end(), [&](const HeaderMap& m) {
         return named.contains(m.header, Qt::CaseInsensitive);
     });
@@ -87,7 +87,7 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
         settings.format.hasHeader = true;
         QString fault; // the import tells it
         settings.mapping = automaticMapping(
-            named, readCsvRecords(csv, settings.format, MappingSampleRows + 1, &fault).mid(1));
+            named, readRecords(csv, settings.format, MappingSampleRows + 1, &fault).mid(1));
     }
     const QStringList headers =
         settings.format.hasHeader ? named : columnHeaders(QStringList(named.size()), false);

@@ -195,7 +195,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
 
 void ImportFrm::reread() {
     fault_.clear();
-    records_ = readCsvRecords(path_, format_, PreviewRows + 1, &fault_);
+    records_ = readRecords(path_, format_, PreviewRows + 1, &fault_);
     qsizetype width = 0;
     for (const QStringList& r : records_)
         width = std::max(width, r.size());
@@ -207,7 +207,7 @@ void ImportFrm::reread() {
     qint64 rows = 0;
     try {
         if (fault_.isEmpty())
-            rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+            rows = countRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
     } catch (const CsvError& e) {
         fault_ = e.message();
     }

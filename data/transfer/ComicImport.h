@@ -4,7 +4,7 @@
 
 #include "data/collection/Columns.h"
 #include "data/collection/Covers.h"
-#include "data/transfer/Csv.h"
+#include "data/transfer/Records.h"
 
 #include <QAnyStringView>
 #include <QList>
