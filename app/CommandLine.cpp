@@ -12,6 +12,7 @@
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/CsvExport.h"
 #include "data/transfer/JetImport.h"
+#include "data/transfer/KnownExports.h"
 #include "widgets/CoverImage.h"
 
 #include <QCommandLineParser>
@@ -100,6 +101,8 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
 
 int importInto(const QString& collection, const QString& csv, const ImportSettings& settings,
                QTextStream& err) {
+    if (settings.recognized != nullptr)
+        err << recognizedText(*settings.recognized) << "\n";
     Database db(collection);
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {

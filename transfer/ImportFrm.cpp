@@ -4,6 +4,7 @@
 
 #include "data/collection/Formats.h"
 #include "data/engine/Sqlite.h"
+#include "data/transfer/KnownExports.h"
 #include "widgets/ComboBox.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
@@ -74,6 +75,9 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     fileLabel_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
     fileLabel_->setObjectName(QStringLiteral("lblFile"));
     layout->addWidget(fileLabel_);
+    recognizedLabel_ = new QLabel(this);
+    recognizedLabel_->setObjectName(QStringLiteral("lblRecognized"));
+    layout->addWidget(recognizedLabel_);
 
     auto* fileRow = new QHBoxLayout;
     auto* separatorLabel = new QLabel(tr("&Separator"), this);
@@ -203,6 +207,9 @@ void ImportFrm::reread() {
     while (first.size() < width)
         first << QString();
     headers_ = columnHeaders(first, format_.hasHeader);
+    recognized_ = format_.hasHeader ? recognizeExport(headers_) : nullptr;
+    recognizedLabel_->setText(recognized_ != nullptr ? recognizedText(*recognized_) : QString());
+    recognizedLabel_->setVisible(recognized_ != nullptr);
     // The whole file is read for its count, so a fault past the preview shows before Import.
     qint64 rows = 0;
     try {
@@ -270,6 +277,7 @@ ImportSettings ImportFrm::settings() const {
         settings.mapping << targetOf(i);
     settings.duplicates = static_cast<DuplicateChoice>(duplicatesBox_->currentData().toInt());
     settings.readCover = readCoverFile;
+    settings.recognized = recognized_;
     return settings;
 }
 

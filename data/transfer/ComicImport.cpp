@@ -5,6 +5,7 @@
 #include "data/collection/SortOrders.h"
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
+#include "data/transfer/KnownExports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -199,12 +200,30 @@ QList<ColumnTarget> automaticMapping(const QStringList& headers,
         mapping[i] = ColumnTarget::to(column);
         return true;
     };
+    // A recognized export's headers go where that program means them, before common names.
+    QList<bool> placed(headers.size());
+    if (const KnownExport* known = recognizeExport(headers))
+        for (const ExportColumn& c : known->columns) {
+            const auto found = std::find_if(headers.begin(), headers.end(), [&](const QString& h) {
+                return h.compare(QLatin1String(c.header), Qt::CaseInsensitive) == 0;
+            });
+            const qsizetype i = found - headers.begin();
+            if (found == headers.end() || placed[i])
+                continue;
+            placed[i] = true;
+            if (c.target == ExportColumn::Column)
+                take(i, QLatin1String(c.column));
+            else if (c.target == ExportColumn::Ignore)
+                mapping[i] = {ColumnTarget::Ignore, {}};
+        }
     // "Series" names the comic's title unless another column does, then its story.
     QList<qsizetype> series;
     static const QStringList coverNames{"cover", "coverimage", "coverfile",
                                         "image", "picture",    "scan"};
     bool coverTaken = false;
     for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (placed[i])
+            continue;
         const QString key = normalized(headers[i]);
         if (key == QLatin1String("series"))
             series << i;
@@ -307,12 +326,17 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                                  .arg(issue.toString());
     };
     for (qsizetype i = 0; i < record.size(); ++i) {
-        const QString& cell = record[i];
-        if (cell.trimmed().isEmpty())
+        const QString& written = record[i];
+        if (written.trimmed().isEmpty())
             continue;
         const QString header = headerOf(headers, i);
         const ColumnTarget target =
             i < settings.mapping.size() ? settings.mapping[i] : ColumnTarget{};
+        const QString cell = settings.recognized != nullptr && target.kind == ColumnTarget::Column
+                                 ? exportValue(*settings.recognized, header, target.column, written)
+                                 : written;
+        if (cell.trimmed().isEmpty())
+            continue;
         if (target.kind == ColumnTarget::Ignore)
             continue;
         if (target.kind == ColumnTarget::NoteLine) {
@@ -422,6 +446,7 @@ ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncod
     const QList<QStringList> sample =
         readRecords(path, settings.format, MappingSampleRows + 1, &fault);
     settings.mapping = automaticMapping(headers, sample.mid(1));
+    settings.recognized = recognizeExport(headers);
     return settings;
 }
 
