@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -195,21 +194,25 @@ void TestForeignExports::refusesATellicoFileItCannotRead_data() {
                                     << "it holds no tellico.xml";
     QTest::newRow("books") << "books.tc"
                            << "its collection is not one of comic books";
+    // Past the rows the mapping reads, so that the import says it.
+    QTest::newRow("cut short in its second entry")
+        << "broken.tc"
+        << "its tellico.xml is not well-formed XML at line 55: Premature end of document.";
 }
 
 void TestForeignExports::refusesATellicoFileItCannotRead() {
     QFETCH(QString, file);
     QFETCH(QString, why);
-    QTemporaryDir dir;
+    ProgramDir dir(false);
     QString path = foreign(file.toUtf8().constData());
     if (file == QLatin1String("damaged.tc")) { // the archive cut short of its directory
-        path = dir.filePath(file);
+        path = dir.file(file);
         QFile cut(path);
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(fileBytes(foreign("comics.tc")).first(200));
     }
     try {
-        defaultImportSettings(path);
+        importComics(dir.open(), path, defaultImportSettings(path));
         QFAIL("the file was read");
     } catch (const CsvError& e) {
         QCOMPARE(e.message(),

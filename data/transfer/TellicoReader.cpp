@@ -93,18 +93,21 @@ TellicoReader::TellicoReader(const QString& path)
 
 TellicoReader::~TellicoReader() = default;
 
+// What is wrong with the XML, where it is, comes before what was missing from it.
 void TellicoReader::fail(const QString& why) const {
+    const QString said = xml_.hasError() ? Tr::tr("its %1 is not well-formed XML at line %2: %3")
+                                               .arg(QLatin1String(EntryName))
+                                               .arg(xml_.lineNumber())
+                                               .arg(xml_.errorString())
+                                         : why;
     throw CsvError(Tr::tr("The file %1 cannot be read as a Tellico collection: %2.")
-                       .arg(QDir::toNativeSeparators(path_), why));
+                       .arg(QDir::toNativeSeparators(path_), said));
 }
 
 // Up to the collection's first entry: its kind, and the names of its fields.
 void TellicoReader::readFields() {
     if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("tellico"))
-        fail(xml_.hasError()
-                 ? Tr::tr("its %1 is not well-formed XML: %2")
-                       .arg(QLatin1String(EntryName), xml_.errorString())
-                 : Tr::tr("its %1 holds no Tellico collection").arg(QLatin1String(EntryName)));
+        fail(Tr::tr("its %1 holds no Tellico collection").arg(QLatin1String(EntryName)));
     while (xml_.readNextStartElement() && xml_.name() != QLatin1String("collection"))
         xml_.skipCurrentElement();
     if (xml_.name() != QLatin1String("collection"))
@@ -166,10 +169,7 @@ bool TellicoReader::readEntry(QStringList& fields) {
         return true;
     }
     if (xml_.hasError())
-        fail(Tr::tr("its %1 is not well-formed XML at line %2: %3")
-                 .arg(QLatin1String(EntryName))
-                 .arg(xml_.lineNumber())
-                 .arg(xml_.errorString()));
+        fail({});
     return false;
 }
 
