@@ -10,9 +10,9 @@
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
 #include "data/transfer/ComicImport.h"
-#include "data/transfer/CsvExport.h"
 #include "data/transfer/JetImport.h"
 #include "data/transfer/KnownExports.h"
+#include "data/transfer/XlsxExport.h"
 #include "widgets/CoverImage.h"
 
 #include <QCommandLineParser>
@@ -161,7 +161,8 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
             Tr::tr("there is no collection at %1.").arg(QDir::toNativeSeparators(collection)));
     prepareCollection(collection, err);
     Database db(collection, Database::Mode::ReadOnly);
-    const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);
+    const qint64 written =
+        exportComicsByName(db, QLatin1String(sortOrders().front().source), {}, csv);
     err << (written == 1 ? Tr::tr("Exported 1 comic to %1.").arg(QDir::toNativeSeparators(csv))
                          : Tr::tr("Exported %1 comics to %2.")
                                .arg(written)
@@ -237,8 +238,8 @@ struct Options {
         Tr::tr("skip|add|update")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
-        Tr::tr("Writes every comic of the collection, in title order, to a CSV file. No "
-               "window opens."),
+        Tr::tr("Writes every comic of the collection, in title order, to a CSV file, or to an "
+               "Excel workbook when the name ends in .xlsx. No window opens."),
         Tr::tr("FILE.csv")};
     QCommandLineOption encoding{
         QStringLiteral("encoding"),
