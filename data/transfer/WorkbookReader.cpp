@@ -196,6 +196,7 @@ struct Layout {
     std::vector<bool> dateFormats; // by cell format, as an .xlsx's cells name them
     bool formulas = false;
     QString unreadable; // a kind of cell orcus passes over, found in a sheet
+    qint64 lastRow = 0; // of the wanted sheet, as an .xlsx says it; 0 where it says none
 
     bool isDate(std::size_t format) const {
         return format < dateFormats.size() && dateFormats[format];
@@ -228,7 +229,62 @@ std::vector<bool> xlsxDateFormats(std::string_view styles) {
     return dates;
 }
 
-Layout readLayout(const QString& path, WorkbookKind kind) {
+// The values of `attribute` of each `element` of the XML, in their order.
+QStringList attributeValues(std::string_view xml, QLatin1String element, QLatin1String attribute) {
+    QStringList values;
+    QXmlStreamReader reader(
+        QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element)
+            values << reader.attributes().value(attribute).toString();
+    return values;
+}
+
+// The entry of an .xlsx's sheet of that name (the first when empty): the workbook part names
+// its sheets with the ids of its relationships, which give their parts.
+std::string xlsxSheetEntry(const orcus::zip_archive& zip, const QString& sheet) {
+    std::vector<unsigned char> bytes;
+    if (!zip.read_file_entry("xl/workbook.xml", bytes))
+        return {};
+    const std::string_view workbook = bytesOf(bytes);
+    const QStringList names =
+        attributeValues(workbook, QLatin1String("sheet"), QLatin1String("name"));
+    const QStringList ids =
+        attributeValues(workbook, QLatin1String("sheet"), QLatin1String("r:id"));
+    const qsizetype place = sheet.isEmpty() ? 0 : names.indexOf(sheet);
+    if (place < 0 || place >= ids.size() ||
+        !zip.read_file_entry("xl/_rels/workbook.xml.rels", bytes))
+        return {};
+    const std::string_view rels = bytesOf(bytes);
+    const QStringList relIds =
+        attributeValues(rels, QLatin1String("Relationship"), QLatin1String("Id"));
+    const QStringList targets =
+        attributeValues(rels, QLatin1String("Relationship"), QLatin1String("Target"));
+    const qsizetype rel = relIds.indexOf(ids[place]);
+    if (rel < 0 || rel >= targets.size())
+        return {};
+    const QString target = targets[rel];
+    return (target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target)
+        .toStdString();
+}
+
+// The last row of a sheet's dimension (<dimension ref="A1:G5"/>), which writers put before its
+// cells; 0 without one.
+qint64 dimensionRows(std::string_view xml) {
+    const std::size_t data = xml.find("<sheetData");
+    const std::size_t at = xml.substr(0, data).find("<dimension ref=\"");
+    if (at == std::string_view::npos)
+        return 0;
+    const std::string_view ref = xml.substr(at + 16, xml.find('"', at + 16) - at - 16);
+    std::size_t digits = ref.size();
+    while (digits > 0 && ref[digits - 1] >= '0' && ref[digits - 1] <= '9')
+        --digits;
+    qint64 rows = 0;
+    std::from_chars(ref.data() + digits, ref.data() + ref.size(), rows);
+    return rows;
+}
+
+Layout readLayout(const QString& path, WorkbookKind kind, const QString& sheet) {
     Layout layout;
     layout.kind = kind;
     orcus::zip_archive_stream_fd stream(QFile::encodeName(path).constData());
@@ -237,6 +293,7 @@ Layout readLayout(const QString& path, WorkbookKind kind) {
     std::vector<unsigned char> bytes;
     if (kind == WorkbookKind::Xlsx && zip.read_file_entry("xl/styles.xml", bytes))
         layout.dateFormats = xlsxDateFormats(bytesOf(bytes));
+    const std::string wantedEntry = kind == WorkbookKind::Xlsx ? xlsxSheetEntry(zip, sheet) : "";
     for (std::size_t i = 0; i < zip.get_file_entry_count(); ++i) {
         const std::string_view name = zip.get_file_entry_name(i);
         const bool sheet = kind == WorkbookKind::Xlsx
@@ -246,6 +303,8 @@ Layout readLayout(const QString& path, WorkbookKind kind) {
             continue;
         const std::string_view xml = bytesOf(bytes);
         if (kind == WorkbookKind::Xlsx) {
+            if (name == wantedEntry)
+                layout.lastRow = dimensionRows(xml);
             layout.formulas = layout.formulas || xml.find("<f>") != std::string_view::npos ||
                               xml.find("<f ") != std::string_view::npos;
             if (xml.find("t=\"inlineStr\"") != std::string_view::npos)
@@ -604,11 +663,11 @@ void readWorkbook(const QString& path, WorkbookKind kind, Workbook& book) {
 }
 
 // Reads the sheet `format` names into `sink`, and throws CsvError for a sheet it has not.
-void readSheet(const QString& path, const CsvFormat& format, RowSink& sink, Purpose purpose) {
-    const WorkbookKind kind = workbookKind(path);
+// What the workbook holds beside its cells; throws CsvError for cells that cannot be read.
+Layout checkedLayout(const QString& path, WorkbookKind kind, const QString& sheet) {
     Layout layout;
     try {
-        layout = readLayout(path, kind);
+        layout = readLayout(path, kind, sheet);
     } catch (const std::exception& e) {
         damaged(path, e);
     }
@@ -616,6 +675,11 @@ void readSheet(const QString& path, const CsvFormat& format, RowSink& sink, Purp
         throw CsvError(Tr::tr("The workbook %1 holds %2, which cannot be read from it; saved as "
                               "CSV from a spreadsheet program, it can be imported.")
                            .arg(native(path), layout.unreadable));
+    return layout;
+}
+
+void readSheet(const QString& path, WorkbookKind kind, const Layout& layout,
+               const CsvFormat& format, RowSink& sink, Purpose purpose) {
     FormulaCells formulas;
     if (layout.formulas && purpose == Purpose::Rows) {
         Workbook first(layout, nullptr, format.sheet, Purpose::Formulas);
@@ -652,11 +716,15 @@ QStringList workbookSheets(const QString& path) {
 }
 
 qint64 countWorkbookRecords(const QString& path, const CsvFormat& format) {
+    const WorkbookKind kind = workbookKind(path);
+    const Layout layout = checkedLayout(path, kind, format.sheet);
+    if (layout.lastRow > 0)
+        return layout.lastRow;
     struct LastRow : RowSink {
         qint64 last = 0;
         void row(qint64 number, QStringList&&) override { last = number; }
     } sink;
-    readSheet(path, format, sink, Purpose::Count);
+    readSheet(path, kind, layout, format, sink, Purpose::Count);
     return sink.last;
 }
 
@@ -696,7 +764,9 @@ struct WorkbookReader::Rows : RowSink {
 
     void read(const QString& path, const CsvFormat& format) {
         try {
-            readSheet(path, format, *this, Purpose::Rows);
+            const WorkbookKind kind = workbookKind(path);
+            readSheet(path, kind, checkedLayout(path, kind, format.sheet), format, *this,
+                      Purpose::Rows);
             if (!filling.empty())
                 hand();
         } catch (const Stopped&) {
