@@ -732,8 +732,8 @@ qint64 countWorkbookRecords(const QString& path, const CsvFormat& format) {
 // time: a thread of its own reads it into a short queue of rows, which waits when full, so
 // that a sheet of any length takes little more memory than orcus's own reading of it.
 struct WorkbookReader::Rows : RowSink {
-    static constexpr std::size_t ChunkRows = 256;
-    static constexpr std::size_t QueuedChunks = 4;
+    static constexpr std::size_t ChunkRows = 1024;
+    static constexpr std::size_t QueuedChunks = 8;
 
     std::mutex mutex;
     std::condition_variable changed;
