@@ -30,7 +30,8 @@ public:
     ~WorkbookReader() override;
 
     // Throws CsvError, naming the file (and the sheet), for a file that is not a workbook,
-    // is damaged or has no such sheet.
+    // is damaged or has no such sheet, and for cells that liborcus 0.17 would pass over as
+    // empty: an .xlsx's inline strings and an .ods's true-or-false cells.
     bool next(QStringList& fields) override;
     // The last record's row as the sheet numbers it.
     qint64 recordsRead() const override { return row_; }
