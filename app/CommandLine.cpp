@@ -74,8 +74,9 @@ struct HeaderMap {
 // The file's own settings, then each --map on top. A first record that names no common
 // column is taken for a header all the same when a --map names one of its cells.
 ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> encoding,
-                              const QList<HeaderMap>& maps, DuplicateChoice duplicates) {
-    ImportSettings settings = defaultImportSettings(csv, encoding);
+                              const QString& sheet, const QList<HeaderMap>& maps,
+                              DuplicateChoice duplicates) {
+    ImportSettings settings = defaultImportSettings(csv, encoding, sheet);
     settings.readCover = readCoverFile;
     settings.duplicates = duplicates;
     if (maps.isEmpty())
@@ -129,12 +130,12 @@ int importInto(const QString& collection, const QString& csv, const ImportSettin
 // The file's settings are read before the collection is touched. A collection made for the
 // import is removed again when the import fails, with the folders made for it, so that a
 // failure leaves nothing behind.
-int importFile(const QString& csv, std::optional<CsvEncoding> encoding,
+int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QString& sheet,
                const QList<HeaderMap>& maps, DuplicateChoice duplicates, const QString& collection,
                QTextStream& err) {
     if (!QFileInfo::exists(csv))
         throw CsvError(Tr::tr("the file %1 does not exist.").arg(QDir::toNativeSeparators(csv)));
-    const ImportSettings settings = importSettings(csv, encoding, maps, duplicates);
+    const ImportSettings settings = importSettings(csv, encoding, sheet, maps, duplicates);
     if (QFileInfo::exists(collection)) {
         prepareCollection(collection, err);
         return importInto(collection, csv, settings, err);
@@ -220,9 +221,9 @@ struct Options {
     QCommandLineOption version{QStringLiteral("version"), Tr::tr("Shows the version.")};
     QCommandLineOption import{
         QStringLiteral("import"),
-        Tr::tr("Adds the comics of a CSV file to the collection, its columns matched by their "
-               "names; comics already there are skipped unless --duplicates says otherwise. No "
-               "window opens."),
+        Tr::tr("Adds the comics of a CSV file or of a workbook's sheet (.xlsx or .ods) to the "
+               "collection, its columns matched by their names; comics already there are "
+               "skipped unless --duplicates says otherwise. No window opens."),
         Tr::tr("FILE.csv")};
     QCommandLineOption map{
         QStringLiteral("map"),
@@ -236,6 +237,10 @@ struct Options {
                "the collection: skip it (the default), add it as another copy, or update the "
                "comic there with the row's cells that are not empty."),
         Tr::tr("skip|add|update")};
+    QCommandLineOption sheet{
+        QStringLiteral("sheet"),
+        Tr::tr("The sheet of the --import workbook whose rows are read, in place of its first."),
+        Tr::tr("NAME")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
         Tr::tr("Writes every comic of the collection, in title order, to a CSV file, or to an "
@@ -268,8 +273,8 @@ struct Options {
             Tr::tr("Pulpora catalogues a comic-book collection. With no options it opens its "
                    "window on the collection beside the program, else on the one in your "
                    "data folder."));
-        parser.addOptions(
-            {help, version, import, map, duplicates, exportTo, encoding, lookup, gcd, collection});
+        parser.addOptions({help, version, import, map, duplicates, sheet, exportTo, encoding,
+                           lookup, gcd, collection});
         parser.addPositionalArgument(QStringLiteral("PATH"),
                                      Tr::tr("The collection to open, as with --collection."),
                                      QStringLiteral("[PATH]"));
@@ -297,8 +302,8 @@ bool opensWindow(const QStringList& arguments) {
            !parser.isSet(options.help) && !parser.isSet(options.version) &&
            !parser.isSet(options.import) && !parser.isSet(options.exportTo) &&
            !parser.isSet(options.encoding) && !parser.isSet(options.map) &&
-           !parser.isSet(options.duplicates) && !parser.isSet(options.lookup) &&
-           !parser.isSet(options.gcd);
+           !parser.isSet(options.duplicates) && !parser.isSet(options.sheet) &&
+           !parser.isSet(options.lookup) && !parser.isSet(options.gcd);
 }
 
 QString namedCollection(const QStringList& arguments) {
@@ -382,12 +387,14 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (!parser.isSet(options.import))
             return fail(Tr::tr("--duplicates goes with --import FILE.csv (see --help)."));
     }
+    if (parser.isSet(options.sheet) && !parser.isSet(options.import))
+        return fail(Tr::tr("--sheet goes with --import FILE.xlsx (see --help)."));
     const QString collection =
         options.named().isEmpty() ? defaultCollectionPath() : options.named();
     try {
         return parser.isSet(options.import)
-                   ? importFile(parser.value(options.import), encoding, maps, duplicates,
-                                collection, err)
+                   ? importFile(parser.value(options.import), encoding, parser.value(options.sheet),
+                                maps, duplicates, collection, err)
                    : exportFile(parser.value(options.exportTo), collection, err);
     } catch (const Failure& e) { // the file, the upgrade or the import, in its own words
         return fail(e.message());

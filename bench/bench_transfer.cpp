@@ -1,7 +1,7 @@
-// Export and import of a million comics as CSV, and the export as an .xlsx workbook. The export
-// writes the generated collection in title order; the import reads that file into an empty
-// collection, in one transaction. Resident memory is reported beside the time, so run each alone
-// (see RESULTS.md).
+// Export and import of a million comics as CSV, the export as an .xlsx workbook too, and the
+// import of the same rows as a workbook. The export writes the generated collection in title
+// order; the import reads that file into an empty collection, in one transaction. Resident
+// memory is reported beside the time, so run each alone (see RESULTS.md).
 #include "bench/Collection.h"
 #include "data/collection/Collection.h"
 #include "data/collection/RecordSource.h"
@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -54,11 +55,24 @@ void exportCollectionAsXlsx(benchmark::State& state) {
 }
 BENCHMARK(exportCollectionAsXlsx)->Apply(exportSizes);
 
+// The rows of the CSV file of `count` comics as the first sheet of a workbook, written once.
+QString workbookFile(int count) {
+    const QString csv = bench::csvFile(count);
+    const QString path = QFileInfo(csv).path() + QLatin1Char('/') +
+                         QFileInfo(csv).completeBaseName() + QStringLiteral(".xlsx");
+    if (!QFile::exists(path))
+        QProcess::execute(QStringLiteral(PULPORA_PYTHON),
+                          {QStringLiteral(PULPORA_MAKE_WORKBOOK), csv, path});
+    return path;
+}
+
+enum class Source { Csv, Workbook };
+
 // Into an empty collection: as the command line imports, or as the window does, whose
 // import also makes its undo step and whose rows then follow it.
-void importInto(benchmark::State& state, bool asTheWindow) {
+void importInto(benchmark::State& state, bool asTheWindow, Source source = Source::Csv) {
     const int count = static_cast<int>(state.range(0));
-    const QString csv = bench::csvFile(count);
+    const QString file = source == Source::Csv ? bench::csvFile(count) : workbookFile(count);
     const QString target = QStringLiteral(PULPORA_BENCH_DATA "/imported-%1.mdb").arg(count);
     state.counters["resident_before_MB"] = bench::residentMegabytes();
     state.counters["held_before_MB"] = bench::heldMegabytes();
@@ -72,9 +86,9 @@ void importInto(benchmark::State& state, bool asTheWindow) {
         shown.setCollection(&collection);
         requeryRecordSource(shown, QStringLiteral("ByComic"));
         state.ResumeTiming();
-        ImportSettings settings = defaultImportSettings(csv);
+        ImportSettings settings = defaultImportSettings(file);
         settings.undoable = asTheWindow;
-        ImportSummary summary = importComics(Database(target), csv, settings);
+        ImportSummary summary = importComics(Database(target), file, settings);
         if (asTheWindow)
             collection.recordWrite(std::move(summary.undoStep));
         if (summary.added != count)
@@ -90,6 +104,19 @@ void importCollection(benchmark::State& state) {
     importInto(state, false);
 }
 BENCHMARK(importCollection)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The same rows from a workbook, beside the CSV file's import of them.
+void importWorkbook(benchmark::State& state) {
+    importInto(state, false, Source::Workbook);
+}
+BENCHMARK(importWorkbook)
+    ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kSecond)

@@ -1578,7 +1578,8 @@ void TestTransfer::manualPageListsEveryOption() {
         QVERIFY2(inManual, qPrintable(m.captured(0)));
     }
     QCOMPARE(listed, (QStringList{"-h", "--help", "--version", "--import", "--map", "--duplicates",
-                                  "--export", "--encoding", "--lookup", "--gcd", "--collection"}));
+                                  "--sheet", "--export", "--encoding", "--lookup", "--gcd",
+                                  "--collection"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

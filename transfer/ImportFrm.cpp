@@ -5,6 +5,7 @@
 #include "data/collection/Formats.h"
 #include "data/engine/Sqlite.h"
 #include "data/transfer/KnownExports.h"
+#include "data/transfer/WorkbookReader.h"
 #include "widgets/ComboBox.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
@@ -61,18 +62,18 @@ QString headingOf(const QString& column) {
 
 } // namespace
 
-ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidget* parent)
-    : QDialog(parent), path_(csvPath), collection_(collection) {
+ImportFrm::ImportFrm(const QString& path, const Collection& collection, QWidget* parent)
+    : QDialog(parent), path_(path), collection_(collection) {
     setObjectName(QStringLiteral("ImportFrm"));
     setWindowTitle(tr("Import Comics"));
     setWindowIcon(programIcon());
     setFont(designFont(8.25, false));
 
-    const ImportSettings detected = defaultImportSettings(csvPath);
+    const ImportSettings detected = defaultImportSettings(path);
     format_ = detected.format;
 
     auto* layout = new QVBoxLayout(this);
-    fileLabel_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
+    fileLabel_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(path)), this);
     fileLabel_->setObjectName(QStringLiteral("lblFile"));
     layout->addWidget(fileLabel_);
     recognizedLabel_ = new QLabel(this);
@@ -94,6 +95,21 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     encodingBox_->addItem(QStringLiteral("Windows-1252"));
     encodingBox_->setCurrentIndex(format_.encoding == CsvEncoding::Utf8 ? 0 : 1);
     encodingLabel->setBuddy(encodingBox_);
+    auto* sheetLabel = new QLabel(tr("&Sheet:"), this);
+    sheetBox_ = new ComboBox(this);
+    sheetBox_->setObjectName(QStringLiteral("cboSheet"));
+    sheetLabel->setBuddy(sheetBox_);
+    const RecordFile kind = recordFileKind(path);
+    const bool workbook = kind == RecordFile::Workbook;
+    if (workbook)
+        sheetBox_->addItems(workbookSheets(path));
+    // Only a text file's layout is chosen: a workbook's cells and a Tellico file's fields are
+    // read as they are.
+    for (QWidget* w : std::initializer_list<QWidget*>{separatorLabel, separatorBox_, encodingLabel,
+                                                      encodingBox_})
+        w->setVisible(kind == RecordFile::Csv);
+    sheetLabel->setVisible(workbook);
+    sheetBox_->setVisible(workbook);
     headerBox_ = new QCheckBox(tr("&First row holds the column names"), this);
     headerBox_->setObjectName(QStringLiteral("chkHeader"));
     headerBox_->setChecked(format_.hasHeader);
@@ -102,6 +118,8 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     fileRow->addSpacing(12);
     fileRow->addWidget(encodingLabel);
     fileRow->addWidget(encodingBox_);
+    fileRow->addWidget(sheetLabel);
+    fileRow->addWidget(sheetBox_);
     fileRow->addSpacing(12);
     fileRow->addWidget(headerBox_);
     fileRow->addStretch();
@@ -184,6 +202,10 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     });
     connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         format_.encoding = index == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+        reread();
+    });
+    connect(sheetBox_, &QComboBox::currentIndexChanged, this, [this] {
+        format_.sheet = sheetBox_->currentText();
         reread();
     });
     connect(headerBox_, &QCheckBox::toggled, this, [this](bool on) {

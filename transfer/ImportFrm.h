@@ -18,17 +18,18 @@ namespace pulpora {
 
 class Collection;
 
-// Matches each column of a CSV file to a column of the collection (or the Note, or
-// nothing), shows the first rows as they will be stored with every cell that cannot be
+// Matches each column of a file (CSV, or a workbook's sheet) to a column of the collection (or the
+// Note, or nothing), shows the first rows as they will be stored with every cell that cannot be
 // stored as it is marked, and imports the file with a progress bar and Cancel. Accepted
 // once the comics are in; the collection is untouched otherwise. A fault of the file's text
 // (a quote never closed, a field too large) is shown above the preview, and Import waits
-// until another separator or encoding reads the file without it.
+// until another separator or encoding reads the file without it. For a workbook, a sheet
+// chooser stands in place of the separator and encoding.
 class ImportFrm : public QDialog {
     Q_OBJECT
 public:
     // Reads the start of the file; throws CsvError when it cannot be read.
-    ImportFrm(const QString& csvPath, const Collection& collection, QWidget* parent = nullptr);
+    ImportFrm(const QString& path, const Collection& collection, QWidget* parent = nullptr);
 
     static constexpr int PreviewRows = 20;
 
@@ -61,14 +62,15 @@ private:
     BackgroundTask task_;
 
     // Object names of the design:   lblFile -> fileLabel_, lblRecognized -> recognizedLabel_,
-    // cboSeparator -> separatorBox_, cboEncoding -> encodingBox_, chkHeader -> headerBox_,
-    // grdMapping -> mappingTable_ (its boxes cboTarget0.. in its cells), lblFault -> faultLabel_,
-    // grdPreview -> previewTable_, cboDuplicates -> duplicatesBox_, prgImport -> progressBar_,
-    // btnImport -> importButton_, btnCancel -> cancelButton_.
+    // cboSeparator -> separatorBox_, cboEncoding -> encodingBox_, cboSheet -> sheetBox_,
+    // chkHeader -> headerBox_, grdMapping -> mappingTable_ (its boxes cboTarget0.. in its cells),
+    // lblFault -> faultLabel_, grdPreview -> previewTable_, cboDuplicates -> duplicatesBox_,
+    // prgImport -> progressBar_, btnImport -> importButton_, btnCancel -> cancelButton_.
     QLabel* fileLabel_ = nullptr;
     QLabel* recognizedLabel_ = nullptr;
     QComboBox* separatorBox_ = nullptr;
     QComboBox* encodingBox_ = nullptr;
+    QComboBox* sheetBox_ = nullptr;
     QCheckBox* headerBox_ = nullptr;
     QTableWidget* mappingTable_ = nullptr;
     QLabel* faultLabel_ = nullptr;

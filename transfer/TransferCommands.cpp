@@ -58,7 +58,8 @@ QString chooseExport(QWidget* parent) {
 } // namespace
 
 std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const Collection& collection) {
-    const QString path = chooseCsv(parent, FileRequest::Open, Tr::tr("Import Comics"));
+    const QString path =
+        chooseFile(parent, {FileRequest::Open, Tr::tr("Import Comics"), {}, importFileFilter()});
     if (path.isEmpty())
         return std::nullopt;
     try {

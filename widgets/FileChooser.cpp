@@ -71,4 +71,9 @@ QString csvFileFilter() {
     return Tr::tr("CSV files (*.csv *.txt *.tsv);;All files (*)");
 }
 
+QString importFileFilter() {
+    return Tr::tr("Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt "
+                  "*.tsv);;Workbooks (*.xlsx *.ods);;All files (*)");
+}
+
 } // namespace pulpora

@@ -28,5 +28,7 @@ QString chooseFile(QWidget* parent, const FileRequest& request);
 
 // The filter of the CSV files the program reads and writes.
 QString csvFileFilter();
+// The filter of the files an import reads: CSV files and .xlsx and .ods workbooks.
+QString importFileFilter();
 
 } // namespace pulpora

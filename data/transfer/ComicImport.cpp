@@ -429,10 +429,12 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     return out;
 }
 
-ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncoding> encoding) {
+ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncoding> encoding,
+                                     const QString& sheet) {
     ImportSettings settings;
     settings.format = detectFormat(path);
     settings.format.encoding = encoding.value_or(settings.format.encoding);
+    settings.format.sheet = sheet;
     const QList<QStringList> first = readRecords(path, settings.format, 1);
     const QStringList record = first.isEmpty() ? QStringList() : first.first();
     settings.format.hasHeader = looksLikeHeader(record);

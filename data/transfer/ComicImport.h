@@ -124,10 +124,11 @@ ImportSummary importComics(const Database& db, const QString& path, const Import
                            const ImportProgress& progress = {});
 
 // The settings a file gets with nothing chosen: its detected format (its encoding unless one
-// is given), its header when the first record names a column, the automatic mapping and
-// duplicates skipped.
+// is given; of a workbook, the sheet given, else the first), its header when the first record
+// names a column, the automatic mapping and duplicates skipped.
 ImportSettings defaultImportSettings(const QString& path,
-                                     std::optional<CsvEncoding> encoding = std::nullopt);
+                                     std::optional<CsvEncoding> encoding = std::nullopt,
+                                     const QString& sheet = {});
 
 // The column of COMICS that a name or the caption of its box gives, ignoring letter case;
 // empty for none.

@@ -24,6 +24,7 @@ struct CsvFormat {
     CsvEncoding encoding = CsvEncoding::Utf8;
     bool bom = false;      // a UTF-8 byte-order mark opens the file
     bool hasHeader = true; // the first record names the columns
+    QString sheet;         // the workbook's sheet whose rows are read; empty for the first
     bool decimalComma() const { return separator == QLatin1Char(';'); }
 };
 

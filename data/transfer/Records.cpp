@@ -1,18 +1,38 @@
 #include "data/transfer/Records.h"
 
 #include "data/transfer/TellicoReader.h"
+#include "data/transfer/WorkbookReader.h"
 
 namespace pulpora {
 
-std::unique_ptr<RecordReader> openRecords(const QString& path, const CsvFormat& format) {
+RecordFile recordFileKind(const QString& path) {
+    // A Tellico file is a zip too, so it is told apart first.
     if (isTellicoFile(path))
+        return RecordFile::Tellico;
+    return looksLikeWorkbook(path) ? RecordFile::Workbook : RecordFile::Csv;
+}
+
+std::unique_ptr<RecordReader> openRecords(const QString& path, const CsvFormat& format) {
+    switch (recordFileKind(path)) {
+    case RecordFile::Tellico:
         return std::make_unique<TellicoReader>(path);
+    case RecordFile::Workbook:
+        return std::make_unique<WorkbookReader>(path, format);
+    case RecordFile::Csv:
+        break;
+    }
     return std::make_unique<CsvReader>(path, format);
 }
 
 qint64 countRecords(const QString& path, const CsvFormat& format) {
-    if (isTellicoFile(path))
+    switch (recordFileKind(path)) {
+    case RecordFile::Tellico:
         return countTellicoRecords(path);
+    case RecordFile::Workbook:
+        return countWorkbookRecords(path, format);
+    case RecordFile::Csv:
+        break;
+    }
     return countCsvRecords(path, format);
 }
 
@@ -22,7 +42,7 @@ QList<QStringList> readRecords(const QString& path, const CsvFormat& format, int
 }
 
 CsvFormat detectFormat(const QString& path) {
-    if (isTellicoFile(path))
+    if (recordFileKind(path) != RecordFile::Csv)
         return {};
     return detectCsvFormat(path);
 }

@@ -11,7 +11,13 @@
 
 namespace pulpora {
 
-// A reader of the file, of its kind, laid out as `format` says.
+// The kinds of file whose records are read: a CSV (or other delimited text) file, an .xlsx or
+// .ods workbook, or a Tellico collection; known by their content.
+enum class RecordFile { Csv, Workbook, Tellico };
+RecordFile recordFileKind(const QString& path);
+
+// A reader of the file, of its kind (a workbook's, WorkbookReader.h, or CSV), laid out as `format`
+// says.
 std::unique_ptr<RecordReader> openRecords(const QString& path, const CsvFormat& format);
 
 // The records of the file, for a progress bar; a fault of the file is thrown, as the reader
@@ -23,7 +29,8 @@ qint64 countRecords(const QString& path, const CsvFormat& format);
 QList<QStringList> readRecords(const QString& path, const CsvFormat& format, int limit,
                                QString* fault = nullptr);
 
-// The layout found in the file: for a CSV file, its separator and encoding.
+// The layout found in the file: for a CSV file, its separator and encoding; for a workbook,
+// its first sheet.
 CsvFormat detectFormat(const QString& path);
 
 } // namespace pulpora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/transfer/Csv.h"
+#include "data/transfer/RecordReader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace pulpora {
+
+// Whether the file is a zip, as .xlsx and .ods workbooks are; which of the two it is, and
+// whether it is one at all, is told by its entries when it is read.
+bool looksLikeWorkbook(const QString& path);
+
+// The names of the workbook's sheets in their order. Throws CsvError, naming the file, for a
+// file that is not a workbook or is damaged.
+QStringList workbookSheets(const QString& path);
+
+// The rows of an .xlsx or .ods workbook's sheet (format.sheet, the first when empty), each
+// cell as text: text as it is, numbers in the program's notation ('.' decimal, the shortest
+// text that reads back as the same number), dates as ISO dates ("yyyy-MM-dd", with
+// " HH:mm:ss" where the cell has a time), booleans as "Yes" or "No", a formula as its
+// cached value. A row keeps its cells in their columns, empty where a cell is; a row with
+// no cell is no record.
+class WorkbookReader : public RecordReader {
+public:
+    WorkbookReader(const QString& path, const CsvFormat& format);
+    ~WorkbookReader() override;
+
+    // Throws CsvError, naming the file (and the sheet), for a file that is not a workbook,
+    // is damaged or has no such sheet, and for cells that liborcus 0.17 would pass over as
+    // empty: an .xlsx's inline strings and an .ods's true-or-false cells.
+    bool next(QStringList& fields) override;
+    // The last record's row as the sheet numbers it.
+    qint64 recordsRead() const override { return row_; }
+
+    struct Rows; // what the reading thread hands on
+
+private:
+    std::unique_ptr<Rows> rows_;
+    qint64 row_ = 0;
+};
+
+// The last row of the sheet that holds a cell, for a progress bar: the same figure as
+// recordsRead() after the last record. Throws CsvError as WorkbookReader does.
+qint64 countWorkbookRecords(const QString& path, const CsvFormat& format);
+
+} // namespace pulpora
