@@ -37,8 +37,9 @@ struct Tr {
 constexpr int CellCharacters = 32767;
 constexpr qint64 SheetRows = 1048576;
 
-// Measured at a million comics (bench/RESULTS.md): the fastest level's file is barely larger.
-constexpr zip_uint32_t SheetCompression = 1;
+// Measured (bench/RESULTS.md): level 2 keeps the compression behind the rows, and its file
+// is 6% smaller than level 1's; level 3 falls behind them.
+constexpr zip_uint32_t SheetCompression = 2;
 
 // The cell styles of styles.xml, by their place in its cellXfs.
 constexpr char BoldStyle[] = " s=\"1\"";
