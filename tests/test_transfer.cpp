@@ -180,6 +180,8 @@ private slots:
     void roundTripsTheSampleCollection();
     void exportAppearsWholeOrNotAtAll();
     void exportsAWorkbook();
+    void writesEachCellAsTheSheetReadsIt_data();
+    void writesEachCellAsTheSheetReadsIt();
     void workbookAppearsWholeOrNotAtAll();
     void exportClearsWhatAStoppedOneLeft();
     void roundTripsTheAliases();
@@ -1060,6 +1062,105 @@ void TestTransfer::exportsAWorkbook() {
     for (const QRegularExpressionMatch& m : width.globalMatch(QString::fromUtf8(sheet)))
         widths[m.captured(1).toInt()] = m.captured(2).toDouble();
     QVERIFY2(widths.value(2) > 2 * widths.value(6), qPrintable(QString::number(widths.value(2))));
+}
+
+void TestTransfer::writesEachCellAsTheSheetReadsIt_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored"); // an SQL literal
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value"); // the cell's XML text, escapes and all
+    QTest::addColumn<QString>("format");
+    // Characters XML forbids, and text that reads as the sheet's escape of one, in the
+    // sheet's own escape; a carriage return and the spaces around a text kept.
+    QTest::newRow("a control character") << "Note"
+                                         << "'bell' || char(7) || 'ed'"
+                                         << "inlineStr"
+                                         << "bell_x0007_ed"
+                                         << "";
+    QTest::newRow("U+FFFF") << "Note"
+                            << "'odd' || char(65535)"
+                            << "inlineStr"
+                            << "odd_xFFFF_"
+                            << "";
+    QTest::newRow("text like an escape") << "Note"
+                                         << "'_x0041_'"
+                                         << "inlineStr"
+                                         << "_x005F_x0041_"
+                                         << "";
+    QTest::newRow("CR LF and a tab") << "Note"
+                                     << "'a' || char(13, 10) || 'b' || char(9)"
+                                     << "inlineStr"
+                                     << "a\r\nb\t"
+                                     << "";
+    QTest::newRow("spaces around") << "Note"
+                                   << "'  kept '"
+                                   << "inlineStr"
+                                   << "  kept "
+                                   << "";
+    // Numbers in their shortest form, amounts to their four places.
+    QTest::newRow("an amount") << "Cover Price"
+                               << "639.82"
+                               << ""
+                               << "639.82"
+                               << "$#,##0.00;($#,##0.00)";
+    QTest::newRow("an amount off by a sum") << "Cover Price"
+                                            << "0.1 + 0.2"
+                                            << ""
+                                            << "0.3"
+                                            << "$#,##0.00;($#,##0.00)";
+    QTest::newRow("a whole amount") << "Cover Price"
+                                    << "3"
+                                    << ""
+                                    << "3"
+                                    << "$#,##0.00;($#,##0.00)";
+    QTest::newRow("a number off by a sum") << "Issue"
+                                           << "0.1 + 0.2"
+                                           << ""
+                                           << "0.30000000000000004"
+                                           << "";
+    // The sheet counts a 29 February 1900 that was not, and no day before 1900.
+    QTest::newRow("before the day that was not") << "Date"
+                                                 << "'1900-02-28'"
+                                                 << ""
+                                                 << "59"
+                                                 << "yyyy-mm-dd";
+    QTest::newRow("after it") << "Date"
+                              << "'1900-03-01'"
+                              << ""
+                              << "61"
+                              << "yyyy-mm-dd";
+    QTest::newRow("before 1900") << "Date"
+                                 << "'1899-12-31'"
+                                 << "inlineStr"
+                                 << "1899-12-31"
+                                 << "";
+    QTest::newRow("not a date") << "Date"
+                                << "'1963-02-30'"
+                                << "inlineStr"
+                                << "1963-02-30"
+                                << "";
+}
+
+void TestTransfer::writesEachCellAsTheSheetReadsIt() {
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, format);
+    ProgramDir dir(false);
+    Database db = dir.open();
+    db.exec(QStringLiteral("INSERT INTO COMICS (Comic, [%1]) VALUES ('Zot!', %2)")
+                .arg(column, stored)
+                .toStdString());
+    QTemporaryDir files;
+    const QString path = files.filePath("out.xlsx");
+    QCOMPARE(exportComicsAsXlsx(db, "ByComic", {}, path), 1);
+    const QHash<QString, SheetCell> cells = sheetCells(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    const QString ref = QHash<QString, QString>{
+        {"Note", "H2"}, {"Cover Price", "N2"}, {"Issue", "D2"}, {"Date", "F2"}}[column];
+    QCOMPARE(cells[ref].type, type);
+    QCOMPARE(cells[ref].value, value);
+    QCOMPARE(cellStyles(zipEntry(path, "xl/styles.xml")).value(cells[ref].style).format, format);
 }
 
 // Cancel, a missing folder and a cell longer than a sheet holds leave the file as it was

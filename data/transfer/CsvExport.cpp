@@ -17,7 +17,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -27,19 +26,6 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CsvExport)
 };
-
-// Why a write failed: a full disk in the collector's words, which a write cut short leaves
-// unsaid until the rest is tried again.
-QString writeAll(QFile& file, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
-        if (wrote <= 0)
-            return file.error() == QFileDevice::ResourceError ? Tr::tr("the disk is full")
-                                                              : file.errorString();
-        done += wrote;
-    }
-    return {};
-}
 
 // Bytes gathered in memory a block at a time and written to a file that replaces the
 // named one only when all of it is there.
@@ -90,20 +76,18 @@ void appendText(QByteArray& out, const char* text, qsizetype size) {
     out += '"';
 }
 
-template <typename T> void appendNumber(QByteArray& out, T value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
-}
+} // namespace
 
-// An amount as a plain decimal with up to four places: 1234.5, 0.0001, -3.25.
 void appendAmount(QByteArray& out, double value) {
     const std::optional<qint64> exact = amountUnits(QVariant(value));
     if (!exact) { // beyond the amounts the program keeps: the number as the engine has it
         appendNumber(out, value);
         return;
     }
-    const qint64 units = *exact;
+    appendUnits(out, *exact);
+}
+
+void appendUnits(QByteArray& out, qint64 units) {
     const qint64 magnitude = units < 0 ? -units : units;
     if (units < 0)
         out += '-';
@@ -119,6 +103,8 @@ void appendAmount(QByteArray& out, double value) {
         --used;
     out.append(places, used);
 }
+
+namespace {
 
 // A stored value as the export writes it: dates are ISO text already, numbers as the
 // engine keeps them, amounts rounded to their four places.
@@ -204,6 +190,21 @@ QString sourceSql(const QString& source) {
 }
 
 } // namespace
+
+QString writeFailure(const QFile& file) {
+    return file.error() == QFileDevice::ResourceError ? Tr::tr("the disk is full")
+                                                      : file.errorString();
+}
+
+QString writeAll(QFile& file, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return writeFailure(file);
+        done += wrote;
+    }
+    return {};
+}
 
 QStringList exportColumns() {
     QStringList names;

@@ -3,13 +3,17 @@
 #include "data/collection/Columns.h"
 #include "data/transfer/CsvExport.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <charconv>
 #include <functional>
 #include <memory>
+
+class QFile;
 
 namespace pulpora {
 
@@ -48,5 +52,21 @@ qint64 exportComicsAs(const Database& db, const QString& source, const QVariantL
 void placeExport(PartFile& part, const QString& path, PartFolder* covers);
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& reason);
+
+// Why a write to `file` failed: a full disk in the collector's words, which a write cut short
+// leaves unsaid until the rest is tried again.
+QString writeFailure(const QFile& file);
+// Returns why not all of `bytes` could be written, or an empty string.
+QString writeAll(QFile& file, const QByteArray& bytes);
+
+template <typename T> void appendNumber(QByteArray& out, T value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+// An amount as a plain decimal with up to four places: 1234.5, 0.0001, -3.25.
+void appendAmount(QByteArray& out, double value);
+// The same from its ten-thousandths.
+void appendUnits(QByteArray& out, qint64 units);
 
 } // namespace pulpora
