@@ -104,7 +104,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     findButton_->setEnabled(false);
     findFieldBox_->addItems(searchFieldNames());
     findFieldBox_->model()->sort(0); // the box keeps its entries sorted
-    findFieldBox_->setCurrentText(QStringLiteral("Comic Title"));
+    findFieldBox_->setCurrentText(searchFieldNames().first());
     editor_->setEditing(false);
 }
 

@@ -65,6 +65,8 @@ struct ColumnInfo {
 
 // Every column of COMICS in the file's order, which the results grid shows.
 std::span<const ColumnInfo> comicColumns();
+// Its heading in the collector's language.
+QString columnHeading(const ColumnInfo& column);
 // nullptr when COMICS has no column of that name.
 const ColumnInfo* findComicColumn(QStringView name);
 // Kind of a column of the collection by name; Text for anything unknown.
