@@ -67,7 +67,7 @@ constexpr std::array<ColumnInfo, 34> columns{{
     // Added after the first twenty: a collection may lack it.
     {column::PurchasePrice, QT_TRANSLATE_NOOP("RecordEditor", "Purchase Price"), Numeric,
      ColumnKind::Money, false, "paid cost costbasis purchaseprice pricepaid boughtfor amountpaid",
-     QT_TRANSLATE_NOOP("Columns", "Purchase Price"), R, 945.1, true},
+     QT_TRANSLATE_NOOP("Columns", "Purchase Price"), R, 1200, true},
     // What tells one copy from another, and the issue as printed.
     {column::Volume, QT_TRANSLATE_NOOP("RecordEditor", "Volume"), Numeric, ColumnKind::Number,
      false, "volume vol", QT_TRANSLATE_NOOP("Columns", "Vol"), R, 569.8, true},
