@@ -2520,7 +2520,7 @@ The list is as it was.</source>
 <context>
     <name>WantListFrm</name>
     <message>
-        <location filename="../want_list/WantListFrm.cpp" line="+37"/>
+        <location filename="../want_list/WantListFrm.cpp" line="+38"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3806,18 +3806,18 @@ The collection is as it was.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Caps Lock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+42"/>
+        <location line="-42"/>
+        <location line="+43"/>
         <source>Num Lock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3827,7 +3827,17 @@ The collection is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>CAPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Caps Lock on</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4915,13 +4925,13 @@ The list is as it was.</source>
     <name>pulpora::WantListFrm</name>
     <message>
         <location filename="../want_list/WantListFrm.cpp" line="+33"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <location line="+32"/>
         <source>Want List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>&amp;Search:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4931,7 +4941,7 @@ The list is as it was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Title:</source>
         <translation type="unfinished"></translation>
     </message>
