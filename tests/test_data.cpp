@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <limits>
@@ -410,9 +409,7 @@ void TestData::regionalFormats() {
     QFETCH(QString, typedAmount);
     QFETCH(QString, typedDate);
     QFETCH(QString, monthAlone);
-    const auto american =
-        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
-    QLocale::setDefault(QLocale(locale));
+    const test::Region region(locale);
     QCOMPARE(formatMoney(1234.5), money);
     QCOMPARE(formatMoney(-1234567.891), negative);
     QCOMPARE(formatAmountForEditing(1234.5), edited);

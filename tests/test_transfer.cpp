@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -501,9 +500,7 @@ void TestTransfer::convertsARegionsCells() {
     QFETCH(QString, cell);
     QFETCH(QString, column);
     QFETCH(QVariant, stored);
-    const auto american =
-        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
-    QLocale::setDefault(QLocale(locale));
+    const test::Region region(locale);
     ImportSettings settings;
     settings.mapping = automaticMapping({header});
     const ConvertedRow row = convertRow({header}, {cell}, settings, 2);
