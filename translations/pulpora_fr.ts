@@ -221,6 +221,7 @@
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../data/collection/WantList.h" line="+29"/>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -301,6 +302,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../data/collection/WantList.h" line="-3"/>
         <source>Variant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -352,6 +354,41 @@
     <message>
         <location line="+3"/>
         <source>GCD Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/collection/WantList.h" line="-3"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wanted Grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1126,7 +1163,7 @@
 <context>
     <name>Grades</name>
     <message>
-        <location filename="../data/collection/Columns.cpp" line="+29"/>
+        <location filename="../data/collection/Columns.cpp" line="+35"/>
         <source>Mint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1452,7 +1489,7 @@ Save the shortened value, or go back to it?</source>
 <context>
     <name>RecordEditor</name>
     <message>
-        <location filename="../data/collection/Columns.cpp" line="-113"/>
+        <location filename="../data/collection/Columns.cpp" line="-119"/>
         <source>Comic</source>
         <translation type="unfinished"></translation>
     </message>

@@ -235,7 +235,7 @@ void WantListFrm::print(QPrinter& printer) {
         if (const int field = data.fieldIndex(QString::fromLatin1(column.name)); field >= 0) {
             fields.push_back(field);
             html += QStringLiteral("<th align=\"left\">%1</th>")
-                        .arg(data.fieldName(field).toHtmlEscaped());
+                        .arg(QCoreApplication::translate("Columns", column.name).toHtmlEscaped());
         }
     html += QStringLiteral("</tr>");
     const int priceField = data.fieldIndex(QString::fromLatin1(want::TopPrice));

@@ -108,6 +108,12 @@ QString columnHeading(const ColumnInfo& column) {
     return QCoreApplication::translate("Columns", column.heading);
 }
 
+QString fieldHeading(const QString& field) {
+    const ColumnInfo* column = findComicColumn(field);
+    return column != nullptr ? columnHeading(*column)
+                             : QCoreApplication::translate("Columns", field.toUtf8().constData());
+}
+
 std::span<const ColumnInfo> comicColumns() {
     return columns;
 }
