@@ -109,10 +109,9 @@ int importInto(const QString& collection, const QString& csv, const ImportSettin
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
         const qint64 percent = total > 0 ? done * 100 / total : 100;
         if (percent != shown) {
-            err << Tr::tr("Reading %1: %2 of %3 rows\r")
+            err << Tr::tr("Reading %1: %2 of %n rows\r", nullptr, int(total))
                        .arg(QFileInfo(csv).fileName())
-                       .arg(done)
-                       .arg(total);
+                       .arg(done);
             err.flush();
             shown = percent;
         }
@@ -164,10 +163,8 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
     Database db(collection, Database::Mode::ReadOnly);
     const qint64 written =
         exportComicsByName(db, QLatin1String(sortOrders().front().source), {}, csv);
-    err << (written == 1 ? Tr::tr("Exported 1 comic to %1.").arg(QDir::toNativeSeparators(csv))
-                         : Tr::tr("Exported %1 comics to %2.")
-                               .arg(written)
-                               .arg(QDir::toNativeSeparators(csv)))
+    err << Tr::tr("Exported %n comics to %1.", nullptr, int(written))
+               .arg(QDir::toNativeSeparators(csv))
         << "\n";
     return 0;
 }

@@ -107,7 +107,7 @@ bool convertOlderCollection(const QString& path, AccessFormat format) {
             .arg(QDir::toNativeSeparators(path), QFileInfo(keptPath).fileName());
     if (showMessage(nullptr, QMessageBox::Question, QStringLiteral("Pulpora"), question,
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-                    {{QMessageBox::Ok, QStringLiteral("&Convert")}}) != QMessageBox::Ok)
+                    {{QMessageBox::Ok, Tr::tr("&Convert")}}) != QMessageBox::Ok)
         return false;
     try {
         const JetConversion conversion = convertJetCollection(path, keptPath);
@@ -129,7 +129,7 @@ bool repairDamagedCollection(const QString& path, const DbError& error) {
                "repaired one.");
     if (showMessage(nullptr, QMessageBox::Warning, QStringLiteral("Pulpora"), question,
                     QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
-                    {{QMessageBox::Yes, QStringLiteral("&Repair")}}) != QMessageBox::Yes)
+                    {{QMessageBox::Yes, Tr::tr("&Repair")}}) != QMessageBox::Yes)
         return false;
     try {
         const RepairReport report = repairDatabase(path, workFileBeside(path));

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/Startup.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/Ui.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Pulpora"));
         QCoreApplication::setApplicationVersion(QStringLiteral(PULPORA_VERSION));
+        pulpora::useLanguage(pulpora::chosenLocale());
         QTextStream out(stdout);
         QTextStream err(stderr);
         return pulpora::runCommandLine(QCoreApplication::arguments(), out, err);
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Pulpora"));
     QApplication::setApplicationVersion(QStringLiteral(PULPORA_VERSION));
     QApplication::setWindowIcon(pulpora::programIcon());
+    pulpora::useLanguage(pulpora::chosenLocale());
     pulpora::installFontSubstitutions();
     pulpora::showFocusFrames(app);
     if (pulpora::startProgram(pulpora::namedCollection(QApplication::arguments())) == nullptr)

@@ -99,8 +99,7 @@ void LookUpFrm::search() {
     }
     countLabel_->setText(
         found.isEmpty() ? tr("No issue of the GCD matches \"%1\".").arg(textBox_->text().trimmed())
-        : found.size() == 1 ? tr("1 issue found.")
-                            : tr("%1 issues found.").arg(found.size()));
+                        : tr("%n issues found.", nullptr, int(found.size())));
     if (!found.isEmpty()) {
         candidates_->setCurrentItem(candidates_->topLevelItem(0));
         candidates_->setFocus();

@@ -50,10 +50,10 @@ SeriesFrm::SeriesFrm(const QString& seriesName, const QList<SeriesEntry>& entrie
             item->setFont(3, font);
         }
     }
-    auto* summary = new QLabel(tr("%1 of %2 issues owned; %3 missing. Variants are listed "
-                                  "under their issue and not counted.")
+    auto* summary = new QLabel(tr("%1 of %n issues owned; %2 missing. Variants are listed "
+                                  "under their issue and not counted.",
+                                  nullptr, int(owned + missing))
                                    .arg(owned)
-                                   .arg(owned + missing)
                                    .arg(missing),
                                this);
     summary->setObjectName(QStringLiteral("lblSeriesSummary"));

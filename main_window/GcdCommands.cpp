@@ -163,8 +163,7 @@ void GcdCommands::showSeries() {
                         if (added > 0)
                             collection->recordWrite(std::move(step));
                         emit statusChanged(
-                            added == 1 ? tr("Added 1 issue to the want list.")
-                                       : tr("Added %1 issues to the want list.").arg(added));
+                            tr("Added %n issues to the want list.", nullptr, int(added)));
                     } catch (const DbError& error) {
                         reportFailure(frm, collection->path(),
                                       tr("The issues were not added to the want list."), error);

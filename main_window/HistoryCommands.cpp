@@ -9,7 +9,6 @@
 #include "widgets/TaskProgress.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QScopeGuard>
 
 namespace pulpora {
@@ -39,11 +38,8 @@ QString stepCaption(const HistoryStep& step) {
     case HistoryStep::Action::Import: {
         const qsizetype rows = step.importedRows();
         if (!isComic(step))
-            return rows == 1
-                       ? HistoryCommands::tr("Import of 1 alias")
-                       : HistoryCommands::tr("Import of %1 aliases").arg(QLocale().toString(rows));
-        return rows == 1 ? HistoryCommands::tr("Import of 1 comic")
-                         : HistoryCommands::tr("Import of %1 comics").arg(QLocale().toString(rows));
+            return HistoryCommands::tr("Import of %Ln aliases", nullptr, int(rows));
+        return HistoryCommands::tr("Import of %Ln comics", nullptr, int(rows));
     }
     }
     const QString name = step.name();
@@ -88,9 +84,9 @@ void HistoryCommands::applyStep(bool undo) {
     const qint64 id = step->id;
     // Many comics at one key: the collector says so first.
     if (imported && comic && step->importedRows() > 1) {
-        const QString count = QLocale().toString(step->importedRows());
-        const QString question = undo ? tr("Take back the import of %1 comics?").arg(count)
-                                      : tr("Bring back the import of %1 comics?").arg(count);
+        const int count = int(step->importedRows());
+        const QString question = undo ? tr("Take back the import of %Ln comics?", nullptr, count)
+                                      : tr("Bring back the import of %Ln comics?", nullptr, count);
         if (showMessage(window_, QMessageBox::Question, QStringLiteral("Pulpora"), question,
                         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
                         {{QMessageBox::Yes, undo ? tr("&Undo Import") : tr("&Redo Import")}}) !=

@@ -104,7 +104,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     findButton_->setEnabled(false);
     findFieldBox_->addItems(searchFieldNames());
     findFieldBox_->model()->sort(0); // the box keeps its entries sorted
-    findFieldBox_->setCurrentText(QStringLiteral("Comic Title"));
+    findFieldBox_->setCurrentText(searchFieldNames().first());
     editor_->setEditing(false);
 }
 
@@ -323,10 +323,11 @@ void MainFrm::buildStatusBar() {
         bar->addPermanentWidget(panel, i == 0 ? 1 : 0);
         panels_[i] = panel;
     }
-    // Never lower than the panels' text and frames with the bar's own margins.
+    panels_[1]->setText(tr("CAPS"));
+    panels_[2]->setText(tr("NUM"));
+    // Never lower than the panels' text and frames with the bar's own margins: measured with
+    // a text in them, as an empty panel asks for no line.
     bar->setFixedHeight(std::max(twips(StatusHeight), bar->sizeHint().height()));
-    panels_[1]->setText(QStringLiteral("CAPS"));
-    panels_[2]->setText(QStringLiteral("NUM"));
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, &MainFrm::updateClock);
     clock_->start(1000);

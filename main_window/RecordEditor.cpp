@@ -51,6 +51,8 @@ QString boxText(const QWidget* box) {
         return formatted->typedText();
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
+    if (const auto* combo = qobject_cast<const ComboBox*>(box))
+        return combo->storedText();
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
         return combo->currentText();
     return {};
@@ -241,7 +243,7 @@ void RecordEditor::open(Collection& collection, const QString& order) {
     requeryRecordSource(records(), order);
     bindBoxes();
     routeCancelKey();
-    conditionBox_->addItems(conditionGrades());
+    conditionBox_->addStoredItems(conditionGrades(), shownGrades());
     publisherBox_->addItems(publishers());
     graderBox_->addItems(offeredGraders());
     showCurrent();
@@ -585,7 +587,7 @@ bool RecordEditor::confirmLeaving() {
 
 void RecordEditor::estimateValue() {
     // The condition as typed ("VF/NM", "CGC 9.4") stands for one of the nine grades, or none.
-    const auto index = conditionGradeIndex(conditionBox_->currentText(), graderBox_->currentText());
+    const auto index = conditionGradeIndex(conditionBox_->storedText(), graderBox_->currentText());
     if (!index)
         return;
     const QString& condition = conditionGrades().at(*index);

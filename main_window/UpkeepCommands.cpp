@@ -11,7 +11,6 @@
 #include "widgets/Messages.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace pulpora {
 
@@ -50,9 +49,8 @@ void UpkeepCommands::offerIssueNotesMove() {
     if (count == 0)
         return;
     const QString kept =
-        count == 1 ? tr("One comic of this collection keeps its issue as printed in its Notes")
-                   : tr("%1 comics of this collection keep their issue as printed in their Notes")
-                         .arg(QLocale().toString(count));
+        tr("%Ln comics of this collection keep their issue as printed in their Notes", nullptr,
+           int(count));
     const QString question =
         kept + tr(", as a line such as \"Issue: FC 259\" that an earlier import wrote.\n\nMove "
                   "it into the Issue as Printed box, with the issue number it reads as? Edit > "
@@ -64,9 +62,8 @@ void UpkeepCommands::offerIssueNotesMove() {
         return;
     try {
         const qint64 moved = moveIssueNotes(collection_);
-        emit statusChanged(moved == 1 ? tr("Moved the issue of 1 comic from its Notes.")
-                                      : tr("Moved the issues of %1 comics from their Notes.")
-                                            .arg(QLocale().toString(moved)));
+        emit statusChanged(
+            tr("Moved the issues of %Ln comics from their Notes.", nullptr, int(moved)));
     } catch (const DbError& error) {
         reportFailure(window_, collection_.path(),
                       tr("The issues were not moved from the Notes; the comics are as they were."),

@@ -4,6 +4,7 @@
 #include "data/collection/CollectionListModel.h"
 #include "data/collection/Columns.h"
 #include "data/collection/CopyGroupModel.h"
+#include "data/collection/Grades.h"
 #include "data/collection/Locations.h"
 #include "data/collection/RecordSource.h"
 #include "data/collection/SortOrders.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -141,7 +141,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
         if (name == QLatin1String(column::Publisher))
             width = std::max(width, widest(publishers()));
         else if (name == QLatin1String(column::Condition))
-            width = std::max(width, widest(conditionGrades()));
+            width = std::max(width, widest(shownGrades()));
         header->resizeSection(c, width);
         header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
         if (c < CollectionListModel::DefaultColumns)
@@ -390,13 +390,11 @@ void CollectionListFrm::openGroup(const QModelIndex& index) {
 void CollectionListFrm::showCount() {
     if (groupBox_->isChecked() && groupModel_ != nullptr) {
         const int issues = groupModel_->rowCount();
-        statusLabel_->setText(issues == 1 ? tr("1 issue")
-                                          : tr("%1 issues").arg(QLocale().toString(issues)));
+        statusLabel_->setText(tr("%Ln issues", nullptr, issues));
         return;
     }
     const int count = model_->rowCount();
-    statusLabel_->setText(count == 1 ? tr("1 comic")
-                                     : tr("%1 comics").arg(QLocale().toString(count)));
+    statusLabel_->setText(tr("%Ln comics", nullptr, count));
 }
 
 } // namespace pulpora

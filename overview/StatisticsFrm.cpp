@@ -38,7 +38,7 @@ namespace pulpora {
 namespace {
 
 QString count(qint64 n) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+    return QLocale().toString(n);
 }
 
 QAbstractBarSeries* barSeries(bool horizontal) {
@@ -47,12 +47,12 @@ QAbstractBarSeries* barSeries(bool horizontal) {
     return new QBarSeries;
 }
 
-QValueAxis* valueAxis(const QString& title, const char* format, double largest) {
+QValueAxis* valueAxis(const QString& title, const QString& format, double largest) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setRange(0, std::max(largest, 1.0));
     axis->applyNiceNumbers();
-    axis->setLabelFormat(QLatin1String(format));
+    axis->setLabelFormat(format);
     return axis;
 }
 
@@ -63,7 +63,7 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // "$1,500,000"
+    chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
     auto* comics = new QBarSet(StatisticsFrm::tr("Comics"));
     auto* value = new QBarSet(StatisticsFrm::tr("Current value"));
@@ -108,8 +108,10 @@ QChart* makeChart(const QString& title, const QList<StatisticsGroup>& groups, bo
 
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    QValueAxis* comicsAxis = valueAxis(StatisticsFrm::tr("Comics"), "%.0f", mostComics);
-    QValueAxis* valueAxisOf = valueAxis(StatisticsFrm::tr("Current value"), "$%.0f", mostValue);
+    QValueAxis* comicsAxis =
+        valueAxis(StatisticsFrm::tr("Comics"), QStringLiteral("%.0f"), mostComics);
+    QValueAxis* valueAxisOf = valueAxis(StatisticsFrm::tr("Current value"),
+                                        withCurrencySymbol(QStringLiteral("%.0f")), mostValue);
     if (horizontal) {
         // The chart hides or cuts short the names that do not fit their bars' height, as on
         // a small screen at a large scale: they are then written smaller.
@@ -148,7 +150,7 @@ QChart* makePaidChart(const QString& title, const QList<StatisticsGroup>& groups
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
     auto* paid = new QBarSet(StatisticsFrm::tr("Paid"));
     auto* value = new QBarSet(StatisticsFrm::tr("Current value"));
@@ -180,7 +182,8 @@ QChart* makePaidChart(const QString& title, const QList<StatisticsGroup>& groups
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    QValueAxis* money = valueAxis(StatisticsFrm::tr("Paid and current value"), "$%.0f", most);
+    QValueAxis* money = valueAxis(StatisticsFrm::tr("Paid and current value"),
+                                  withCurrencySymbol(QStringLiteral("%.0f")), most);
     chart->addAxis(categories, Qt::AlignLeft);
     chart->addAxis(money, Qt::AlignBottom);
     series->attachAxis(categories);

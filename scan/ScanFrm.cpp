@@ -108,10 +108,9 @@ void ScanFrm::list(const ScannedComic& scanned) {
     auto* row = new QTreeWidgetItem(scanList_, {scanned.barcode, scanned.name, notes.join(u"; ")});
     scanList_->scrollToItem(row);
     scanList_->setCurrentItem(row);
-    statusLabel_->setText(scanned.id < 0 ? tr("Nothing was added for \"%1\".").arg(scanned.barcode)
-                          : run_.added() == 1
-                              ? tr("1 comic added in this run.")
-                              : tr("%1 comics added in this run.").arg(run_.added()));
+    statusLabel_->setText(scanned.id < 0
+                              ? tr("Nothing was added for \"%1\".").arg(scanned.barcode)
+                              : tr("%n comics added in this run.", nullptr, int(run_.added())));
 }
 
 void ScanFrm::useCamera() {

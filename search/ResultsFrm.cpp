@@ -8,7 +8,6 @@
 #include "widgets/Ui.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 
@@ -94,12 +93,9 @@ void ResultsFrm::showFound(const SearchQuery& query) {
     if (count == 0)
         foundLabel_->setText(
             tr("No comic's %1 matches \"%2\".").arg(query.fieldName, query.pattern));
-    else if (count == 1)
-        foundLabel_->setText(
-            tr("1 comic whose %1 matches \"%2\"").arg(query.fieldName, query.pattern));
     else
-        foundLabel_->setText(tr("%1 comics whose %2 matches \"%3\"")
-                                 .arg(QLocale().toString(count), query.fieldName, query.pattern));
+        foundLabel_->setText(tr("%Ln comics whose %1 matches \"%2\"", nullptr, int(count))
+                                 .arg(query.fieldName, query.pattern));
 }
 
 } // namespace pulpora

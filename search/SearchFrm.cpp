@@ -59,7 +59,7 @@ SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
     // Load.
     centerOnScreen(this);
     fieldBox_->addItems(advancedSearchFieldNames());
-    fieldBox_->setCurrentText(QStringLiteral("Comic Title"));
+    fieldBox_->setCurrentText(searchFieldNames().first());
     patternBox_->setText(QString());
     fieldBox_->setFocus();
 }

@@ -25,13 +25,13 @@ constexpr double LabelTops[10] = {240, 600, 960, 1440, 1800, 2040, 2280, 2640, 3
 QStringList AboutFrm::lines() {
     return {
         QStringLiteral("Pulpora"),
-        QStringLiteral("Version 1.0"),
-        QStringLiteral("Copyright \u00a9 2026 The Pulpora developers"),
-        QStringLiteral("The Pulpora developers"),
-        QStringLiteral("Free software under the MIT licence"),
-        QStringLiteral("Source code: the Pulpora repository"),
+        tr("Version 1.0"),
+        tr("Copyright \u00a9 2026 The Pulpora developers"),
+        tr("The Pulpora developers"),
+        tr("Free software under the MIT licence"),
+        tr("Source code: the Pulpora repository"),
         tr("No warranty: see %1").arg(QDir::toNativeSeparators(licenceFile())),
-        QStringLiteral("Qt %1 and SQLite %2")
+        tr("Qt %1 and SQLite %2")
             .arg(QLatin1String(qVersion()), QLatin1String(sqlite3_libversion())),
         tr("The collection: %1").arg(QDir::toNativeSeparators(collectionPath())),
         tr("The settings: %1").arg(QDir::toNativeSeparators(programSettings().fileName())),

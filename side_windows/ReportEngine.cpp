@@ -28,6 +28,10 @@ namespace pulpora {
 
 namespace {
 
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ReportEngine)
+};
+
 // Why a report could not be printed, in the words the user is shown.
 struct ReportFailure {
     QString text;
@@ -38,7 +42,7 @@ QString native(const QString& path) {
 }
 
 QString at(TemplatePlace place) {
-    return QStringLiteral("line %1, column %2").arg(place.line).arg(place.column);
+    return Tr::tr("line %1, column %2").arg(place.line).arg(place.column);
 }
 
 QString withoutStop(QString reason) {
@@ -210,8 +214,8 @@ QString Report::columnName(const QString& field, TemplatePlace place) const {
     for (const QString& column : sourceColumns_)
         if (column.compare(field, Qt::CaseInsensitive) == 0)
             return column;
-    throw ReportFailure{QStringLiteral("The report template \"%1\" names the field \"%2\" at %3, "
-                                       "but the record source \"%4\" has no such field.")
+    throw ReportFailure{Tr::tr("The report template \"%1\" names the field \"%2\" at %3, "
+                               "but the record source \"%4\" has no such field.")
                             .arg(native(templatePath_), field, at(place), source_)};
 }
 
@@ -271,7 +275,7 @@ BandPlan Report::plan(const ReportBand& band, bool groupTotals) {
 void Report::open() {
     if (!QFileInfo::exists(databasePath_))
         throw ReportFailure{
-            QStringLiteral("The database \"%1\" does not exist.").arg(native(databasePath_))};
+            Tr::tr("The database \"%1\" does not exist.").arg(native(databasePath_))};
     try {
         db_ = Database(databasePath_, Database::Mode::ReadOnly);
         const QVariant found =
@@ -280,9 +284,9 @@ void Report::open() {
                        {template_.source});
         const QString program = programRecordSource(template_.source);
         if (!found.isValid() && program.isEmpty())
-            throw ReportFailure{QStringLiteral("The report template \"%1\" reads the record source "
-                                               "\"%2\" at %3, but the database \"%4\" has no "
-                                               "table or saved view of that name.")
+            throw ReportFailure{Tr::tr("The report template \"%1\" reads the record source "
+                                       "\"%2\" at %3, but the database \"%4\" has no "
+                                       "table or saved view of that name.")
                                     .arg(native(templatePath_), template_.source,
                                          at(template_.sourcePlace), native(databasePath_))};
         // The file's own table or view comes first: the program's is only where it has none.
@@ -334,7 +338,7 @@ void Report::open() {
         sql_ = sql.toStdString();
         checkSums();
     } catch (const DbError& error) {
-        throw ReportFailure{QStringLiteral("The database \"%1\" cannot be read: %2.")
+        throw ReportFailure{Tr::tr("The database \"%1\" cannot be read: %2.")
                                 .arg(native(databasePath_), withoutStop(error.message()))};
     }
 }
@@ -348,8 +352,8 @@ void Report::checkSums() const {
             const int column = totals_[size_t(p.total)].column;
             if (holdsText(sqlite3_column_decltype(query.handle(), column)))
                 throw ReportFailure{
-                    QStringLiteral("The report template \"%1\" sums the field \"%2\" at %3, but "
-                                   "that field holds text.")
+                    Tr::tr("The report template \"%1\" sums the field \"%2\" at %3, but "
+                           "that field holds text.")
                         .arg(native(templatePath_), p.element->field, at(p.element->place))};
         }
 }
@@ -370,9 +374,9 @@ void Report::checkFits(const QPrinter& printer) const {
     const double needed =
         pageHeader_.height() + pageFooter_.height() + qMax(tallest, reportHeader_.height());
     if (needed > height)
-        throw ReportFailure{QStringLiteral("The report template \"%1\" does not fit on the page: "
-                                           "its bands need %2 in of the %3 in between the "
-                                           "margins.")
+        throw ReportFailure{Tr::tr("The report template \"%1\" does not fit on the page: "
+                                   "its bands need %2 in of the %3 in between the "
+                                   "margins.")
                                 .arg(native(templatePath_), inches(needed), inches(height))};
 }
 
@@ -388,15 +392,15 @@ void Report::print(QPrinter& printer) {
         const int pages = run(printer, nullptr, 0);
         QPainter painter;
         if (!painter.begin(&printer))
-            throw ReportFailure{QStringLiteral("The report could not be sent to the printer "
-                                               "\"%1\".")
+            throw ReportFailure{Tr::tr("The report could not be sent to the printer "
+                                       "\"%1\".")
                                     .arg(printer.outputFileName().isEmpty()
                                              ? printer.printerName()
                                              : native(printer.outputFileName()))};
         run(printer, &painter, pages);
         painter.end();
     } catch (const DbError& error) {
-        throw ReportFailure{QStringLiteral("The database \"%1\" cannot be read: %2.")
+        throw ReportFailure{Tr::tr("The database \"%1\" cannot be read: %2.")
                                 .arg(native(databasePath_), withoutStop(error.message()))};
     }
 }
@@ -471,8 +475,7 @@ int Report::run(QPrinter& printer, QPainter* painter, int pages) {
 
 void Report::startPage() {
     if (page_ > 0 && painter_ != nullptr && !printer_->newPage())
-        throw ReportFailure{
-            QStringLiteral("The printer stopped at page %1 of the report.").arg(page_ + 1)};
+        throw ReportFailure{Tr::tr("The printer stopped at page %1 of the report.").arg(page_ + 1)};
     ++page_;
     y_ = 0;
     if (page_ == 1 && reportHeader_.present()) {
@@ -581,26 +584,25 @@ QString Report::summaryText(const ElementPlan& p) const {
     if (!total.sum)
         return displayText(p.kind, total.count);
     if (total.overflow)
-        return QStringLiteral("(too large)");
+        return Tr::tr("(too large)");
     return displayText(p.kind, amountFromUnits(total.units));
 }
 
 ReportTemplate loadTemplate(const QString& path) {
     if (!QFileInfo::exists(path))
-        throw ReportFailure{
-            QStringLiteral("The report template \"%1\" does not exist.").arg(native(path))};
+        throw ReportFailure{Tr::tr("The report template \"%1\" does not exist.").arg(native(path))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportFailure{QStringLiteral("The report template \"%1\" cannot be read: %2.")
+        throw ReportFailure{Tr::tr("The report template \"%1\" cannot be read: %2.")
                                 .arg(native(path), withoutStop(file.errorString()))};
     TemplateParse parsed = parseReportTemplate(file.readAll());
     if (parsed.report)
         return std::move(*parsed.report);
     const TemplateProblem& problem = parsed.problem;
     if (problem.notATemplate)
-        throw ReportFailure{QStringLiteral("The file \"%1\" is not a report template (%2: %3).")
+        throw ReportFailure{Tr::tr("The file \"%1\" is not a report template (%2: %3).")
                                 .arg(native(path), at(problem.place), withoutStop(problem.reason))};
-    throw ReportFailure{QStringLiteral("The report template \"%1\" has an error at %2: %3.")
+    throw ReportFailure{Tr::tr("The report template \"%1\" has an error at %2: %3.")
                             .arg(native(path), at(problem.place), withoutStop(problem.reason))};
 }
 
@@ -630,7 +632,7 @@ bool ReportEngine::start() {
         if (database.isEmpty() && !report.database.isEmpty())
             database = QFileInfo(reportFileName_).dir().absoluteFilePath(report.database);
         if (database.isEmpty())
-            throw ReportFailure{QStringLiteral("The report template \"%1\" names no database.")
+            throw ReportFailure{Tr::tr("The report template \"%1\" names no database.")
                                     .arg(native(reportFileName_))};
         Report run(std::move(report), reportFileName_, database);
         run.open();

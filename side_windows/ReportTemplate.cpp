@@ -1,5 +1,6 @@
 #include "side_windows/ReportTemplate.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -8,6 +9,11 @@
 namespace pulpora {
 
 namespace {
+
+// The template's faults, which the collector reads in their own language.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ReportTemplate)
+};
 
 // Longer than any sheet a printer takes, and short enough that no sum of lengths overflows.
 constexpr double LongestLength = 100 * 72;
@@ -45,7 +51,7 @@ QString expand(const QString& text, int page, int pages, const QString& date, QS
         }
         if (c == QLatin1Char('}')) {
             if (error != nullptr)
-                *error = QStringLiteral("a \"}\" closes nothing (write \"}}\" for a brace)");
+                *error = Tr::tr("a \"}\" closes nothing (write \"}}\" for a brace)");
             return out;
         }
         if (c != QLatin1Char('{')) {
@@ -62,10 +68,10 @@ QString expand(const QString& text, int page, int pages, const QString& date, QS
             out += date;
         } else {
             if (error != nullptr)
-                *error = end < 0 ? QStringLiteral("a \"{\" is never closed (write \"{{\" for a "
-                                                  "brace)")
-                                 : QStringLiteral("\"{%1}\" is not one of {page}, {pages} and "
-                                                  "{date}")
+                *error = end < 0 ? Tr::tr("a \"{\" is never closed (write \"{{\" for a "
+                                          "brace)")
+                                 : Tr::tr("\"{%1}\" is not one of {page}, {pages} and "
+                                          "{date}")
                                        .arg(name);
             return out;
         }
@@ -134,8 +140,7 @@ bool Parser::nextChild() {
             return true;
         case QXmlStreamReader::Characters:
             if (!xml_.isWhitespace())
-                fail(QStringLiteral("text \"%1\" is out of place here")
-                         .arg(xml_.text().trimmed().left(40)),
+                fail(Tr::tr("text \"%1\" is out of place here").arg(xml_.text().trimmed().left(40)),
                      before);
             break;
         case QXmlStreamReader::EndElement:
@@ -152,7 +157,7 @@ bool Parser::nextChild() {
 void Parser::expectEmpty() {
     const QString name = tagName();
     if (nextChild())
-        fail(QStringLiteral("%1 holds no elements").arg(name));
+        fail(Tr::tr("%1 holds no elements").arg(name));
 }
 
 void Parser::allowOnly(std::initializer_list<const char*> names) {
@@ -161,7 +166,7 @@ void Parser::allowOnly(std::initializer_list<const char*> names) {
         for (const char* name : names)
             known = known || a.name() == QLatin1String(name);
         if (!known) {
-            fail(QStringLiteral("%1 has no attribute \"%2\"").arg(tagName(), a.name()));
+            fail(Tr::tr("%1 has no attribute \"%2\"").arg(tagName(), a.name()));
             return;
         }
     }
@@ -170,7 +175,7 @@ void Parser::allowOnly(std::initializer_list<const char*> names) {
 QString Parser::required(const char* name) {
     const QString value = attribute(name).trimmed();
     if (value.isEmpty())
-        fail(QStringLiteral("%1 needs a \"%2\"").arg(tagName(), QLatin1String(name)));
+        fail(Tr::tr("%1 needs a \"%2\"").arg(tagName(), QLatin1String(name)));
     return value;
 }
 
@@ -183,8 +188,8 @@ double Parser::length(const char* name, double otherwise) {
     const QString text = attribute(name);
     const auto m = shape.match(text);
     if (!m.hasMatch()) {
-        fail(QStringLiteral("%1 \"%2\" is \"%3\", not a length such as \"12pt\", \"0.5in\", "
-                            "\"10mm\" or \"1cm\"")
+        fail(Tr::tr("%1 \"%2\" is \"%3\", not a length such as \"12pt\", \"0.5in\", "
+                    "\"10mm\" or \"1cm\"")
                  .arg(tagName(), QLatin1String(name), text));
         return otherwise;
     }
@@ -195,8 +200,7 @@ double Parser::length(const char* name, double otherwise) {
                                                        : 1.0;
     const double points = m.captured(1).toDouble() * scale;
     if (points > LongestLength) {
-        fail(QStringLiteral("%1 \"%2\" is longer than 100 inches")
-                 .arg(tagName(), QLatin1String(name)));
+        fail(Tr::tr("%1 \"%2\" is longer than 100 inches").arg(tagName(), QLatin1String(name)));
         return otherwise;
     }
     return points;
@@ -208,7 +212,7 @@ double Parser::number(const char* name, double otherwise, double low, double hig
     bool ok = false;
     const double value = attribute(name).trimmed().toDouble(&ok);
     if (!ok || !(value >= low && value <= high)) {
-        fail(QStringLiteral("%1 \"%2\" must be a number from %3 to %4")
+        fail(Tr::tr("%1 \"%2\" must be a number from %3 to %4")
                  .arg(tagName(), QLatin1String(name))
                  .arg(low)
                  .arg(high));
@@ -225,7 +229,7 @@ bool Parser::flag(const char* name, bool otherwise) {
         return true;
     if (value == QLatin1String("no") || value == QLatin1String("false"))
         return false;
-    fail(QStringLiteral("%1 \"%2\" must be \"yes\" or \"no\"").arg(tagName(), QLatin1String(name)));
+    fail(Tr::tr("%1 \"%2\" must be \"yes\" or \"no\"").arg(tagName(), QLatin1String(name)));
     return otherwise;
 }
 
@@ -234,7 +238,7 @@ ReportFont Parser::font(const ReportFont& inherited) {
     if (has("font")) {
         f.family = attribute("font").trimmed();
         if (f.family.isEmpty())
-            fail(QStringLiteral("%1 names no font").arg(tagName()));
+            fail(Tr::tr("%1 names no font").arg(tagName()));
     }
     f.size = number("size", f.size, 1, 200);
     f.bold = flag("bold", f.bold);
@@ -255,11 +259,10 @@ TemplateParse Parser::run() {
                           xml_.name() == QLatin1String("report");
     if (!isReport) {
         result.problem.notATemplate = true;
-        result.problem.reason =
-            failed() ? xml_.errorString()
-            : xml_.tokenType() == QXmlStreamReader::StartElement
-                ? QStringLiteral("its first element is %1, not <report>").arg(tagName())
-                : QStringLiteral("it holds no elements");
+        result.problem.reason = failed() ? xml_.errorString()
+                                : xml_.tokenType() == QXmlStreamReader::StartElement
+                                    ? Tr::tr("its first element is %1, not <report>").arg(tagName())
+                                    : Tr::tr("it holds no elements");
         result.problem.place = failed() ? here() : before;
         return result;
     }
@@ -285,7 +288,7 @@ void Parser::readReport() {
     bool sawGroup = false;
     const auto once = [this](bool& seen) {
         if (seen)
-            fail(QStringLiteral("the report has a second %1").arg(tagName()));
+            fail(Tr::tr("the report has a second %1").arg(tagName()));
         seen = true;
     };
     while (!failed() && nextChild()) {
@@ -310,11 +313,11 @@ void Parser::readReport() {
         } else if (name == QLatin1String("report-footer")) {
             readBand(report_.reportFooter, BandKind::ReportFooter, reportFont);
         } else {
-            fail(QStringLiteral("%1 is not an element of a report").arg(tagName()));
+            fail(Tr::tr("%1 is not an element of a report").arg(tagName()));
         }
     }
     if (!sawData)
-        fail(QStringLiteral("the report has no <data> naming its record source"), here());
+        fail(Tr::tr("the report has no <data> naming its record source"), here());
 }
 
 void Parser::readPage() {
@@ -332,22 +335,22 @@ void Parser::readPage() {
             }
         }
         if (!found)
-            fail(QStringLiteral("\"%1\" is not a paper size such as \"Letter\", \"Legal\" or "
-                                "\"A4\"")
+            fail(Tr::tr("\"%1\" is not a paper size such as \"Letter\", \"Legal\" or "
+                        "\"A4\"")
                      .arg(key));
     }
     const QString orientation = attribute("orientation").trimmed().toLower();
     if (orientation == QLatin1String("landscape"))
         report_.orientation = QPageLayout::Landscape;
     else if (!orientation.isEmpty() && orientation != QLatin1String("portrait"))
-        fail(QStringLiteral("<page> \"orientation\" must be \"portrait\" or \"landscape\""));
+        fail(Tr::tr("<page> \"orientation\" must be \"portrait\" or \"landscape\""));
     const double all = length("margin", 36);
     report_.margins = QMarginsF(length("margin-left", all), length("margin-top", all),
                                 length("margin-right", all), length("margin-bottom", all));
     const QSizeF paper = report_.pageLayout().fullRectPoints().size();
     if (report_.margins.left() + report_.margins.right() >= paper.width() ||
         report_.margins.top() + report_.margins.bottom() >= paper.height())
-        fail(QStringLiteral("the margins leave nothing of the page"));
+        fail(Tr::tr("the margins leave nothing of the page"));
     expectEmpty();
 }
 
@@ -358,7 +361,7 @@ void Parser::readData() {
     report_.source = required("source");
     while (!failed() && nextChild()) {
         if (xml_.name() != QLatin1String("sort")) {
-            fail(QStringLiteral("%1 is not an element of <data>").arg(tagName()));
+            fail(Tr::tr("%1 is not an element of <data>").arg(tagName()));
             return;
         }
         allowOnly({"field", "order"});
@@ -368,7 +371,7 @@ void Parser::readData() {
         const QString order = attribute("order").trimmed().toLower();
         key.descending = order == QLatin1String("descending");
         if (!key.descending && !order.isEmpty() && order != QLatin1String("ascending"))
-            fail(QStringLiteral("<sort> \"order\" must be \"ascending\" or \"descending\""));
+            fail(Tr::tr("<sort> \"order\" must be \"ascending\" or \"descending\""));
         report_.sort << key;
         expectEmpty();
     }
@@ -384,20 +387,20 @@ void Parser::readGroup(const ReportFont& inherited) {
         else if (xml_.name() == QLatin1String("group-footer"))
             readBand(report_.groupFooter, BandKind::GroupFooter, inherited);
         else
-            fail(QStringLiteral("%1 is not an element of <group>").arg(tagName()));
+            fail(Tr::tr("%1 is not an element of <group>").arg(tagName()));
     }
 }
 
 void Parser::readBand(ReportBand& band, BandKind kind, const ReportFont& inherited) {
     if (band.present) {
-        fail(QStringLiteral("the report has a second %1").arg(tagName()));
+        fail(Tr::tr("the report has a second %1").arg(tagName()));
         return;
     }
     allowOnly({"height", "font", "size", "bold", "italic"});
     band.present = true;
     band.height = length("height", 0);
     if (!has("height"))
-        fail(QStringLiteral("%1 needs a \"height\"").arg(tagName()));
+        fail(Tr::tr("%1 needs a \"height\"").arg(tagName()));
     const ReportFont bandFont = font(inherited);
     while (!failed() && nextChild())
         readElement(band, kind, bandFont);
@@ -415,8 +418,8 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
         allowOnly({"name", "or", "x", "y", "width", "height", "align", "format", "font", "size",
                    "bold", "italic"});
         if (!holdsFields(kind))
-            fail(QStringLiteral("a <field> belongs in <detail>, <group-header> or "
-                                "<group-footer>"));
+            fail(Tr::tr("a <field> belongs in <detail>, <group-header> or "
+                        "<group-footer>"));
         e.field = required("name");
         e.orField = attribute("or").trimmed();
     } else if (name == QLatin1String("summary")) {
@@ -424,35 +427,35 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
         allowOnly({"function", "field", "x", "y", "width", "height", "align", "format", "font",
                    "size", "bold", "italic"});
         if (!holdsSummaries(kind))
-            fail(QStringLiteral("a <summary> belongs in <group-footer> or <report-footer>"));
+            fail(Tr::tr("a <summary> belongs in <group-footer> or <report-footer>"));
         const QString function = required("function").toLower();
         e.field = attribute("field").trimmed();
         if (function == QLatin1String("sum")) {
             e.function = ReportElement::Function::Sum;
             if (e.field.isEmpty())
-                fail(QStringLiteral("a <summary> of function \"sum\" needs a \"field\""));
+                fail(Tr::tr("a <summary> of function \"sum\" needs a \"field\""));
         } else if (function != QLatin1String("count")) {
-            fail(QStringLiteral("<summary> \"function\" must be \"count\" or \"sum\""));
+            fail(Tr::tr("<summary> \"function\" must be \"count\" or \"sum\""));
         }
     } else if (name == QLatin1String("cover")) {
         e.kind = ReportElement::Kind::Cover;
         allowOnly({"x", "y", "width", "height", "align"});
         if (!holdsFields(kind))
-            fail(QStringLiteral("a <cover> belongs in <detail>, <group-header> or "
-                                "<group-footer>"));
+            fail(Tr::tr("a <cover> belongs in <detail>, <group-header> or "
+                        "<group-footer>"));
     } else if (name == QLatin1String("line")) {
         e.kind = ReportElement::Kind::Line;
         allowOnly({"x", "y", "width", "thickness"});
         e.thickness = length("thickness", e.thickness);
     } else {
-        fail(QStringLiteral("%1 is not an element of a band").arg(tagName()));
+        fail(Tr::tr("%1 is not an element of a band").arg(tagName()));
         return;
     }
     const double x = length("x", 0);
     const double y = length("y", 0);
     const double width = length("width", 0);
     if (!has("width"))
-        fail(QStringLiteral("%1 needs a \"width\"").arg(tagName()));
+        fail(Tr::tr("%1 needs a \"width\"").arg(tagName()));
     e.box = QRectF(x, y, width, length("height", qMax(0.0, band.height - y)));
     e.font = font(inherited);
 
@@ -462,8 +465,7 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
     else if (align == QLatin1String("right"))
         e.alignment = Qt::AlignRight;
     else if (!align.isEmpty() && align != QLatin1String("left"))
-        fail(QStringLiteral("%1 \"align\" must be \"left\", \"center\" or \"right\"")
-                 .arg(tagName()));
+        fail(Tr::tr("%1 \"align\" must be \"left\", \"center\" or \"right\"").arg(tagName()));
 
     const QString format = attribute("format").trimmed().toLower();
     if (format == QLatin1String("text"))
@@ -475,8 +477,8 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
     else if (format == QLatin1String("date"))
         e.format = ReportFormat::Date;
     else if (!format.isEmpty() && format != QLatin1String("auto"))
-        fail(QStringLiteral("%1 \"format\" must be \"auto\", \"text\", \"number\", \"money\" or "
-                            "\"date\"")
+        fail(Tr::tr("%1 \"format\" must be \"auto\", \"text\", \"number\", \"money\" or "
+                    "\"date\"")
                  .arg(tagName()));
 
     if (e.kind == ReportElement::Kind::Text && !failed()) {
@@ -484,7 +486,7 @@ void Parser::readElement(ReportBand& band, BandKind kind, const ReportFont& inhe
         QString problem;
         expand(e.text, 1, 1, QString(), &problem);
         if (!problem.isEmpty())
-            fail(QStringLiteral("in this <text>, %1").arg(problem), e.place);
+            fail(Tr::tr("in this <text>, %1").arg(problem), e.place);
     } else {
         expectEmpty();
     }

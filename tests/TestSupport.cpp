@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 
@@ -65,6 +66,14 @@ Collection& ProgramDir::collection() {
 
 QString ProgramDir::database() const {
     return dir_.filePath(QLatin1String(DatabaseFileName));
+}
+
+Region::Region(const QString& name) {
+    QLocale::setDefault(QLocale(name));
+}
+
+Region::~Region() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 MessageLog::MessageLog(QMessageBox::StandardButton answer) : answer_(answer) {

@@ -38,6 +38,16 @@ private:
     std::unique_ptr<Collection> collection_;
 };
 
+// The region of QLocale() while it lives (its amounts, dates and numbers), then American
+// English again, as every test begins.
+class Region {
+public:
+    explicit Region(const QString& name);
+    ~Region();
+    Region(const Region&) = delete;
+    Region& operator=(const Region&) = delete;
+};
+
 // Answers every message with `answer` while it lives, keeping what was shown.
 class MessageLog {
 public:

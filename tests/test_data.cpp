@@ -41,6 +41,8 @@ private slots:
     void parseDate_data();
     void parseDate();
     void amountsExact();
+    void regionalFormats_data();
+    void regionalFormats();
     void typedAmount_data();
     void typedAmount();
     void amountsKeptAndSorted();
@@ -337,6 +339,97 @@ void TestData::amountsExact() {
     QVERIFY(!parseAmount("1,23").ok());
     QVERIFY(!parseNumber("1st").ok());
     QCOMPARE(parseNumber("0.5").value.toDouble(), 0.5);
+}
+
+// Amounts and dates as a desktop of each region shows them, and what its collector types.
+void TestData::regionalFormats_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("money");      // 1234.5
+    QTest::addColumn<QString>("negative");   // -1234567.891
+    QTest::addColumn<QString>("edited");     // 1234.5 in its box
+    QTest::addColumn<QString>("shortDate");  // 24 December 2025
+    QTest::addColumn<QString>("mediumDate"); // 1 March 1994
+    QTest::addColumn<QString>("typedAmount");
+    QTest::addColumn<QString>("typedDate");  // 5 March 1994
+    QTest::addColumn<QString>("monthAlone"); // June 1994
+    QTest::newRow("en_US") << "en_US"
+                           << "$1,234.50"
+                           << "($1,234,567.89)"
+                           << "1234.50"
+                           << "24-Dec-25"
+                           << "01-Mar-94"
+                           << "$1,234.56"
+                           << "3/5/94"
+                           << "Jun 1994";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "1.234,50\u00a0€"
+                           << "(1.234.567,89\u00a0€)"
+                           << "1234,50"
+                           << "24-Dez-25"
+                           << "01-März-94"
+                           << "1.234,56 €"
+                           << "05/03/94"
+                           << "Juni 1994";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "1\u202f234,50\u00a0€"
+                           << "(1\u202f234\u202f567,89\u00a0€)"
+                           << "1234,50"
+                           << "24-déc-25"
+                           << "01-mars-94"
+                           << "1 234,56 €"
+                           << "5/3/1994"
+                           << "juin 1994";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "1.234,50\u00a0€"
+                           << "(1.234.567,89\u00a0€)"
+                           << "1234,50"
+                           << "24-dic-25"
+                           << "01-mar-94"
+                           << "1234,56"
+                           << "5/3/94"
+                           << "junio 1994";
+    QTest::newRow("it_IT") << "it_IT"
+                           << "1.234,50\u00a0€"
+                           << "(1.234.567,89\u00a0€)"
+                           << "1234,50"
+                           << "24-dic-25"
+                           << "01-mar-94"
+                           << "€ 1.234,56"
+                           << "05/03/1994"
+                           << "giu 1994";
+}
+
+void TestData::regionalFormats() {
+    QFETCH(QString, locale);
+    QFETCH(QString, money);
+    QFETCH(QString, negative);
+    QFETCH(QString, edited);
+    QFETCH(QString, shortDate);
+    QFETCH(QString, mediumDate);
+    QFETCH(QString, typedAmount);
+    QFETCH(QString, typedDate);
+    QFETCH(QString, monthAlone);
+    const test::Region region(locale);
+    QCOMPARE(formatMoney(1234.5), money);
+    QCOMPARE(formatMoney(-1234567.891), negative);
+    QCOMPARE(formatAmountForEditing(1234.5), edited);
+    QCOMPARE(formatShortDate(QDate(2025, 12, 24)), shortDate);
+    QCOMPARE(formatMediumDate(QDate(1994, 3, 1)), mediumDate);
+    // What the region shows and edits reads back as the same value.
+    QCOMPARE(parseAmount(money).value.toDouble(), 1234.5);
+    QCOMPARE(parseAmount(negative).value.toDouble(), -1234567.89);
+    QCOMPARE(parseAmount(edited).value.toDouble(), 1234.5);
+    QCOMPARE(pulpora::parseDate(formatDateForEditing(QDate(1994, 3, 5))), QDate(1994, 3, 5));
+    QCOMPARE(pulpora::parseDate(shortDate), QDate(2025, 12, 24));
+    // The collector's own forms, and the point that every region reads as a decimal one.
+    QCOMPARE(parseAmount(typedAmount).value.toDouble(), 1234.56);
+    QCOMPARE(parseAmount("12.5").value.toDouble(), 12.5);
+    QCOMPARE(pulpora::parseDate(typedDate), QDate(1994, 3, 5));
+    QCOMPARE(pulpora::parseDate("19-Jun-94"), QDate(1994, 6, 19));
+    const std::optional<WrittenDate> month = readWrittenDate(monthAlone);
+    QVERIFY(month);
+    QCOMPARE(month->date, QDate(1994, 6, 1));
+    QCOMPARE(month->precision, DatePrecision::Month);
 }
 
 void TestData::typedAmount_data() {

@@ -14,8 +14,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <optional>
 
@@ -104,6 +106,7 @@ private slots:
     void modes();
     void newComicJoins();
     void editChangesTypedFields_data();
+    void gradeInTheCollectorsWords();
     void editChangesTypedFields();
     void deleteShowsSuccessor_data();
     void deleteShowsSuccessor();
@@ -287,6 +290,43 @@ void TestEditing::editChangesTypedFields() {
         QCOMPARE(after[i].split(QLatin1Char('|')), expected);
     }
     QCOMPARE(f.window->records().idAt(f.window->records().absolutePosition()), id);
+}
+
+// A translation that has a grade of its own.
+class FrenchGrade : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "Grades") == 0 && qstrcmp(source, "Very Fine") == 0)
+            return QStringLiteral("Très bien");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The Condition box offers a grade in the collector's words, and the file keeps its name.
+void TestEditing::gradeInTheCollectorsWords() {
+    FrenchGrade french;
+    QCoreApplication::installTranslator(&french);
+    const auto english = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
+    MainFrmFixture f;
+    auto* condition = f.child<QComboBox>("Condition");
+    QVERIFY(condition->findText(QStringLiteral("Très bien")) >= 0);
+    QCOMPARE(condition->findText(QStringLiteral("Very Fine")), -1);
+    const qint64 id = f.window->records().idAt(0);
+    f.click("btnEdit");
+    f.type("Condition", QStringLiteral("Très bien"));
+    f.click("btnSave");
+    QVERIFY(f.log.messages().isEmpty());
+    const QString stored = QStringLiteral("SELECT Condition FROM COMICS WHERE ID = %1").arg(id);
+    QCOMPARE(test::rows(f.dir.open(), stored), QStringList{"Very Fine"});
+    f.window->records().moveNext();
+    f.window->records().moveFirst();
+    QCOMPARE(condition->currentText(), QStringLiteral("Très bien"));
+    // Saved again untouched, it is still the stored name.
+    f.click("btnEdit");
+    f.type("Note", QStringLiteral("Signed at the counter"));
+    f.click("btnSave");
+    QCOMPARE(test::rows(f.dir.open(), stored), QStringList{"Very Fine"});
 }
 
 void TestEditing::deleteShowsSuccessor_data() {

@@ -159,6 +159,8 @@ private slots:
     void mapsCommonHeaders();
     void convertsCells_data();
     void convertsCells();
+    void convertsARegionsCells_data();
+    void convertsARegionsCells();
     void coverColumn_data();
     void coverColumn();
     void importsIssuesAsPrinted_data();
@@ -504,6 +506,68 @@ void TestTransfer::convertsCells() {
         QCOMPARE(row.notes.first().column, header);
         QCOMPARE(row.notes.first().value, cell);
     }
+}
+
+// A file from the collector's own region: its decimal commas, its dates and its months.
+void TestTransfer::convertsARegionsCells_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("German amount") << "de_DE"
+                                   << "Price"
+                                   << "1.234,56"
+                                   << "Cover Price" << QVariant(1234.56);
+    QTest::newRow("German amount in euros") << "de_DE"
+                                            << "Price"
+                                            << "12,50 €"
+                                            << "Cover Price" << QVariant(12.5);
+    QTest::newRow("American amount in Germany") << "de_DE"
+                                                << "Price"
+                                                << "1,234.56"
+                                                << "Cover Price" << QVariant(1234.56);
+    QTest::newRow("German date") << "de_DE"
+                                 << "Date"
+                                 << "24.12.2025"
+                                 << "Date" << QVariant("2025-12-24");
+    QTest::newRow("German month") << "de_DE"
+                                  << "Date"
+                                  << "März 1994"
+                                  << "Date" << QVariant("1994-03-01");
+    QTest::newRow("English month in Germany") << "de_DE"
+                                              << "Date"
+                                              << "Jun 1994"
+                                              << "Date" << QVariant("1994-06-01");
+    QTest::newRow("French month") << "fr_FR"
+                                  << "Date"
+                                  << "févr. 1994"
+                                  << "Date" << QVariant("1994-02-01");
+    QTest::newRow("French day first") << "fr_FR"
+                                      << "Date"
+                                      << "05/03/1994"
+                                      << "Date" << QVariant("1994-03-05");
+    QTest::newRow("Spanish month") << "es_ES"
+                                   << "Date"
+                                   << "diciembre 1994"
+                                   << "Date" << QVariant("1994-12-01");
+    QTest::newRow("Italian month") << "it_IT"
+                                   << "Date"
+                                   << "giugno 1994"
+                                   << "Date" << QVariant("1994-06-01");
+}
+
+void TestTransfer::convertsARegionsCells() {
+    QFETCH(QString, locale);
+    QFETCH(QString, header);
+    QFETCH(QString, cell);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    const test::Region region(locale);
+    ImportSettings settings;
+    settings.mapping = automaticMapping({header});
+    const ConvertedRow row = convertRow({header}, {cell}, settings, 2);
+    QCOMPARE(row.value(column), stored);
 }
 
 void TestTransfer::coverColumn_data() {

@@ -1,5 +1,7 @@
 // What every window of the program owes the collector wherever it opens: an access key for
-// each item of its menus and dialogs, and a place whole on the screen.
+// each item of its menus and dialogs, a place whole on the screen, and room for its texts in
+// every language it speaks.
+#include "app/Language.h"
 #include "app/Startup.h"
 #include "data/collection/Locations.h"
 #include "data/transfer/ComicImport.h"
@@ -11,23 +13,35 @@
 #include "transfer/ImportSummaryFrm.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/Messages.h"
+#include "widgets/Ui.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +254,157 @@ double focusFrameShare(QWidget* window, QWidget* control) {
     return ring == 0 ? 0.0 : double(marked) / ring;
 }
 
+// The texts a translation gives, by the English each stands for: the finished messages of
+// its .ts file.
+std::map<QString, QString> translatedTexts(const QString& tsFile) {
+    std::map<QString, QString> texts;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (type.isEmpty() && !text.isEmpty() && text != source)
+                texts.emplace(source, text);
+        }
+    }
+    return texts;
+}
+
+// The room a text takes as its control shows it, its access key's "&" left out, on one line
+// or more.
+QSize textSize(const QFontMetrics& metrics, const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) != u'&' || (++i < text.size() && text.at(i) == u'&'))
+            shown += text.at(i);
+    const QStringList lines = shown.split(u'\n');
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + int(lines.size() - 1) * metrics.lineSpacing()};
+}
+
+// What a control shows that has less room than it needs, as "text (needs x, has y)".
+QString clipped(const QString& text, int needs, int has) {
+    return needs <= has ? QString()
+                        : QStringLiteral("\"%1\" (needs %2, has %3)").arg(text).arg(needs).arg(has);
+}
+
+QString labelClipped(const QLabel* label) {
+    if (label->text().isEmpty() || label->wordWrap() ||
+        (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+        return {};
+    const int margins = 2 * label->margin() + std::max(label->indent(), 0);
+    const QRect room = label->contentsRect();
+    const QSize needs = textSize(label->fontMetrics(), label->text());
+    const QString across = clipped(label->text(), needs.width(), room.width() - margins);
+    return across.isEmpty() ? clipped(label->text(), needs.height(), room.height()) : across;
+}
+
+QString buttonClipped(QAbstractButton* button) {
+    if (button->text().isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button) != nullptr)
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button) != nullptr)
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QPushButton*>(button) == nullptr)
+        return {}; // a tool button shows its icon
+    int needs = textSize(button->fontMetrics(), button->text()).width();
+    if (!button->icon().isNull())
+        needs += button->iconSize().width() + 4;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    return clipped(button->text(), needs, room.width());
+}
+
+QString groupBoxClipped(QGroupBox* box) {
+    if (box->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel |
+                         (box->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return clipped(box->title(), label.right() + 1, box->contentsRect().right() + 1);
+}
+
+// Each text of `window` that has less room than it needs, as "window: control: text".
+QStringList clippedTexts(QWidget* window) {
+    QStringList faults;
+    const auto fault = [&](const QWidget* control, const QString& what) {
+        if (!what.isEmpty())
+            faults << QStringLiteral("%1: %2: %3")
+                          .arg(window->objectName(), control->objectName(), what);
+    };
+    const auto shown = [window](const QWidget* w) { return w->isVisibleTo(window); };
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (shown(label))
+            fault(label, labelClipped(label));
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (shown(button))
+            fault(button, buttonClipped(button));
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (shown(box))
+            fault(box, groupBoxClipped(box));
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* item : bar->actions())
+            if (shown(bar) && !item->isSeparator() && item->isVisible())
+                fault(bar, clipped(item->text(), bar->actionGeometry(item).right() + 1,
+                                   bar->contentsRect().right() + 1));
+    for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+        if (!shown(header) || header->orientation() != Qt::Horizontal)
+            continue;
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            fault(header, clipped(text, header->fontMetrics().horizontalAdvance(text) + margins,
+                                  header->sectionSize(section)));
+        }
+    }
+    return faults;
+}
+
+// Each text of `window` shown as its English though `translated` gives it another.
+QStringList untranslatedTexts(QWidget* window, const std::map<QString, QString>& translated) {
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QAction* item : window->findChildren<QAction*>())
+        texts << item->text();
+    for (const QHeaderView* header : window->findChildren<QHeaderView*>())
+        for (int section = 0; section < header->count(); ++section)
+            texts << header->model()->headerData(section, header->orientation()).toString();
+    texts << window->windowTitle();
+    QStringList faults;
+    for (const QString& text : texts)
+        if (translated.count(text) != 0)
+            faults << QStringLiteral("%1: \"%2\"").arg(window->objectName(), text);
+    return faults;
+}
 } // namespace
 
 class TestWindows : public QObject {
@@ -259,6 +424,8 @@ private slots:
     void windowsFitTheScreen_data();
     void windowsFitTheScreen();
     void windowsFitThisScreen();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 void TestWindows::menusHaveAccessKeys() {
@@ -459,6 +626,41 @@ void TestWindows::windowsFitThisScreen() {
                           .arg(window->frameGeometry().height());
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// Each language the program has a translation for, English among them.
+void TestWindows::textsFitInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    const QStringList translations =
+        QDir(QStringLiteral(PULPORA_QM_DIR)).entryList({QStringLiteral("pulpora_*.qm")});
+    QVERIFY(translations.contains(QStringLiteral("pulpora_en.qm")));
+    for (const QString& file : translations) {
+        const QString language = file.mid(8).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Every window in each language: each text has the room it needs, and none is left in
+// English where its translation has another.
+void TestWindows::textsFitInEveryLanguage() {
+    QFETCH(QString, language);
+    const auto american = qScopeGuard([] {
+        useLanguage(QLocale(QLocale::English, QLocale::UnitedStates),
+                    QStringLiteral(PULPORA_QM_DIR));
+    });
+    useLanguage(QLocale(language), QStringLiteral(PULPORA_QM_DIR));
+    installFontSubstitutions();
+    const std::map<QString, QString> translated =
+        translatedTexts(QStringLiteral(PULPORA_TS_DIR "/pulpora_%1.ts").arg(language));
+    test::MainFrmFixture f;
+    QStringList clippedFaults, untranslated;
+    visitEveryWindow(f, [&](QWidget* window) {
+        QCoreApplication::processEvents();
+        clippedFaults << clippedTexts(window);
+        untranslated << untranslatedTexts(window, translated);
+    });
+    QVERIFY2(clippedFaults.isEmpty(), qPrintable(clippedFaults.join(QStringLiteral("\n"))));
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestWindows)

@@ -38,7 +38,7 @@ void addTargets(QComboBox* box) {
     box->addItem(ImportFrm::tr("(ignore)"), IgnoreChoice);
     box->addItem(ImportFrm::tr("(cover image file)"), CoverChoice);
     for (const ColumnInfo& c : comicColumns())
-        box->addItem(QLatin1String(c.heading), QLatin1String(c.name));
+        box->addItem(columnHeading(c), QLatin1String(c.name));
 }
 
 QString choiceOf(const ColumnTarget& target) {
@@ -57,7 +57,7 @@ QString choiceOf(const ColumnTarget& target) {
 
 QString headingOf(const QString& column) {
     const ColumnInfo* c = findComicColumn(column);
-    return c != nullptr ? QLatin1String(c->heading) : column;
+    return c != nullptr ? columnHeading(*c) : column;
 }
 
 } // namespace

@@ -91,14 +91,14 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
                 return exportComicsByName(
                     Database(collection, Database::Mode::ReadOnly), source, params, path,
                     [&control](qint64 done) {
-                        control.report(done, 0, Tr::tr("%1 comics written...").arg(done));
+                        control.report(done, 0, Tr::tr("%n comics written...", nullptr, int(done)));
                         return !control.isCancelled();
                     });
             });
         if (written < 0)
             return false;
         sayWritten(parent, Tr::tr("Export Comics"), path,
-                   written == 1 ? Tr::tr("1 comic") : Tr::tr("%1 comics").arg(written));
+                   Tr::tr("%n comics", nullptr, int(written)));
         return true;
     } catch (const CsvError& e) {
         showError(parent, e.message());
@@ -173,7 +173,7 @@ ListFile aliasFile() {
             Tr::tr("The aliases could not be added to the collection \"%1\": %2"
                    "\n\nThe list is as it was."),
             Tr::tr("The aliases could not be read from the collection \"%1\": %2"),
-            [](qint64 n) { return n == 1 ? Tr::tr("1 alias") : Tr::tr("%1 aliases").arg(n); }};
+            [](qint64 n) { return Tr::tr("%n aliases", nullptr, int(n)); }};
 }
 
 ListFile wantListFile() {

@@ -10,6 +10,7 @@
 #include "widgets/Ui.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -48,7 +49,7 @@ struct ShownColumn {
 };
 constexpr ShownColumn ShownColumns[] = {
     {want::Title, 2000},  {want::Volume, 700}, {want::Issues, 900},
-    {want::Variant, 900}, {want::Grade, 1100}, {want::TopPrice, 900},
+    {want::Variant, 900}, {want::Grade, 1200}, {want::TopPrice, 900},
     {want::Note, 1600},   {want::Added, 1100}, {want::Found, 1100},
 };
 
@@ -81,7 +82,8 @@ WantListFrm::WantListFrm(Collection& collection, const QString& title, const QVa
     sortBox_ = designControl<QComboBox>(this, "cboSort", 4840, 120, 2400, 300, false);
     labelFor(this, sortBox_, tr("So&rt By:"), 4000, 120, 820);
     for (const WantOrder& order : WantOrders)
-        sortBox_->addItem(tr(order.caption), QLatin1String(order.orderBy));
+        sortBox_->addItem(QCoreApplication::translate("WantListFrm", order.caption),
+                          QLatin1String(order.orderBy));
 
     missingTitleBox_ =
         designControl<QLineEdit>(this, "txtMissingTitle", 8680, 540, 2840, 300, false);
@@ -233,7 +235,7 @@ void WantListFrm::print(QPrinter& printer) {
         if (const int field = data.fieldIndex(QString::fromLatin1(column.name)); field >= 0) {
             fields.push_back(field);
             html += QStringLiteral("<th align=\"left\">%1</th>")
-                        .arg(data.fieldName(field).toHtmlEscaped());
+                        .arg(QCoreApplication::translate("Columns", column.name).toHtmlEscaped());
         }
     html += QStringLiteral("</tr>");
     const int priceField = data.fieldIndex(QString::fromLatin1(want::TopPrice));

@@ -12,6 +12,8 @@ namespace pulpora {
 
 namespace {
 
+constexpr int StoredRole = Qt::UserRole + 1;
+
 // Qt names a combo box by its current entry on this platform; ours are named as a line
 // box is. The entry stays its value, and the list still opens as its action. A screen
 // reader finds the entry where it finds it in Qt's own box: in the selected item of the
@@ -154,6 +156,24 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
         event->ignore();
     else
         QComboBox::wheelEvent(event);
+}
+
+void ComboBox::addStoredItems(const QStringList& stored, const QStringList& shown) {
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        addItem(shown.at(i));
+        setItemData(count() - 1, stored.at(i), StoredRole);
+    }
+}
+
+QString ComboBox::storedText() const {
+    const int shown = findText(currentText(), Qt::MatchExactly);
+    const QVariant stored = shown >= 0 ? itemData(shown, StoredRole) : QVariant();
+    return stored.isValid() ? stored.toString() : currentText();
+}
+
+void ComboBox::setStoredText(const QString& text) {
+    const int entry = findData(text, StoredRole, Qt::MatchExactly);
+    setCurrentText(entry >= 0 ? itemText(entry) : text);
 }
 
 } // namespace pulpora

@@ -221,7 +221,7 @@ void DataGrid::deleteSelectedRows() {
 
 void DataGrid::reportRefusedValue(const QString& column, const QString& reason) {
     showMessage(window(), QMessageBox::Warning, window()->windowTitle(),
-                QStringLiteral("The %1 column cannot take this value. %2").arg(column, reason));
+                tr("The %1 column cannot take this value. %2").arg(column, reason));
     if (!refusedAt_.isValid())
         return;
     // The cell opens again with what was typed, to be corrected.
@@ -231,10 +231,10 @@ void DataGrid::reportRefusedValue(const QString& column, const QString& reason) 
 }
 
 void DataGrid::reportFailedWrite(const QString& reason) {
-    QString text = QStringLiteral("The change could not be saved in the collection file \"%1\".")
+    QString text = tr("The change could not be saved in the collection file \"%1\".")
                        .arg(QDir::toNativeSeparators(model_.source().databaseName()));
     if (isPending())
-        text += QStringLiteral(" It is kept here: try again, or press Esc to undo it.");
+        text += tr(" It is kept here: try again, or press Esc to undo it.");
     showMessage(window(), QMessageBox::Warning, window()->windowTitle(),
                 text + QStringLiteral("\n\n(%1)").arg(reason));
     if (isPending()) { // back to the row that was not written

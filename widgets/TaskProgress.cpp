@@ -1,6 +1,7 @@
 #include "widgets/TaskProgress.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
@@ -17,6 +18,8 @@ constexpr int ShowAfterMs = 500;
 // The box closes only when the work has ended: Escape and the title bar's close ask it to
 // stop, as Cancel does, where it may be stopped.
 class TaskProgressDialog : public QProgressDialog {
+    Q_DECLARE_TR_FUNCTIONS(TaskProgressDialog)
+
 public:
     TaskProgressDialog(QWidget* parent, const ProgressBox& box, BackgroundTask& task)
         : QProgressDialog(box.label, box.cancellable ? tr("&Cancel") : QString(), 0, 0, parent),

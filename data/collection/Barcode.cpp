@@ -7,9 +7,9 @@ namespace pulpora {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Barcode", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 // The characters of a typed code, without the spaces and hyphens printed between groups.
 QString withoutSeparators(QStringView typed) {
@@ -122,10 +122,10 @@ std::optional<QString> storedBarcode(QStringView typed) {
 
 QString barcodeProblem(QStringView typed) {
     return problem(typed, barcodeFault,
-                   tr("The Barcode \"%1\" is not a UPC-A (12 digits) or EAN-13 (13 digits), "
-                      "with or without its 2- or 5-digit add-on."),
-                   tr("The Barcode \"%1\" has a wrong check digit: one of its digits is "
-                      "mistyped."));
+                   Tr::tr("The Barcode \"%1\" is not a UPC-A (12 digits) or EAN-13 (13 digits), "
+                          "with or without its 2- or 5-digit add-on."),
+                   Tr::tr("The Barcode \"%1\" has a wrong check digit: one of its digits is "
+                          "mistyped."));
 }
 
 BarcodeAddOn readBarcodeAddOn(QStringView barcode) {
@@ -148,9 +148,9 @@ BarcodeAddOn readBarcodeAddOn(QStringView barcode) {
 QString barcodeAddOnText(QStringView barcode) {
     const BarcodeAddOn read = readBarcodeAddOn(barcode);
     if (read.coverMonth != 0)
-        return tr("Cover month: %1").arg(QLocale().monthName(read.coverMonth));
+        return Tr::tr("Cover month: %1").arg(QLocale().monthName(read.coverMonth));
     if (read.digits == 5)
-        return tr("Issue %1, cover %2, printing %3")
+        return Tr::tr("Issue %1, cover %2, printing %3")
             .arg(read.issue)
             .arg(read.cover)
             .arg(read.printing);
@@ -165,10 +165,11 @@ std::optional<QString> storedIsbn(QStringView typed) {
 }
 
 QString isbnProblem(QStringView typed) {
-    return problem(typed, isbnFault,
-                   tr("The ISBN \"%1\" is not an ISBN-10 (10 digits, the last perhaps X) or an "
-                      "ISBN-13 (13 digits from 978 or 979)."),
-                   tr("The ISBN \"%1\" has a wrong check digit: one of its digits is mistyped."));
+    return problem(
+        typed, isbnFault,
+        Tr::tr("The ISBN \"%1\" is not an ISBN-10 (10 digits, the last perhaps X) or an "
+               "ISBN-13 (13 digits from 978 or 979)."),
+        Tr::tr("The ISBN \"%1\" has a wrong check digit: one of its digits is mistyped."));
 }
 
 } // namespace pulpora

@@ -3,6 +3,7 @@
 #include "data/collection/Collection.h"
 #include "data/collection/Columns.h"
 #include "data/collection/Formats.h"
+#include "data/collection/Grades.h"
 #include "data/collection/RecordSource.h"
 
 namespace pulpora {
@@ -143,13 +144,15 @@ QVariant CollectionListModel::data(const QModelIndex& index, int role) const {
     const QVariant& stored = (*values)[static_cast<size_t>(index.column())];
     if (info.kind == ColumnKind::LongText) // one line a row
         return stored.toString().simplified();
+    if (QLatin1String(info.name) == QLatin1String(column::Condition))
+        return shownGrade(stored.toString());
     return displayText(info.kind, stored);
 }
 
 QVariant CollectionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < columnCount())
-        return QString::fromLatin1(column(section).heading);
+        return columnHeading(column(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -65,6 +65,11 @@ struct ColumnInfo {
 
 // Every column of COMICS in the file's order, which the results grid shows.
 std::span<const ColumnInfo> comicColumns();
+// Its heading in the collector's language.
+QString columnHeading(const ColumnInfo& column);
+// The heading of a field of any table: a column of COMICS as above, another by its name in
+// the collector's language.
+QString fieldHeading(const QString& field);
 // nullptr when COMICS has no column of that name.
 const ColumnInfo* findComicColumn(QStringView name);
 // Kind of a column of the collection by name; Text for anything unknown.

@@ -13,9 +13,9 @@ namespace pulpora {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CopyNames", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CopyNames)
+};
 
 QString text(const QVariant& value) {
     return value.isNull() ? QString() : value.toString().trimmed();
@@ -25,18 +25,18 @@ QString printingText(const QString& printing) {
     bool whole = false;
     const int number = printing.toInt(&whole);
     if (!whole || number < 1)
-        return tr("printing %1").arg(printing);
+        return Tr::tr("printing %1").arg(printing);
     // 11th, 12th and 13th, though 1st, 2nd and 3rd.
     const int last = number % 100 >= 11 && number % 100 <= 13 ? 0 : number % 10;
     switch (last) {
     case 1:
-        return tr("%1st printing").arg(number);
+        return Tr::tr("%1st printing").arg(number);
     case 2:
-        return tr("%1nd printing").arg(number);
+        return Tr::tr("%1nd printing").arg(number);
     case 3:
-        return tr("%1rd printing").arg(number);
+        return Tr::tr("%1rd printing").arg(number);
     default:
-        return tr("%1th printing").arg(number);
+        return Tr::tr("%1th printing").arg(number);
     }
 }
 
@@ -58,7 +58,7 @@ void BestGrade::add(const BestGrade& other) {
 }
 
 QString copiesText(qint64 copies) {
-    return copies == 1 ? tr("1 copy") : tr("%1 copies").arg(copies);
+    return Tr::tr("%n copies", nullptr, int(copies));
 }
 
 QString gradeText(const QString& grader, const QString& condition) {
@@ -104,7 +104,7 @@ QString copyName(const CopyDetails& copy, std::span<const CopyDetails> others) {
             }))
             details << shown;
     };
-    tell(&CopyDetails::variant, tr("variant %1").arg(copy.variant));
+    tell(&CopyDetails::variant, Tr::tr("variant %1").arg(copy.variant));
     tell(&CopyDetails::printing, printingText(copy.printing));
     tell(&CopyDetails::grade, copy.grade);
     return details.isEmpty()

@@ -216,13 +216,56 @@ int fullYear(int year, int digits) {
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
-std::optional<int> monthFromName(const QString& name) {
-    for (int m = 1; m <= 12; ++m) {
-        if (name.compare(english().monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
-            name.compare(english().monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
-            return m;
+// A month's abbreviation without the point some regions end it with ("Dez.", "déc."),
+// which "dd-mmm-yy" would otherwise set before its dash.
+QString monthAbbreviation(const QLocale& locale, int month) {
+    QString name = locale.monthName(month, QLocale::ShortFormat);
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name;
+}
+
+// English names are read in every region, as files and typists often write them.
+std::optional<int> monthFromName(QString name) {
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    for (const QLocale& locale : {QLocale(), english()}) {
+        for (int m = 1; m <= 12; ++m) {
+            for (const QString& known :
+                 {monthAbbreviation(locale, m), locale.monthName(m, QLocale::LongFormat),
+                  locale.standaloneMonthName(m, QLocale::LongFormat)})
+                if (name.compare(known, Qt::CaseInsensitive) == 0)
+                    return m;
+        }
     }
     return std::nullopt;
+}
+
+// The day comes first in the region's short dates ("dd.MM.yy", "d/M/yy").
+bool dayFirst() {
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype day = format.indexOf(QLatin1Char('d'));
+    return day >= 0 && day < format.indexOf(QLatin1Char('M'));
+}
+
+// A date as `pattern` writes it, with the region's month abbreviations for "MMM".
+QString regionalDate(const QDate& date, QString pattern) {
+    if (!date.isValid())
+        return {};
+    const QLocale locale;
+    pattern.replace(QLatin1String("MMM"), QLatin1Char('\'') +
+                                              monthAbbreviation(locale, date.month()) +
+                                              QLatin1Char('\''));
+    return locale.toString(date, pattern);
+}
+
+// Every three digits of the whole part take the region's group separator.
+QString groupedAmount(const QString& plain, const QLocale& locale) {
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    QString whole = plain.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, locale.groupSeparator());
+    return point < 0 ? whole : whole + locale.decimalPoint() + plain.mid(point + 1);
 }
 
 } // namespace
@@ -275,23 +318,29 @@ QString formatMoney(const QVariant& value) {
     const Decimal amount = roundedToPlaces(*number, 4, true);
     Decimal cents = roundedToPlaces(amount, 2, false);
     cents.negative = false;
-    QString digits = plainText(cents, 2);
-    for (qsizetype i = digits.size() - 6; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
+    const QString money = withCurrencySymbol(groupedAmount(plainText(cents, 2), QLocale()));
     if (amount.negative)
-        return QStringLiteral("($") + digits + QLatin1Char(')');
-    return QLatin1Char('$') + digits;
+        return QLatin1Char('(') + money + QLatin1Char(')');
+    return money;
+}
+
+QString withCurrencySymbol(const QString& number) {
+    // The region's pattern for one unit, with its spacing.
+    const QLocale locale;
+    QString money = locale.toCurrencyString(qlonglong(1));
+    return money.replace(money.indexOf(locale.toString(1)), 1, number);
 }
 
 QString formatAmountForEditing(const QVariant& value) {
     const std::optional<qint64> units = amountUnits(value);
     if (!units)
         return value.toString();
-    return plainText(decimalOfUnits(*units), 2);
+    QString text = plainText(decimalOfUnits(*units), 2);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 QString formatShortDate(const QDate& date) {
-    return date.isValid() ? english().toString(date, QStringLiteral("dd-MMM-yy")) : QString();
+    return regionalDate(date, QStringLiteral("dd-MMM-yy"));
 }
 
 QString formatMediumDate(const QDate& date) {
@@ -299,7 +348,7 @@ QString formatMediumDate(const QDate& date) {
 }
 
 QString formatDateForEditing(const QDate& date) {
-    return date.isValid() ? english().toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
+    return regionalDate(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
 QString formatGeneralNumber(const QVariant& value) {
@@ -333,9 +382,9 @@ std::optional<QDate> parseDate(const QString& text) {
     const QString t = text.trimmed();
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     static const QRegularExpression dayMonth(
-        QStringLiteral("^(\\d{1,2})[- /.]([A-Za-z]+)[- /.,]+(\\d{2}|\\d{4})$"));
+        QStringLiteral("^(\\d{1,2})[- /.](\\p{L}+)[- /.,]+(\\d{2}|\\d{4})$"));
     static const QRegularExpression monthDay(
-        QStringLiteral("^([A-Za-z]+)[- ./]+(\\d{1,2})[ ,/.-]+(\\d{2}|\\d{4})$"));
+        QStringLiteral("^(\\p{L}+)[- ./]+(\\d{1,2})[ ,/.-]+(\\d{2}|\\d{4})$"));
     static const QRegularExpression numeric(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
     QDate date;
@@ -349,9 +398,11 @@ std::optional<QDate> parseDate(const QString& text) {
         if (auto month = monthFromName(m.captured(1)))
             date = QDate(fullYear(m.captured(3).toInt(), int(m.captured(3).size())), *month,
                          m.captured(2).toInt());
-    } else if (auto m = numeric.match(t); m.hasMatch()) { // month/day/year
+    } else if (auto m = numeric.match(t); m.hasMatch()) { // in the region's order
+        const int first = m.captured(1).toInt();
+        const int second = m.captured(2).toInt();
         date = QDate(fullYear(m.captured(3).toInt(), int(m.captured(3).size())),
-                     m.captured(1).toInt(), m.captured(2).toInt());
+                     dayFirst() ? second : first, dayFirst() ? first : second);
     }
     if (!date.isValid())
         return std::nullopt;
@@ -371,7 +422,7 @@ std::optional<WrittenDate> readWrittenDate(const QString& text) {
     static const QRegularExpression isoTime(
         QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[T ]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?$"));
     static const QRegularExpression namedMonth(
-        QStringLiteral("^([A-Za-z]+)\\.?[ ,/-]*(\\d{4}|'?\\d{2})$"));
+        QStringLiteral("^(\\p{L}+)\\.?[ ,/-]*(\\d{4}|'?\\d{2})$"));
     static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
     static const QRegularExpression slashMonth(QStringLiteral("^(\\d{1,2})/(\\d{4})$"));
     static const QRegularExpression year(QStringLiteral("^(\\d{4})$"));
@@ -404,6 +455,34 @@ std::optional<WrittenDate> readWrittenDate(const QString& text) {
     return std::nullopt;
 }
 
+namespace {
+// "1,234.56" or "1234.5" read as `shape` (its whole part, its groups and its decimals) has it.
+std::optional<Decimal> shapedAmount(const QString& t, const QRegularExpression& shape,
+                                    const QRegularExpression& group) {
+    const auto m = shape.match(t);
+    if (t.isEmpty() || !m.hasMatch() || (m.captured(1).isEmpty() && m.captured(4).isEmpty()))
+        return std::nullopt;
+    Decimal amount;
+    amount.digits = m.captured(1).remove(group) + m.captured(4);
+    amount.exponent = -int(m.captured(4).size());
+    return amount;
+}
+
+// The region's own way, as formatMoney writes it: "1.234,56", "1 234,56".
+std::optional<Decimal> regionalAmount(const QString& t, const QLocale& locale) {
+    const QString decimal = locale.decimalPoint();
+    if (decimal == QLatin1String(".") || !t.contains(decimal))
+        return std::nullopt;
+    // A space groups as well as the region's narrow or no-break one, which few can type.
+    const QString group = locale.groupSeparator().at(0).isSpace()
+                              ? QStringLiteral("[\\s\\x{A0}\\x{202F}]")
+                              : QRegularExpression::escape(locale.groupSeparator());
+    const QRegularExpression shape(QStringLiteral("^(\\d{1,3}(%1\\d{3})+|\\d+)?(%2(\\d*))?$")
+                                       .arg(group, QRegularExpression::escape(decimal)));
+    return shapedAmount(t, shape, QRegularExpression(group));
+}
+} // namespace
+
 Parsed parseAmount(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())
@@ -417,19 +496,25 @@ Parsed parseAmount(const QString& text) {
         negative = !negative;
         t = t.mid(1).trimmed();
     }
-    if (t.startsWith(QLatin1Char('$')))
-        t = t.mid(1).trimmed();
+    const QLocale locale;
+    for (const QString& symbol : {QStringLiteral("$"), locale.currencySymbol()}) {
+        if (t.startsWith(symbol))
+            t = t.mid(symbol.size()).trimmed();
+        else if (t.endsWith(symbol))
+            t = t.chopped(symbol.size()).trimmed();
+    }
+    // The program's own form ("1,234.56") is read in every region.
     static const QRegularExpression shape(
         QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)?(\\.(\\d*))?$"));
-    const auto m = shape.match(t);
-    if (t.isEmpty() || !m.hasMatch() || (m.captured(1).isEmpty() && m.captured(4).isEmpty()))
+    static const QRegularExpression comma(QStringLiteral(","));
+    std::optional<Decimal> amount = regionalAmount(t, locale);
+    if (!amount)
+        amount = shapedAmount(t, shape, comma);
+    if (!amount)
         return {QVariant(), Tr::tr("\"%1\" is not an amount of money.").arg(text.trimmed())};
-    Decimal amount;
-    amount.negative = negative;
-    amount.digits = m.captured(1).remove(QLatin1Char(',')) + m.captured(4);
-    amount.exponent = -int(m.captured(4).size());
+    amount->negative = negative;
     // The fifth decimal and beyond round the fourth, half to even, as a currency column does.
-    return parsedAmount(normalized(amount), text.trimmed());
+    return parsedAmount(normalized(*amount), text.trimmed());
 }
 
 Parsed parseNumber(const QString& text) {
@@ -440,7 +525,10 @@ Parsed parseNumber(const QString& text) {
     const qint64 whole = t.toLongLong(&ok);
     if (ok)
         return {QVariant(whole), {}};
-    const double number = QLocale::c().toDouble(t, &ok);
+    double number = QLocale::c().toDouble(t, &ok);
+    if (!ok) // "12,5" where the region writes a decimal comma
+        number = QLocale::c().toDouble(
+            QString(t).replace(QLocale().decimalPoint(), QStringLiteral(".")), &ok);
     if (!ok || !std::isfinite(number))
         return {QVariant(), Tr::tr("\"%1\" is not a number.").arg(t)};
     return {QVariant(number), {}};

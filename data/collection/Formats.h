@@ -27,17 +27,20 @@ QVariant amountFromUnits(qint64 units);
 qint64 keepableUnits(qint64 units);
 double roundAmount(double value); // to the nearest ten-thousandth
 
-// The currency of the collection's amounts, as ISO 4217 names it: formatMoney shows
-// them in dollars.
+// The currency whose prices a look-up takes, as ISO 4217 names it.
 inline constexpr const char* CollectionCurrency = "USD";
 
-// Display formats of the main window.
+// Display formats of the main window, as the region of QLocale() writes them: its currency
+// symbol and its place, its separators and its month abbreviations. The file's values are
+// the same in every region.
 QString formatMoney(const QVariant& value);            // "$#,##0.00;($#,##0.00)"
 QString formatShortDate(const QDate& date);            // "dd-mmm-yy"
 QString formatMediumDate(const QDate& date);           // the grid's "Medium Date"
 QString formatDateForEditing(const QDate& date);       // keeps the century
 QString formatGeneralNumber(const QVariant& value);    // "1234.5", "1E+15", "0.00001"
-QString formatAmountForEditing(const QVariant& value); // "1234.50", "0.1234": no separators
+QString formatAmountForEditing(const QVariant& value); // "1234.50", "0,1234": no groups
+// `number` with the region's currency symbol on its side: "$12", "12 €".
+QString withCurrencySymbol(const QString& number);
 
 // Typed text to a column value. Empty text is no value. On failure the value is
 // invalid and the reason says why, for a message that names the field.
@@ -47,7 +50,9 @@ struct Parsed {
 
     bool ok() const { return error.isEmpty(); }
 };
-std::optional<QDate> parseDate(const QString& text); // two-digit years read as 1930-2029
+// Month names in the region's language or in English; "5/3/94" in the region's order of day
+// and month. Two-digit years read as 1930-2029.
+std::optional<QDate> parseDate(const QString& text);
 // A date as collectors write it, in the editor's boxes and in imported files alike: besides
 // parseDate's forms, ISO dates and times, day.month.year, a month alone ("Jun 1994",
 // "1994-06", "6/1994"), kept as its first day, and a year alone ("1994"), kept as 1 January.
@@ -57,6 +62,8 @@ struct WrittenDate {
     DatePrecision precision = DatePrecision::Day;
 };
 std::optional<WrittenDate> readWrittenDate(const QString& text);
+// "1,234.56" in every region, and the region's own form ("1.234,56 €") where it writes a
+// decimal comma: a point alone is a decimal point there too.
 Parsed parseAmount(const QString& text);
 Parsed parseNumber(const QString& text);
 Parsed parseForColumn(ColumnKind kind, const QVariant& typed);

@@ -2,6 +2,7 @@
 
 #include "data/collection/Columns.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
 
@@ -89,6 +90,19 @@ std::optional<qsizetype> conditionGradeIndex(QStringView condition, QStringView 
             return grade;
     }
     return std::nullopt;
+}
+
+QString shownGrade(const QString& stored) {
+    if (!conditionGrades().contains(stored))
+        return stored;
+    return QCoreApplication::translate("Grades", stored.toUtf8().constData());
+}
+
+QStringList shownGrades() {
+    QStringList shown;
+    for (const QString& grade : conditionGrades())
+        shown << shownGrade(grade);
+    return shown;
 }
 
 } // namespace pulpora

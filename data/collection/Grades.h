@@ -13,6 +13,12 @@ namespace pulpora {
 // may lead the number too ("HGA 9.4" for the grader HGA); a number alone reads the same.
 std::optional<qsizetype> conditionGradeIndex(QStringView condition, QStringView grader = {});
 
+// A grade's name (one of conditionGrades()) in the collector's own words; any other
+// condition as it is.
+QString shownGrade(const QString& stored);
+// Each of conditionGrades() in the collector's own words, in its order.
+QStringList shownGrades();
+
 // The graders the Grader box offers, the empty one (ungraded) first; any other name may be
 // typed.
 const QStringList& offeredGraders();

@@ -48,6 +48,9 @@ inline constexpr char ResultsSize[] = "ResultsFrm/size";
 inline constexpr char CoverWindowSize[] = "CoverFrm/size";
 // The Grand Comics Database file the collector chose: the download or the file it holds.
 inline constexpr char GcdDataFile[] = "ComicDatabase/dataFile";
+// The language and region the program shows, as a locale's name ("de", "fr_FR"); without it
+// the desktop's.
+inline constexpr char Language[] = "language";
 } // namespace setting
 
 // The collections opened lately that are still there, newest first, as remembered between

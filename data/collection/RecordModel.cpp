@@ -117,8 +117,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
 }
 
 QString RecordModel::heading(int field) const {
-    const ColumnInfo* info = findComicColumn(source_.fieldName(field));
-    return info != nullptr ? QString::fromLatin1(info->heading) : source_.fieldName(field);
+    return fieldHeading(source_.fieldName(field));
 }
 
 QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const {

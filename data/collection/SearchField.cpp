@@ -1,62 +1,67 @@
 #include "data/collection/SearchField.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace pulpora {
 
 namespace {
 struct Field {
-    const char* name;
+    const char* name; // in English; shown and typed in the collector's language
     const char* reference;
     const char* index; // nullptr for a column no order begins with
 };
 // The seven that quick find offers too, then what tells one copy from another.
 constexpr qsizetype QuickFindFields = 7;
 constexpr std::array<Field, 19> fields{{
-    {"Comic Title", "Comic", "COMICS ByComic"},
-    {"Series Title", "[Series Title]", "COMICS BySeries"},
-    {"Publisher", "Publisher", "COMICS ByPublisher"},
-    {"Inked By", "Inker", "COMICS ByInker"},
-    {"Penciled By", "Penciler", "COMICS ByPenciler"},
-    {"Written By", "Story", "COMICS ByWriter"},
-    {"Condition", "Condition", "COMICS ByCondition"},
-    {"Volume", "Volume", nullptr},
-    {"Issue Label", "[Issue Label]", nullptr},
-    {"Variant", "Variant", nullptr},
-    {"Printing", "Printing", nullptr},
-    {"Barcode", "Barcode", nullptr},
-    {"ISBN", "ISBN", nullptr},
-    {"Grader", "Grader", nullptr},
-    {"Certificate", "Certificate", nullptr},
-    {"Purchase Date", "[Purchase Date]", nullptr},
-    {"Seller", "Seller", nullptr},
-    {"Storage", "Storage", nullptr},
-    {"Signed", "Signed", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Comic Title"), "Comic", "COMICS ByComic"},
+    {QT_TRANSLATE_NOOP("SearchField", "Series Title"), "[Series Title]", "COMICS BySeries"},
+    {QT_TRANSLATE_NOOP("SearchField", "Publisher"), "Publisher", "COMICS ByPublisher"},
+    {QT_TRANSLATE_NOOP("SearchField", "Inked By"), "Inker", "COMICS ByInker"},
+    {QT_TRANSLATE_NOOP("SearchField", "Penciled By"), "Penciler", "COMICS ByPenciler"},
+    {QT_TRANSLATE_NOOP("SearchField", "Written By"), "Story", "COMICS ByWriter"},
+    {QT_TRANSLATE_NOOP("SearchField", "Condition"), "Condition", "COMICS ByCondition"},
+    {QT_TRANSLATE_NOOP("SearchField", "Volume"), "Volume", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Issue Label"), "[Issue Label]", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Variant"), "Variant", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Printing"), "Printing", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Barcode"), "Barcode", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "ISBN"), "ISBN", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Grader"), "Grader", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Certificate"), "Certificate", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Purchase Date"), "[Purchase Date]", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Seller"), "Seller", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Storage"), "Storage", nullptr},
+    {QT_TRANSLATE_NOOP("SearchField", "Signed"), "Signed", nullptr},
 }};
+
+QString shownName(const Field& f) {
+    return QCoreApplication::translate("SearchField", f.name);
+}
 
 QStringList namesOf(qsizetype count) {
     QStringList list;
     for (qsizetype i = 0; i < count; ++i)
-        list << QString::fromLatin1(fields[size_t(i)].name);
+        list << shownName(fields[size_t(i)]);
     return list;
 }
 
+// The English name is understood in every language.
 const Field* find(const QString& name) {
     for (const Field& f : fields)
-        if (name == QLatin1String(f.name))
+        if (name == shownName(f) || name == QLatin1String(f.name))
             return &f;
     return nullptr;
 }
 } // namespace
 
-const QStringList& searchFieldNames() {
-    static const QStringList names = namesOf(QuickFindFields);
-    return names;
+QStringList searchFieldNames() {
+    return namesOf(QuickFindFields);
 }
 
-const QStringList& advancedSearchFieldNames() {
-    static const QStringList names = namesOf(qsizetype(fields.size()));
-    return names;
+QStringList advancedSearchFieldNames() {
+    return namesOf(qsizetype(fields.size()));
 }
 
 QString searchFieldReference(const QString& name) {

@@ -5,12 +5,14 @@
 
 namespace pulpora {
 
-// The seven search names offered by quick find, in the order they are added to its box.
-const QStringList& searchFieldNames();
+// The seven search names offered by quick find, in the order they are added to its box, in
+// the collector's language.
+QStringList searchFieldNames();
 // Those the advanced search offers: the seven, then the columns that tell copies apart.
-const QStringList& advancedSearchFieldNames();
+QStringList advancedSearchFieldNames();
 
-// The column reference for a search name, or an empty string for any other text.
+// The column reference for a search name (as shown, or in English), or an empty string for
+// any other text.
 // References come only from this fixed table, never from what the user typed.
 QString searchFieldReference(const QString& name);
 

@@ -109,7 +109,7 @@ QList<StatisticsGroup> byGrade(const QString& path) {
     const std::vector<Row> rows = groupRows(path, "\"Condition\" COLLATE BINARY");
     QList<StatisticsGroup> groups;
     for (const QString& grade : conditionGrades())
-        groups << StatisticsGroup{grade, 0, 0, 0};
+        groups << StatisticsGroup{shownGrade(grade), 0, 0, 0};
     StatisticsGroup other{Tr::tr("Other"), 0, 0, 0};
     for (const Row& row : rows) {
         // The grade the typed condition stands for ("VF/NM", "CGC 9.4"), as the estimate reads it.

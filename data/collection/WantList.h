@@ -18,16 +18,17 @@ class Database;
 // The want list's table, its saved order, and its columns.
 inline constexpr const char* WantTable = "WantList";
 inline constexpr const char* WantQ = "WantQ";
+// As the file names them; a grid heads them in the collector's language (fieldHeading).
 namespace want {
-inline constexpr const char* Title = "Title";
-inline constexpr const char* Volume = "Volume";
-inline constexpr const char* Issues = "Issues";
-inline constexpr const char* Variant = "Variant";
-inline constexpr const char* Grade = "Wanted Grade";
-inline constexpr const char* TopPrice = "Top Price";
-inline constexpr const char* Note = "Note";
-inline constexpr const char* Added = "Date Added";
-inline constexpr const char* Found = "Found";
+inline constexpr const char* Title = QT_TRANSLATE_NOOP("Columns", "Title");
+inline constexpr const char* Volume = QT_TRANSLATE_NOOP("Columns", "Volume");
+inline constexpr const char* Issues = QT_TRANSLATE_NOOP("Columns", "Issues");
+inline constexpr const char* Variant = QT_TRANSLATE_NOOP("Columns", "Variant");
+inline constexpr const char* Grade = QT_TRANSLATE_NOOP("Columns", "Wanted Grade");
+inline constexpr const char* TopPrice = QT_TRANSLATE_NOOP("Columns", "Top Price");
+inline constexpr const char* Note = QT_TRANSLATE_NOOP("Columns", "Note");
+inline constexpr const char* Added = QT_TRANSLATE_NOOP("Columns", "Date Added");
+inline constexpr const char* Found = QT_TRANSLATE_NOOP("Columns", "Found");
 } // namespace want
 
 // The columns an entry is written and read by, in the table's order, ID left out.

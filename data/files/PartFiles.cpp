@@ -1,5 +1,6 @@
 #include "data/files/PartFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,6 +19,9 @@
 namespace pulpora {
 
 namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PartFiles)
+};
 
 constexpr QLatin1String PartMark(".pulpora-");
 constexpr QLatin1String JournalSuffix("-journal");
@@ -73,7 +77,7 @@ int makeBeside(const QString& target, QString& name, QString& error, Make make) 
         lockAsWritten(fd);
         return fd;
     }
-    error = QStringLiteral("no free name");
+    error = Tr::tr("no free name");
     return -1;
 }
 

@@ -118,8 +118,7 @@ void ScanRun::finish() {
 }
 
 QString ownedText(int copies) {
-    return copies == 1 ? ScanRun::tr("you have 1 copy")
-                       : ScanRun::tr("you have %1 copies").arg(copies);
+    return ScanRun::tr("you have %n copies", nullptr, copies);
 }
 
 } // namespace pulpora
