@@ -61,17 +61,6 @@ int target(int where, int step, int count) {
     return where == 0 ? count / 2 + offset : count - 1 - offset;
 }
 
-// Tells when a widget was first drawn, as the collector sees it: on the screen, not drawn
-// again into a picture.
-struct FirstPaint : QObject {
-    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        seen = seen || event->type() == QEvent::Paint;
-        return false;
-    }
-    bool seen = false;
-};
-
 // The memory the open list holds is what it holds beyond the record source's own.
 void ListOpen(benchmark::State& state) {
     RecordSource& rows = mainRecords(int(state.range(0)));
@@ -82,7 +71,7 @@ void ListOpen(benchmark::State& state) {
         before = bench::heldMegabytes();
         state.ResumeTiming();
         auto list = std::make_unique<CollectionListFrm>(rows, nullptr);
-        FirstPaint drawn(list->findChild<QTableView*>("grdComics")->viewport());
+        bench::FirstPaint drawn(list->findChild<QTableView*>("grdComics")->viewport());
         list->show();
         while (!drawn.seen) // every row on screen read and drawn, once
             QApplication::processEvents();
