@@ -10,8 +10,9 @@
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
 #include "data/transfer/ComicImport.h"
-#include "data/transfer/CsvExport.h"
 #include "data/transfer/JetImport.h"
+#include "data/transfer/KnownExports.h"
+#include "data/transfer/XlsxExport.h"
 #include "widgets/CoverImage.h"
 
 #include <QCommandLineParser>
@@ -79,7 +80,7 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
     settings.duplicates = duplicates;
     if (maps.isEmpty())
         return settings;
-    const QStringList named = columnHeaders(readCsvRecords(csv, settings.format, 1).value(0), true);
+    const QStringList named = columnHeaders(readRecords(csv, settings.format, 1).value(0), true);
     const bool namesACell = std::any_of(maps.begin(), maps.end(), [&](const HeaderMap& m) {
         return named.contains(m.header, Qt::CaseInsensitive);
     });
@@ -87,7 +88,7 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
         settings.format.hasHeader = true;
         QString fault; // the import tells it
         settings.mapping = automaticMapping(
-            named, readCsvRecords(csv, settings.format, MappingSampleRows + 1, &fault).mid(1));
+            named, readRecords(csv, settings.format, MappingSampleRows + 1, &fault).mid(1));
     }
     const QStringList headers =
         settings.format.hasHeader ? named : columnHeaders(QStringList(named.size()), false);
@@ -100,6 +101,8 @@ ImportSettings importSettings(const QString& csv, std::optional<CsvEncoding> enc
 
 int importInto(const QString& collection, const QString& csv, const ImportSettings& settings,
                QTextStream& err) {
+    if (settings.recognized != nullptr)
+        err << recognizedText(*settings.recognized) << "\n";
     Database db(collection);
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
@@ -158,7 +161,8 @@ int exportFile(const QString& csv, const QString& collection, QTextStream& err) 
             Tr::tr("there is no collection at %1.").arg(QDir::toNativeSeparators(collection)));
     prepareCollection(collection, err);
     Database db(collection, Database::Mode::ReadOnly);
-    const qint64 written = exportComics(db, QLatin1String(sortOrders().front().source), {}, csv);
+    const qint64 written =
+        exportComicsByName(db, QLatin1String(sortOrders().front().source), {}, csv);
     err << (written == 1 ? Tr::tr("Exported 1 comic to %1.").arg(QDir::toNativeSeparators(csv))
                          : Tr::tr("Exported %1 comics to %2.")
                                .arg(written)
@@ -234,8 +238,8 @@ struct Options {
         Tr::tr("skip|add|update")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
-        Tr::tr("Writes every comic of the collection, in title order, to a CSV file. No "
-               "window opens."),
+        Tr::tr("Writes every comic of the collection, in title order, to a CSV file, or to an "
+               "Excel workbook when the name ends in .xlsx. No window opens."),
         Tr::tr("FILE.csv")};
     QCommandLineOption encoding{
         QStringLiteral("encoding"),

@@ -1,6 +1,7 @@
-// Export and import of a million comics as CSV. The export writes the generated collection
-// in title order; the import reads that file into an empty collection, in one transaction.
-// Resident memory is reported beside the time, so run each alone (see RESULTS.md).
+// Export and import of a million comics as CSV, and the export as an .xlsx workbook. The export
+// writes the generated collection in title order; the import reads that file into an empty
+// collection, in one transaction. Resident memory is reported beside the time, so run each alone
+// (see RESULTS.md).
 #include "bench/Collection.h"
 #include "data/collection/Collection.h"
 #include "data/collection/RecordSource.h"
@@ -8,6 +9,7 @@
 #include "data/engine/Sqlite.h"
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/CsvExport.h"
+#include "data/transfer/XlsxExport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,18 +20,39 @@ namespace {
 
 using namespace pulpora;
 
-void exportCollection(benchmark::State& state) {
+// The same comics as CSV and as a workbook, so that the two figures come from one run.
+void exportAs(benchmark::State& state, const char* suffix,
+              qint64 (*write)(const Database&, const QString&, const QVariantList&, const QString&,
+                              const ExportProgress&)) {
     const int count = static_cast<int>(state.range(0));
     Database db(bench::collectionFile(count), Database::Mode::ReadOnly);
-    const QString path = QStringLiteral(PULPORA_BENCH_DATA "/export-%1.csv").arg(count);
+    const QString path = QStringLiteral(PULPORA_BENCH_DATA "/export-%1.%2").arg(count).arg(suffix);
     state.counters["resident_before_MB"] = bench::residentMegabytes();
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportComics(db, QStringLiteral("ByComic"), {}, path));
+        benchmark::DoNotOptimize(write(db, QStringLiteral("ByComic"), {}, path, {}));
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["peak_resident_MB"] = bench::peakResidentMegabytes();
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
 }
-BENCHMARK(exportCollection)->Arg(1000000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void exportSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10000)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
+
+void exportCollection(benchmark::State& state) {
+    exportAs(state, "csv", exportComics);
+}
+BENCHMARK(exportCollection)->Apply(exportSizes);
+
+void exportCollectionAsXlsx(benchmark::State& state) {
+    exportAs(state, "xlsx", exportComicsAsXlsx);
+}
+BENCHMARK(exportCollectionAsXlsx)->Apply(exportSizes);
 
 // Into an empty collection: as the command line imports, or as the window does, whose
 // import also makes its undo step and whose rows then follow it.

@@ -83,6 +83,13 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray zipEntry(const QString& zip, const QString& entry) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
+}
+
 void makeReadOnly(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x03", 1) != 1)

@@ -69,6 +69,8 @@ QStringList selectedEntries(QAccessibleInterface* combo);
 QString typedText(QAccessibleInterface* combo);
 
 QByteArray fileBytes(const QString& path);
+// A member of a zip as unzip reads it: a workbook read back by another program.
+QByteArray zipEntry(const QString& zip, const QString& entry);
 // Marks a collection file as one the engine may read but not write, whoever runs the test
 // (root writes to files without write permission).
 void makeReadOnly(const QString& path);

@@ -9,6 +9,7 @@
 #include "data/files/PartFiles.h"
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/CsvExport.h"
+#include "data/transfer/XlsxExport.h"
 #include "data/upkeep/Backup.h"
 #include "data/upkeep/Maintenance.h"
 #include "side_windows/CoverFrm.h"
@@ -193,6 +194,7 @@ private slots:
     void keptByRepair();
     void keptByBackup();
     void exportedAndImportedByPath();
+    void workbookTakesTheCoversAlong();
     void failedExportKeepsWhatWasThere_data();
     void failedExportKeepsWhatWasThere();
     void stoppedExportKeepsAFolderWhole_data();
@@ -597,6 +599,24 @@ void TestCovers::exportRemovesOnlyItsLeftFolders() {
 
 // Exported beside the CSV with their paths in a column, covers come back with an import
 // into an empty collection byte for byte; a path to no image is noted, the comic kept.
+// As the CSV export does: the covers in a folder beside the file, their paths in a last column.
+void TestCovers::workbookTakesTheCoversAlong() {
+    test::ProgramDir dir;
+    for (qint64 id : {1, 2})
+        setCover(dir.open(), id, someCover(static_cast<int>(id)));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("Comics.xlsx"));
+    QCOMPARE(exportComicsAsXlsx(dir.open(), QStringLiteral("ByComic"), {}, path), 59);
+    QCOMPARE(filesUnder(out.filePath(QStringLiteral("Comics covers"))),
+             (Files{{"1.jpg", someCover(1).image}, {"2.jpg", someCover(2).image}}));
+    const QString sheet = QString::fromUtf8(test::zipEntry(path, "xl/worksheets/sheet1.xml"));
+    QStringList paths;
+    const QRegularExpression cell(QStringLiteral("<c r=\"AI\\d+\"[^>]*><is><t>([^<]*)</t>"));
+    for (const QRegularExpressionMatch& m : cell.globalMatch(sheet))
+        paths << m.captured(1);
+    QCOMPARE(paths, QStringList({"Cover", "Comics covers/1.jpg", "Comics covers/2.jpg"}));
+}
+
 void TestCovers::exportedAndImportedByPath() {
     test::ProgramDir dir;
     for (qint64 id : {1, 4, 9})

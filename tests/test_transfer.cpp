@@ -7,6 +7,7 @@
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/Csv.h"
 #include "data/transfer/CsvExport.h"
+#include "data/transfer/XlsxExport.h"
 #include "tests/CollectionFiles.h"
 #include "tests/ComicGenerator.h"
 #include "tests/TestSupport.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -82,6 +84,63 @@ QStringList noteLines(const ImportSummary& summary) {
     return lines;
 }
 
+struct SheetCell {
+    QString type; // "inlineStr", or empty for a number
+    int style = 0;
+    QString value;
+};
+
+// The cells of a sheet by reference ("B2"), with their text or number.
+QHash<QString, SheetCell> sheetCells(const QByteArray& xml) {
+    QHash<QString, SheetCell> cells;
+    QXmlStreamReader reader(xml);
+    QString ref;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("c")) {
+            ref = reader.attributes().value("r").toString();
+            cells[ref] = {reader.attributes().value("t").toString(),
+                          reader.attributes().value("s").toInt(),
+                          {}};
+        } else if (reader.isStartElement() &&
+                   (reader.name() == QLatin1String("v") || reader.name() == QLatin1String("t"))) {
+            cells[ref].value += reader.readElementText();
+        }
+    }
+    return cells;
+}
+
+struct CellStyle {
+    QString format; // the number format's code, empty for a built-in one
+    bool bold = false;
+};
+
+// The cell styles of a workbook's styles.xml, in their order.
+QList<CellStyle> cellStyles(const QByteArray& xml) {
+    QHash<int, QString> formats;
+    QList<bool> boldFonts;
+    QList<CellStyle> styles;
+    QXmlStreamReader reader(xml);
+    bool inCellStyles = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const auto name = reader.name();
+        if (reader.isStartElement() && name == QLatin1String("numFmt"))
+            formats[reader.attributes().value("numFmtId").toInt()] =
+                reader.attributes().value("formatCode").toString();
+        else if (reader.isStartElement() && name == QLatin1String("font"))
+            boldFonts << false;
+        else if (reader.isStartElement() && name == QLatin1String("b"))
+            boldFonts.last() = true;
+        else if (name == QLatin1String("cellXfs"))
+            inCellStyles = reader.isStartElement();
+        else if (inCellStyles && reader.isStartElement() && name == QLatin1String("xf"))
+            styles << CellStyle{formats.value(reader.attributes().value("numFmtId").toInt()),
+                                boldFonts.value(reader.attributes().value("fontId").toInt())};
+    }
+    return styles;
+}
+
 } // namespace
 
 class TestTransfer : public QObject {
@@ -120,6 +179,8 @@ private slots:
     void savesTheNotes();
     void roundTripsTheSampleCollection();
     void exportAppearsWholeOrNotAtAll();
+    void exportsAWorkbook();
+    void workbookAppearsWholeOrNotAtAll();
     void exportClearsWhatAStoppedOneLeft();
     void roundTripsTheAliases();
     void commandLine_data();
@@ -945,6 +1006,97 @@ void TestTransfer::exportAppearsWholeOrNotAtAll() {
     }
     QCOMPARE(exportComics(db, "ByDate", {}, path), 3000);
     QCOMPARE(readCsvRecords(path, CsvFormat{}, 5000).size(), 3001);
+}
+
+// Written by the command line, read back with unzip and an XML reader of Qt's.
+void TestTransfer::exportsAWorkbook() {
+    ProgramDir dir(false);
+    dir.open().exec(
+        "INSERT INTO COMICS (Comic, Issue, Date, Note, [Cover Price], [Purchase Price]) VALUES "
+        "('Tom & Jerry <\"Zoë\">', 15, '1963-03-01', 'two\nlines ]]> Łukasz', 12.5, 1234.5678)");
+    QTemporaryDir files;
+    const QString path = files.filePath("out.xlsx");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine({"pulpora", "--export", path, "--collection", dir.database()},
+                            outStream, errStream),
+             0);
+    QVERIFY2(err.contains(QLatin1String("Exported 1 comic")), qPrintable(err));
+    const QByteArray sheet = zipEntry(path, "xl/worksheets/sheet1.xml");
+    const QHash<QString, SheetCell> cells = sheetCells(sheet);
+    const QList<CellStyle> styles = cellStyles(zipEntry(path, "xl/styles.xml"));
+    const auto styleOf = [&](const char* ref) { return styles.value(cells[ref].style); };
+    // The header, bold and held in view.
+    QCOMPARE(cells["A1"].value, QStringLiteral("ID"));
+    QCOMPARE(cells["N1"].value, QStringLiteral("Cover Price"));
+    QCOMPARE(cells["AH1"].value, QStringLiteral("GCD Issue"));
+    QVERIFY(!cells.contains("AI1")); // no covers, no column of them
+    QVERIFY(styleOf("B1").bold);
+    QVERIFY(!styleOf("B2").bold);
+    QVERIFY(sheet.contains("ySplit=\"1\""));
+    QVERIFY(sheet.contains("state=\"frozen\""));
+    // Text as it was, escaped and all.
+    QCOMPARE(cells["B2"].type, QStringLiteral("inlineStr"));
+    QCOMPARE(cells["B2"].value, QStringLiteral("Tom & Jerry <\"Zoë\">"));
+    QCOMPARE(cells["H2"].value, QStringLiteral("two\nlines ]]> Łukasz"));
+    // The issue a number, the date 1963-03-01 as the sheet counts days, amounts in dollars.
+    QCOMPARE(cells["D2"].type, QString());
+    QCOMPARE(cells["D2"].value, QStringLiteral("15"));
+    QCOMPARE(styleOf("D2").format, QString());
+    QCOMPARE(cells["F2"].type, QString());
+    QCOMPARE(cells["F2"].value, QStringLiteral("23071"));
+    QCOMPARE(styleOf("F2").format, QStringLiteral("yyyy-mm-dd"));
+    QCOMPARE(cells["N2"].value, QStringLiteral("12.5"));
+    QCOMPARE(styleOf("N2").format, QStringLiteral("$#,##0.00;($#,##0.00)"));
+    QCOMPARE(cells["U2"].value, QStringLiteral("1234.5678"));
+    QCOMPARE(styleOf("U2").format, QStringLiteral("$#,##0.00;($#,##0.00)"));
+    QVERIFY(!cells.contains("C2")); // no publisher, no cell
+    // The title wider than the date.
+    const QRegularExpression width(
+        QStringLiteral("<col min=\"(\\d+)\" max=\"\\d+\" width=\"([0-9.]+)\""));
+    QHash<int, double> widths;
+    for (const QRegularExpressionMatch& m : width.globalMatch(QString::fromUtf8(sheet)))
+        widths[m.captured(1).toInt()] = m.captured(2).toDouble();
+    QVERIFY2(widths.value(2) > 2 * widths.value(6), qPrintable(QString::number(widths.value(2))));
+}
+
+// Cancel, a missing folder and a cell longer than a sheet holds leave the file as it was
+// and nothing beside it.
+void TestTransfer::workbookAppearsWholeOrNotAtAll() {
+    ProgramDir dir(false);
+    Database db = dir.open();
+    addGeneratedComics(db, 3000);
+    QTemporaryDir files;
+    const QString path = files.filePath("out.xlsx");
+    writeFile(path, "what was there");
+    QCOMPARE(exportComicsAsXlsx(db, "ByDate", {}, path, [](qint64 done) { return done < 2000; }),
+             -1);
+    QCOMPARE(fileBytes(path), "what was there");
+    QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.xlsx"});
+    try {
+        exportComicsAsXlsx(db, "ByDate", {}, files.filePath("no/such/folder/out.xlsx"));
+        QFAIL("wrote into a missing folder");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("out.xlsx")), qPrintable(e.message()));
+    }
+    QCOMPARE(exportComicsAsXlsx(db, "ByDate", {}, path), 3000);
+    const QHash<QString, SheetCell> cells = sheetCells(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    QVERIFY(cells.contains("A3001"));
+    QVERIFY(!cells.contains("A3002"));
+    const QByteArray whole = fileBytes(path);
+    db.exec("UPDATE COMICS SET Note = printf('%.32768c', 'x') WHERE ID = 7");
+    try {
+        exportComicsAsXlsx(db, "ByDate", {}, path);
+        QFAIL("wrote a cell longer than a sheet holds");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("out.xlsx")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QLatin1String("the Note of the comic with ID 7")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(fileBytes(path), whole);
+    QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.xlsx"});
 }
 
 // An export stopped before its file took its name leaves a part beside it; the next export

@@ -83,6 +83,8 @@ private slots:
     void refusesAFileThatIsNoRegularFile();
     void summaryListsAndSavesTheNotes();
     void mainWindowImportsAndExports();
+    void exportFormatFollowsTheNameOrTheFilter_data();
+    void exportFormatFollowsTheNameOrTheFilter();
     void noImportWhileEditing();
     void resultsExportJustTheMatches();
     void aliasesWindowExportsAndImports();
@@ -310,6 +312,50 @@ void TestTransferWindows::mainWindowImportsAndExports() {
     const RecordSource& data = f.window->records();
     for (int row = 0; row < data.recordCount(); ++row)
         QCOMPARE(written[row + 1][0].toLongLong(), data.idAt(row));
+}
+
+void TestTransferWindows::exportFormatFollowsTheNameOrTheFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("no suffix, the workbook's filter") << "all"
+                                                      << "Excel Workbook (*.xlsx)"
+                                                      << "all.xlsx" << QByteArray("PK");
+    QTest::newRow("no suffix, the CSV filter") << "all"
+                                               << "CSV files (*.csv *.txt *.tsv)"
+                                               << "all.csv" << QByteArray("ID,");
+    QTest::newRow("a workbook's name, the CSV filter") << "all.xlsx"
+                                                       << "CSV files (*.csv *.txt *.tsv)"
+                                                       << "all.xlsx" << QByteArray("PK");
+    QTest::newRow("a CSV name, the workbook's filter") << "all.csv"
+                                                       << "Excel Workbook (*.xlsx)"
+                                                       << "all.csv" << QByteArray("ID,");
+    QTest::newRow("no suffix, all files") << "all"
+                                          << "All files (*)"
+                                          << "all" << QByteArray("ID,");
+}
+
+void TestTransferWindows::exportFormatFollowsTheNameOrTheFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    MainFrmFixture f;
+    QTemporaryDir files;
+    QStringList offered;
+    setFileResponder([&](const FileRequest& request) {
+        offered = request.filter.split(QLatin1String(";;"));
+        *request.chosenFilter = filter;
+        return files.filePath(typed);
+    });
+    f.window->findChild<QAction*>(QStringLiteral("mnuFileExport"))->trigger();
+    setFileResponder({});
+    QVERIFY2(offered.contains(filter), qPrintable(offered.join(u'|')));
+    QVERIFY2(f.log.lastText().contains(QLatin1String("59 comics written")),
+             qPrintable(f.log.lastText()));
+    QCOMPARE(QDir(files.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(fileBytes(files.filePath(written)).startsWith(start));
 }
 
 void TestTransferWindows::noImportWhileEditing() {

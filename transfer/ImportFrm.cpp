@@ -4,6 +4,7 @@
 
 #include "data/collection/Formats.h"
 #include "data/engine/Sqlite.h"
+#include "data/transfer/KnownExports.h"
 #include "widgets/ComboBox.h"
 #include "widgets/CoverImage.h"
 #include "widgets/Messages.h"
@@ -74,6 +75,9 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
     fileLabel_ = new QLabel(tr("Comics from %1").arg(QDir::toNativeSeparators(csvPath)), this);
     fileLabel_->setObjectName(QStringLiteral("lblFile"));
     layout->addWidget(fileLabel_);
+    recognizedLabel_ = new QLabel(this);
+    recognizedLabel_->setObjectName(QStringLiteral("lblRecognized"));
+    layout->addWidget(recognizedLabel_);
 
     auto* fileRow = new QHBoxLayout;
     auto* separatorLabel = new QLabel(tr("&Separator"), this);
@@ -195,7 +199,7 @@ ImportFrm::ImportFrm(const QString& csvPath, const Collection& collection, QWidg
 
 void ImportFrm::reread() {
     fault_.clear();
-    records_ = readCsvRecords(path_, format_, PreviewRows + 1, &fault_);
+    records_ = readRecords(path_, format_, PreviewRows + 1, &fault_);
     qsizetype width = 0;
     for (const QStringList& r : records_)
         width = std::max(width, r.size());
@@ -203,11 +207,14 @@ void ImportFrm::reread() {
     while (first.size() < width)
         first << QString();
     headers_ = columnHeaders(first, format_.hasHeader);
+    recognized_ = format_.hasHeader ? recognizeExport(headers_) : nullptr;
+    recognizedLabel_->setText(recognized_ != nullptr ? recognizedText(*recognized_) : QString());
+    recognizedLabel_->setVisible(recognized_ != nullptr);
     // The whole file is read for its count, so a fault past the preview shows before Import.
     qint64 rows = 0;
     try {
         if (fault_.isEmpty())
-            rows = countCsvRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
+            rows = countRecords(path_, format_) - (format_.hasHeader ? 1 : 0);
     } catch (const CsvError& e) {
         fault_ = e.message();
     }
@@ -270,6 +277,7 @@ ImportSettings ImportFrm::settings() const {
         settings.mapping << targetOf(i);
     settings.duplicates = static_cast<DuplicateChoice>(duplicatesBox_->currentData().toInt());
     settings.readCover = readCoverFile;
+    settings.recognized = recognized_;
     return settings;
 }
 

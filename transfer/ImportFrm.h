@@ -54,17 +54,19 @@ private:
     CsvFormat format_;
     QList<QStringList> records_; // the first ones, header included
     QStringList headers_;
-    QString fault_; // why the file cannot be imported as it is read now
+    const KnownExport* recognized_ = nullptr; // the program whose export the headers show
+    QString fault_;                           // why the file cannot be imported as it is read now
     ImportSummary summary_;
     bool running_ = false;
     BackgroundTask task_;
 
-    // Object names of the design:   lblFile -> fileLabel_, cboSeparator -> separatorBox_,
-    // cboEncoding -> encodingBox_, chkHeader -> headerBox_, grdMapping -> mappingTable_ (its
-    // boxes cboTarget0.. in its cells), lblFault -> faultLabel_, grdPreview -> previewTable_,
-    // cboDuplicates -> duplicatesBox_, prgImport -> progressBar_, btnImport -> importButton_,
-    // btnCancel -> cancelButton_.
+    // Object names of the design:   lblFile -> fileLabel_, lblRecognized -> recognizedLabel_,
+    // cboSeparator -> separatorBox_, cboEncoding -> encodingBox_, chkHeader -> headerBox_,
+    // grdMapping -> mappingTable_ (its boxes cboTarget0.. in its cells), lblFault -> faultLabel_,
+    // grdPreview -> previewTable_, cboDuplicates -> duplicatesBox_, prgImport -> progressBar_,
+    // btnImport -> importButton_, btnCancel -> cancelButton_.
     QLabel* fileLabel_ = nullptr;
+    QLabel* recognizedLabel_ = nullptr;
     QComboBox* separatorBox_ = nullptr;
     QComboBox* encodingBox_ = nullptr;
     QCheckBox* headerBox_ = nullptr;

@@ -5,6 +5,7 @@
 #include "data/collection/WantList.h"
 #include "data/engine/Sqlite.h"
 #include "data/transfer/CsvExport.h"
+#include "data/transfer/XlsxExport.h"
 #include "transfer/ImportFrm.h"
 #include "transfer/ImportSummaryFrm.h"
 #include "widgets/FileChooser.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -32,6 +34,26 @@ void sayWritten(QWidget* parent, const QString& title, const QString& path, cons
 QString chooseCsv(QWidget* parent, FileRequest::Kind kind, const QString& title,
                   const QString& suggested = {}) {
     return chooseFile(parent, {kind, title, suggested, csvFileFilter()});
+}
+
+// The file of the comics' export, whose name's suffix says what it is written as; a name
+// with no suffix of the formats' takes that of the filter it was chosen under.
+QString chooseExport(QWidget* parent) {
+    const QString csv = Tr::tr("CSV files (*.csv *.txt *.tsv)");
+    const QString xlsx = Tr::tr("Excel Workbook (*.xlsx)");
+    QString filter;
+    const QString path = chooseFile(
+        parent, {FileRequest::Save, Tr::tr("Export Comics"), Tr::tr("Comics.csv"),
+                 QStringList{csv, xlsx, Tr::tr("All files (*)")}.join(QLatin1String(";;")), false,
+                 &filter});
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (path.isEmpty() || QStringList{QStringLiteral("csv"), QStringLiteral("txt"),
+                                      QStringLiteral("tsv"), QStringLiteral("xlsx")}
+                              .contains(suffix))
+        return path;
+    if (filter == xlsx)
+        return path + QLatin1String(".xlsx");
+    return filter == csv ? path + QLatin1String(".csv") : path;
 }
 } // namespace
 
@@ -54,8 +76,7 @@ std::optional<ImportSummary> importComicsFromFile(QWidget* parent, const Collect
 
 bool exportComicsToFile(QWidget* parent, const Database& db, const QString& source,
                         const QVariantList& params) {
-    const QString path =
-        chooseCsv(parent, FileRequest::Save, Tr::tr("Export Comics"), Tr::tr("Comics.csv"));
+    const QString path = chooseExport(parent);
     if (path.isEmpty())
         return false;
     try {
@@ -66,12 +87,12 @@ bool exportComicsToFile(QWidget* parent, const Database& db, const QString& sour
             {Tr::tr("Export Comics"),
              Tr::tr("Writing the comics to \"%1\"...").arg(QDir::toNativeSeparators(path))},
             [collection = db.path(), source, params, path](TaskControl& control) {
-                return exportComics(Database(collection, Database::Mode::ReadOnly), source, params,
-                                    path, [&control](qint64 done) {
-                                        control.report(done, 0,
-                                                       Tr::tr("%1 comics written...").arg(done));
-                                        return !control.isCancelled();
-                                    });
+                return exportComicsByName(
+                    Database(collection, Database::Mode::ReadOnly), source, params, path,
+                    [&control](qint64 done) {
+                        control.report(done, 0, Tr::tr("%1 comics written...").arg(done));
+                        return !control.isCancelled();
+                    });
             });
         if (written < 0)
             return false;

@@ -62,9 +62,9 @@ QString chooseFile(QWidget* parent, const FileRequest& request) {
         return chooseImage(parent, request);
     return request.kind == FileRequest::Open
                ? QFileDialog::getOpenFileName(parent, request.title, request.suggested,
-                                              request.filter)
+                                              request.filter, request.chosenFilter)
                : QFileDialog::getSaveFileName(parent, request.title, request.suggested,
-                                              request.filter);
+                                              request.filter, request.chosenFilter);
 }
 
 QString csvFileFilter() {

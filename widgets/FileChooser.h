@@ -14,9 +14,10 @@ struct FileRequest {
     enum Kind { Open, Save };
     Kind kind;
     QString title;
-    QString suggested;         // the folder or file the chooser starts at
-    QString filter;            // as QFileDialog takes it: "Collections (*.mdb)"
-    bool imagePreview = false; // shows the picked image beside the list of files
+    QString suggested;               // the folder or file the chooser starts at
+    QString filter;                  // as QFileDialog takes it: "Collections (*.mdb)"
+    bool imagePreview = false;       // shows the picked image beside the list of files
+    QString* chosenFilter = nullptr; // given, set to the filter the file was chosen under
 };
 
 // Answers with the chosen path, or an empty one for Cancel.

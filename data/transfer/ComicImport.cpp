@@ -5,6 +5,7 @@
 #include "data/collection/SortOrders.h"
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
+#include "data/transfer/KnownExports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,7 +141,7 @@ QString headerOf(const QStringList& headers, qsizetype column) {
     return column < headers.size() ? headers[column] : Tr::tr("Column %1").arg(column + 1);
 }
 
-QString replacementText(const CsvReplacement& r, const QString& path) {
+QString replacementText(const TextReplacement& r, const QString& path) {
     const QString file = QFileInfo(path).fileName();
     if (r.endsFile)
         return r.bytes == 1
@@ -156,10 +157,10 @@ QString replacementText(const CsvReplacement& r, const QString& path) {
 }
 
 // A note for each cell of the record just read that held bytes that are not UTF-8.
-QList<ImportNote> replacementNotes(const CsvReader& reader, const QString& path,
+QList<ImportNote> replacementNotes(const RecordReader& reader, const QString& path,
                                    const QStringList& headers, const QStringList& record) {
     QList<ImportNote> notes;
-    for (const CsvReplacement& r : reader.replacements())
+    for (const TextReplacement& r : reader.replacements())
         notes.append({reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
                       replacementText(r, path)});
     return notes;
@@ -199,12 +200,30 @@ QList<ColumnTarget> automaticMapping(const QStringList& headers,
         mapping[i] = ColumnTarget::to(column);
         return true;
     };
+    // A recognized export's headers go where that program means them, before common names.
+    QList<bool> placed(headers.size());
+    if (const KnownExport* known = recognizeExport(headers))
+        for (const ExportColumn& c : known->columns) {
+            const auto found = std::find_if(headers.begin(), headers.end(), [&](const QString& h) {
+                return h.compare(QLatin1String(c.header), Qt::CaseInsensitive) == 0;
+            });
+            const qsizetype i = found - headers.begin();
+            if (found == headers.end() || placed[i])
+                continue;
+            placed[i] = true;
+            if (c.target == ExportColumn::Column)
+                take(i, QLatin1String(c.column));
+            else if (c.target == ExportColumn::Ignore)
+                mapping[i] = {ColumnTarget::Ignore, {}};
+        }
     // "Series" names the comic's title unless another column does, then its story.
     QList<qsizetype> series;
     static const QStringList coverNames{"cover", "coverimage", "coverfile",
                                         "image", "picture",    "scan"};
     bool coverTaken = false;
     for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (placed[i])
+            continue;
         const QString key = normalized(headers[i]);
         if (key == QLatin1String("series"))
             series << i;
@@ -307,12 +326,17 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                                  .arg(issue.toString());
     };
     for (qsizetype i = 0; i < record.size(); ++i) {
-        const QString& cell = record[i];
-        if (cell.trimmed().isEmpty())
+        const QString& written = record[i];
+        if (written.trimmed().isEmpty())
             continue;
         const QString header = headerOf(headers, i);
         const ColumnTarget target =
             i < settings.mapping.size() ? settings.mapping[i] : ColumnTarget{};
+        const QString cell = settings.recognized != nullptr && target.kind == ColumnTarget::Column
+                                 ? exportValue(*settings.recognized, header, target.column, written)
+                                 : written;
+        if (cell.trimmed().isEmpty())
+            continue;
         if (target.kind == ColumnTarget::Ignore)
             continue;
         if (target.kind == ColumnTarget::NoteLine) {
@@ -407,9 +431,9 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
 
 ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncoding> encoding) {
     ImportSettings settings;
-    settings.format = detectCsvFormat(path);
+    settings.format = detectFormat(path);
     settings.format.encoding = encoding.value_or(settings.format.encoding);
-    const QList<QStringList> first = readCsvRecords(path, settings.format, 1);
+    const QList<QStringList> first = readRecords(path, settings.format, 1);
     const QStringList record = first.isEmpty() ? QStringList() : first.first();
     settings.format.hasHeader = looksLikeHeader(record);
     const QStringList headers = columnHeaders(record, settings.format.hasHeader);
@@ -420,8 +444,9 @@ ImportSettings defaultImportSettings(const QString& path, std::optional<CsvEncod
     // The rows after the header as far as they can be read: a fault is the import's to tell.
     QString fault;
     const QList<QStringList> sample =
-        readCsvRecords(path, settings.format, MappingSampleRows + 1, &fault);
+        readRecords(path, settings.format, MappingSampleRows + 1, &fault);
     settings.mapping = automaticMapping(headers, sample.mid(1));
+    settings.recognized = recognizeExport(headers);
     return settings;
 }
 
@@ -552,14 +577,13 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                            .arg(QDir::toNativeSeparators(path)));
 
     ImportSummary summary;
-    const qint64 total =
-        countCsvRecords(path, settings.format) - (settings.format.hasHeader ? 1 : 0);
-    CsvReader reader(path, settings.format);
+    const qint64 total = countRecords(path, settings.format) - (settings.format.hasHeader ? 1 : 0);
+    const std::unique_ptr<RecordReader> reader = openRecords(path, settings.format);
     QStringList record;
     QStringList headers;
-    if (settings.format.hasHeader && reader.next(record)) {
+    if (settings.format.hasHeader && reader->next(record)) {
         headers = columnHeaders(record, true);
-        summary.notes += replacementNotes(reader, path, headers, record);
+        summary.notes += replacementNotes(*reader, path, headers, record);
     } else
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
@@ -594,7 +618,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     QVariantList values(columns.size());
     const qsizetype idPlace = columnPlaces().value(QLatin1String(column::Id)).first;
     qint64 done = 0;
-    while (reader.next(record)) {
+    while (reader->next(record)) {
         ++done;
         if (progress && done % 1000 == 0 && !progress(std::min(done, total), total)) {
             summary = {};
@@ -605,9 +629,9 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                         [](const QString& c) { return c.trimmed().isEmpty(); }))
             continue;
         ++summary.rows;
-        const qint64 row = reader.recordsRead();
+        const qint64 row = reader->recordsRead();
         ConvertedRow converted = convertRow(headers, record, settings, row);
-        converted.notes = replacementNotes(reader, path, headers, record) + converted.notes;
+        converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
         if (converted.title().isEmpty())
             converted.notes.append({row, {}, {}, Tr::tr("no title")});
         const qint64 existing =

@@ -4,7 +4,7 @@
 
 #include "data/collection/Columns.h"
 #include "data/collection/Covers.h"
-#include "data/transfer/Csv.h"
+#include "data/transfer/Records.h"
 
 #include <QAnyStringView>
 #include <QList>
@@ -18,6 +18,7 @@
 namespace pulpora {
 
 class Database;
+struct KnownExport;
 
 // Where a column of the file goes: a column of the collection, a "Header: value" line of
 // the Note (the choice for a column no common name matched), the comic's cover (a path to
@@ -34,8 +35,9 @@ struct ColumnTarget {
 // The collection's column a header commonly names ("Issue #", "Qty", "Guide Value"),
 // ignoring letter case, spaces and punctuation; empty for none.
 QString commonColumnFor(const QString& header);
-// Each header's target: a common name takes its column, the first such header winning; any
-// other is kept in the Note. `records`, the file's first rows after the header, tell a
+// Each header's target: a recognized export's headers take the columns its program means,
+// then a common name takes its column, the first such header winning; any other is kept in
+// the Note. `records`, the file's first rows after the header, tell a
 // "Cover" column of image files (the cover) from one of cover variants.
 QList<ColumnTarget> automaticMapping(const QStringList& headers,
                                      const QList<QStringList>& records = {});
@@ -85,6 +87,9 @@ struct ImportSettings {
     DuplicateChoice duplicates = DuplicateChoice::Skip;
     CoverReader readCover; // without one, a cover column is noted, not read
     bool undoable = false; // the summary carries the step that takes the import back
+    // The program whose export the headers show: its own forms of values are read as such
+    // in the columns its mapping sends them to.
+    const KnownExport* recognized = nullptr;
 };
 
 // Turns one record of the file into what it will store, noting each cell that cannot be

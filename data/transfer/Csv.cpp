@@ -298,17 +298,7 @@ qint64 countCsvRecords(const QString& path, const CsvFormat& format) {
 QList<QStringList> readCsvRecords(const QString& path, const CsvFormat& format, int limit,
                                   QString* fault) {
     CsvReader reader(path, format);
-    QList<QStringList> records;
-    QStringList fields;
-    try {
-        while (records.size() < limit && reader.next(fields))
-            records.append(fields);
-    } catch (const CsvError& e) {
-        if (fault == nullptr)
-            throw;
-        *fault = e.message();
-    }
-    return records;
+    return readUpTo(reader, limit, fault);
 }
 
 QString csvField(const QString& text, QChar separator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/engine/Failure.h"
+#include "data/transfer/RecordReader.h"
 
 #include <QFile>
 #include <QList>
@@ -33,14 +34,6 @@ struct CsvFormat {
 // Whether the first record names the columns is the import's guess (looksLikeHeader).
 CsvFormat detectCsvFormat(const QString& path);
 
-// A field of the last record read as UTF-8 that held bytes that are not UTF-8, each of them
-// read as U+FFFD.
-struct CsvReplacement {
-    qsizetype field = 0;
-    qsizetype bytes = 0;
-    bool endsFile = false; // the bytes begin a character that the end of the file cuts short
-};
-
 // The most bytes a field may hold: no comic's cell comes near it, and a file with more is
 // not the collector's spreadsheet.
 inline constexpr qsizetype MaxCsvFieldBytes = 1 << 20;
@@ -48,7 +41,7 @@ inline constexpr qsizetype MaxCsvFieldBytes = 1 << 20;
 // One record after another, with quoted fields holding separators, doubled quotes and
 // line breaks. The file is read in blocks, so a file of any size takes little memory.
 // Only a regular file is read (CsvError names what else the path is).
-class CsvReader {
+class CsvReader : public RecordReader {
 public:
     CsvReader(const QString& path, const CsvFormat& format);
 
@@ -56,11 +49,11 @@ public:
     // CsvError, with the row and column, for a field over MaxCsvFieldBytes, and for a quote
     // that is never closed or is taken for a stray one (closed after over a hundred line
     // breaks, in a field far longer than the longest before it).
-    bool next(QStringList& fields);
+    bool next(QStringList& fields) override;
     // Records read so far, which is the last one's row as a spreadsheet numbers it.
-    qint64 recordsRead() const { return records_; }
+    qint64 recordsRead() const override { return records_; }
     // The last record's fields that held bytes that are not UTF-8; empty for Windows-1252.
-    const QList<CsvReplacement>& replacements() const { return replacements_; }
+    QList<TextReplacement> replacements() const override { return replacements_; }
 
 private:
     friend qint64 countCsvRecords(const QString& path, const CsvFormat& format);
@@ -79,7 +72,7 @@ private:
     qint64 records_ = 0;
     qsizetype longest_ = 0; // the longest field read so far, in bytes
     bool decode_ = true;    // false to count the records alone
-    QList<CsvReplacement> replacements_;
+    QList<TextReplacement> replacements_;
 };
 
 // Counts the records of a file without decoding it, for a progress bar. It reads the whole

@@ -1,6 +1,7 @@
 #include "data/transfer/CsvExport.h"
 
 #include "data/collection/Covers.h"
+#include "data/transfer/ExportSheet.h"
 
 #include "data/collection/Columns.h"
 #include "data/collection/Formats.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 namespace pulpora {
@@ -25,11 +27,6 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CsvExport)
 };
-
-[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
-    throw CsvError(
-        Tr::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
-}
 
 // Why a write failed: a full disk in the collector's words, which a write cut short leaves
 // unsaid until the rest is tried again.
@@ -59,24 +56,9 @@ public:
         if (block_.size() >= BlockBytes)
             flush();
     }
-    // With the folder of covers that goes with the file: the two take their names one
-    // after the other, and the folder gives its name back when the file cannot take its own.
     void commit(PartFolder* covers = nullptr) {
         flush();
-        if (const QString why = part_.sync(); !why.isEmpty())
-            cannotWrite(path_, why);
-        faultPoint("export.written");
-        if (covers) {
-            if (const QString why = covers->place(); !why.isEmpty())
-                throw CsvError(Tr::tr("The covers could not be put in the folder %1 (%2).")
-                                   .arg(QDir::toNativeSeparators(covers->target()), why));
-            faultPoint("export.covers.placed");
-        }
-        if (const QString why = part_.commit(); !why.isEmpty()) {
-            if (covers)
-                covers->takeBack();
-            cannotWrite(path_, why);
-        }
+        placeExport(part_, path_, covers);
     }
 
 private:
@@ -187,6 +169,31 @@ QString coverFolderFor(const QString& csv) {
     return QFileInfo(csv).completeBaseName() + Tr::tr(" covers");
 }
 
+// The comics as CSV: amounts as plain decimals, the covers' paths in a last column.
+class CsvSheet final : public ExportSheet {
+public:
+    CsvSheet(const QString& path, const QStringList& header, const QList<ColumnKind>& kinds)
+        : writer_(path), coverColumn_(header.size() > kinds.size()) {
+        for (const ColumnKind kind : kinds)
+            amount_ << (kind == ColumnKind::Money);
+        appendHeader(writer_, header);
+    }
+    void row(const Statement& select, QByteArrayView cover) override {
+        appendCells(writer_, select, amount_);
+        if (coverColumn_) {
+            writer_.block() += ',';
+            appendText(writer_.block(), cover.data(), cover.size());
+        }
+        writer_.endRecord();
+    }
+    void commit(PartFolder* covers) override { writer_.commit(covers); }
+
+private:
+    CsvWriter writer_;
+    QList<bool> amount_;
+    bool coverColumn_;
+};
+
 QString sourceSql(const QString& source) {
     QString text = source.trimmed();
     if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
@@ -205,8 +212,8 @@ QStringList exportColumns() {
     return names;
 }
 
-qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
-                    const QString& path, const ExportProgress& progress) {
+qint64 exportComicsAs(const Database& db, const QString& source, const QVariantList& params,
+                      const QString& path, const ExportProgress& progress, const OpenSheet& open) {
     const QStringList columns = exportColumns();
     // Covers go to a folder beside the file, each named by its comic's ID, with its path
     // in a last column; a collection without covers gets neither. They are written to a
@@ -229,23 +236,21 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                     .arg(QDir::toNativeSeparators(target.filePath()), coverPart->errorString()));
     }
     QStringList quoted;
-    QList<bool> amount;
+    QList<ColumnKind> kinds;
     for (const QString& c : columns) {
         quoted << quoteIdentifier(c);
-        amount << (columnKind(c) == ColumnKind::Money);
+        kinds << columnKind(c);
     }
     Statement select = db.prepare(QStringLiteral("SELECT %1 FROM %2")
                                       .arg(quoted.join(QLatin1Char(',')), sourceSql(source))
                                       .toStdString());
     select.bindAll(params);
-    CsvWriter writer(path);
-    appendHeader(writer,
-                 covers ? columns + QStringList{QLatin1String(CoverColumnHeader)} : columns);
+    const std::unique_ptr<ExportSheet> sheet = open(
+        path, covers ? columns + QStringList{QLatin1String(CoverColumnHeader)} : columns, kinds);
     qint64 written = 0;
     while (select.step()) {
+        QByteArray cell;
         if (covers) {
-            appendCells(writer, select, amount);
-            writer.block() += ',';
             const qint64 id = select.int64(0);
             if (const std::optional<Cover> cover = coverOf(db, id)) {
                 const QString name = QStringLiteral("%1.%2").arg(id).arg(coverSuffix(cover->type));
@@ -260,18 +265,44 @@ qint64 exportComics(const Database& db, const QString& source, const QVariantLis
                             .arg(QDir::toNativeSeparators(beside.filePath(folder + u'/' + name)),
                                  why));
                 faultPoint("export.cover.written");
-                const QByteArray cell = (folder + u'/' + name).toUtf8();
-                appendText(writer.block(), cell.constData(), cell.size());
+                cell = (folder + u'/' + name).toUtf8();
             }
-            writer.endRecord();
-        } else {
-            appendRow(writer, select, amount);
         }
+        sheet->row(select, cell);
         if (++written % 1000 == 0 && progress && !progress(written))
             return -1;
     }
-    writer.commit(coverPart ? &*coverPart : nullptr);
+    sheet->commit(coverPart ? &*coverPart : nullptr);
     return written;
+}
+
+void placeExport(PartFile& part, const QString& path, PartFolder* covers) {
+    if (const QString why = part.sync(); !why.isEmpty())
+        cannotWrite(path, why);
+    faultPoint("export.written");
+    // The two take their names one after the other, and the folder gives its name back
+    // when the file cannot take its own.
+    if (covers) {
+        if (const QString why = covers->place(); !why.isEmpty())
+            throw CsvError(Tr::tr("The covers could not be put in the folder %1 (%2).")
+                               .arg(QDir::toNativeSeparators(covers->target()), why));
+        faultPoint("export.covers.placed");
+    }
+    if (const QString why = part.commit(); !why.isEmpty()) {
+        if (covers)
+            covers->takeBack();
+        cannotWrite(path, why);
+    }
+}
+
+void cannotWrite(const QString& path, const QString& reason) {
+    throw CsvError(
+        Tr::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+qint64 exportComics(const Database& db, const QString& source, const QVariantList& params,
+                    const QString& path, const ExportProgress& progress) {
+    return exportComicsAs(db, source, params, path, progress, openSheet<CsvSheet>);
 }
 
 qint64 exportRows(const Database& db, const QString& view, const QStringList& columns,
