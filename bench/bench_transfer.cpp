@@ -90,6 +90,7 @@ void importCollection(benchmark::State& state) {
     importInto(state, false);
 }
 BENCHMARK(importCollection)
+    ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kSecond)
