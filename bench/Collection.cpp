@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <vector>
 
 namespace pulpora::bench {
 
@@ -115,6 +118,26 @@ int runWindowBenchmarks(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+QVariant rawRequery(const Database& db, const QString& order) {
+    Statement keys = db.prepare(("SELECT ID FROM " + quoteIdentifier(order)).toStdString());
+    std::vector<qint64> ids;
+    while (keys.step())
+        ids.push_back(keys.int64(0));
+    Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
+    row.bind(1, ids.front());
+    row.step();
+    return row.value(1);
+}
+
+FirstPaint::FirstPaint(QWidget* widget) {
+    widget->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject*, QEvent* event) {
+    seen = seen || event->type() == QEvent::Paint;
+    return false;
 }
 
 double residentMegabytes() {

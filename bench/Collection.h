@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
+class QEvent;
+class QWidget;
+
 namespace pulpora {
+class Database;
 class MainFrm;
-}
+} // namespace pulpora
 
 namespace pulpora::bench {
 
@@ -34,6 +40,17 @@ int runBenchmarks(int argc, char** argv);
 // Runs the benchmarks of a program that opens windows: headless unless a display is asked
 // for, with the fonts the program itself substitutes. Returns main()'s exit status.
 int runWindowBenchmarks(int argc, char** argv);
+
+// The keyset of a saved order and its first row, straight through SQLite.
+QVariant rawRequery(const Database& db, const QString& order);
+
+// Tells when a widget was first drawn, as the collector sees it: on the screen, not drawn
+// again into a picture.
+struct FirstPaint : QObject {
+    explicit FirstPaint(QWidget* widget);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool seen = false;
+};
 
 // Resident and peak resident memory of this process, in megabytes.
 double residentMegabytes();

@@ -1,6 +1,6 @@
-// Backing up the 1,000,000-comic collection, against copying its file in the same run
-// (the copy flushed to the disk, as the backup is) and against the engine's online backup
-// with no check of the copy.
+// Backing up collections of 10,000 to 1,000,000 comics, against copying the file in the
+// same run (the copy flushed to the disk, as the backup is), that copy and the check the
+// backup makes of its own, and the engine's online backup with no check of the copy.
 #include "bench/Collection.h"
 #include "data/upkeep/Backup.h"
 
@@ -18,27 +18,47 @@ using namespace pulpora;
 
 namespace {
 
-constexpr int Comics = 1000000;
+void copyAndSync(const QString& source, const QString& copy) {
+    QFile::remove(copy);
+    std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
+                               QFile::encodeName(copy).toStdString());
+    const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY);
+    ::fsync(fd);
+    ::close(fd);
+}
 
 void BM_CopyFile(benchmark::State& state) {
-    const QString source = bench::collectionFile(Comics);
+    const QString source = bench::collectionFile(int(state.range(0)));
     const QString copy = bench::beside(source, "copied.mdb");
-    for (auto _ : state) {
-        QFile::remove(copy);
-        std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
-                                   QFile::encodeName(copy).toStdString());
-        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY);
-        ::fsync(fd);
-        ::close(fd);
-    }
+    for (auto _ : state)
+        copyAndSync(source, copy);
     state.counters["MB"] = double(QFileInfo(copy).size()) / (1024 * 1024);
+    QFile::remove(copy);
+}
+
+// The file copied and flushed, then read as the backup checks its copy: the quick check
+// and the rows of every table, straight through SQLite.
+void BM_CopyFileAndCheck(benchmark::State& state) {
+    const QString source = bench::collectionFile(int(state.range(0)));
+    const QString copy = bench::beside(source, "checked.mdb");
+    for (auto _ : state) {
+        copyAndSync(source, copy);
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db,
+                     "PRAGMA quick_check; SELECT count(*) FROM Aliases; "
+                     "SELECT count(*) FROM COMICS; SELECT count(*) FROM Covers; "
+                     "SELECT count(*) FROM WantList",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
     QFile::remove(copy);
 }
 
 // The engine's online backup alone, as Pulpora drives it but with no check of the copy:
 // what the copying costs, apart from the check.
 void BM_RawOnlineBackup(benchmark::State& state) {
-    const QString source = bench::collectionFile(Comics);
+    const QString source = bench::collectionFile(int(state.range(0)));
     const QString target = bench::beside(source, "raw-backup.mdb");
     for (auto _ : state) {
         QFile::remove(target);
@@ -65,8 +85,12 @@ void BM_RawOnlineBackup(benchmark::State& state) {
     QFile::remove(target);
 }
 
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
 void BM_BackUpCollection(benchmark::State& state) {
-    const QString source = bench::collectionFile(Comics);
+    const QString source = bench::collectionFile(int(state.range(0)));
     const QString target = bench::beside(source, "backup.mdb");
     int steps = 0;
     for (auto _ : state) {
@@ -81,8 +105,9 @@ void BM_BackUpCollection(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawOnlineBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BackUpCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFile)->Apply(sizes);
+BENCHMARK(BM_CopyFileAndCheck)->Apply(sizes);
+BENCHMARK(BM_RawOnlineBackup)->Apply(sizes);
+BENCHMARK(BM_BackUpCollection)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// The collection list and the statistics on a generated collection of a million comics,
-// each beside the same reads straight through SQLite.
+// The collection list and the statistics on generated collections of up to a million
+// comics, each beside the same reads straight through SQLite.
 #include "bench/Collection.h"
 #include "data/collection/CollectionListModel.h"
 #include "data/collection/RecordSource.h"
@@ -15,20 +15,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 using namespace pulpora;
 
 namespace {
 
 constexpr int Comics = 1000000;
 
-// The main window's rows in title order, opened once.
-RecordSource& mainRecords() {
-    static RecordSource* records = [] {
-        auto* rs = new RecordSource;
-        rs->setDatabaseName(bench::collectionFile(Comics));
-        requeryRecordSource(*rs, "ByComic");
-        return rs;
-    }();
+// The main window's rows in title order, opened once for each size.
+RecordSource& mainRecords(int comics = Comics) {
+    static std::map<int, RecordSource*> opened;
+    RecordSource*& records = opened[comics];
+    if (records == nullptr) {
+        records = new RecordSource;
+        records->setDatabaseName(bench::collectionFile(comics));
+        requeryRecordSource(*records, "ByComic");
+    }
     return *records;
 }
 
@@ -57,18 +61,30 @@ int target(int where, int step, int count) {
     return where == 0 ? count / 2 + offset : count - 1 - offset;
 }
 
+// The memory the open list holds is what it holds beyond the record source's own.
 void ListOpen(benchmark::State& state) {
-    RecordSource& rows = mainRecords();
+    RecordSource& rows = mainRecords(int(state.range(0)));
+    double before = 0;
+    double open = 0;
     for (auto _ : state) {
-        CollectionListFrm list(rows, nullptr);
-        list.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(list.grab()); // drawn, every row on screen read
+        state.PauseTiming();
+        before = bench::heldMegabytes();
+        state.ResumeTiming();
+        auto list = std::make_unique<CollectionListFrm>(rows, nullptr);
+        bench::FirstPaint drawn(list->findChild<QTableView*>("grdComics")->viewport());
+        list->show();
+        while (!drawn.seen) // every row on screen read and drawn, once
+            QApplication::processEvents();
+        state.PauseTiming();
+        open = bench::heldMegabytes();
+        list.reset(); // its settings written to the disk: the closing, not the opening
+        state.ResumeTiming();
     }
+    state.counters["MB held open"] = open - before;
 }
 
 void ListOpenRaw(benchmark::State& state) {
-    RecordSource& rows = mainRecords();
+    RecordSource& rows = mainRecords(int(state.range(0)));
     for (auto _ : state) {
         Database db(rows.databaseName(), Database::Mode::ReadOnly);
         benchmark::DoNotOptimize(rawRows(db, rows, 0));
@@ -147,8 +163,8 @@ void StatisticsWindow(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ListOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListOpenRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOpen)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOpenRaw)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListScrollRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Statistics)->Unit(benchmark::kMillisecond);

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int Comics = 1000000;
 
-// The keyset of a saved order and its first row, straight through SQLite.
-QVariant rawRequery(const Database& db, const QString& order) {
-    Statement keys = db.prepare(("SELECT ID FROM " + quoteIdentifier(order)).toStdString());
-    std::vector<qint64> ids;
-    while (keys.step())
-        ids.push_back(keys.int64(0));
-    Statement row = db.prepare("SELECT * FROM COMICS WHERE ID = ?");
-    row.bind(1, ids.front());
-    row.step();
-    return row.value(1);
-}
-
 void requeryArguments(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < int(sortOrders().size()); ++i)
         b->Arg(i);
@@ -46,7 +34,7 @@ void OpenAndRequeryRaw(benchmark::State& state) {
     const QString path = bench::collectionFile(Comics);
     for (auto _ : state) {
         Database db(path);
-        benchmark::DoNotOptimize(rawRequery(db, "ByComic"));
+        benchmark::DoNotOptimize(bench::rawRequery(db, "ByComic"));
     }
 }
 
@@ -66,7 +54,7 @@ void RequeryRaw(benchmark::State& state) {
     const QString order = QLatin1String(sortOrders()[state.range(0)].source);
     Database db(bench::collectionFile(Comics));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rawRequery(db, order));
+        benchmark::DoNotOptimize(bench::rawRequery(db, order));
     state.SetLabel(order.toStdString());
 }
 

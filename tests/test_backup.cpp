@@ -1,5 +1,6 @@
 // Backing up the collection: a consistent copy even with changes pending in the write-ahead
-// log, a failure that leaves no partial file, cancelling, and the File menu's command.
+// log or a writer waiting, a failure that leaves no partial file, cancelling, and the File
+// menu's command.
 #include "data/engine/FaultPoint.h"
 #include "data/files/PartFiles.h"
 #include "data/upkeep/Backup.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <functional>
@@ -75,6 +77,7 @@ class TestBackup : public QObject {
     Q_OBJECT
 private slots:
     void copyWithPendingLog();
+    void writerKeptOutOfTheCopy();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void collectionUnreadable();
@@ -120,6 +123,37 @@ void TestBackup::copyWithPendingLog() {
     QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     // The log is still the writer's, not checkpointed by the backup.
     QVERIFY(QFileInfo(dir.database() + QStringLiteral("-wal")).size() > 0);
+}
+
+// A collection with a rollback journal is copied as a file: a program that writes while
+// the copy is made is kept out of it until the backup ends.
+void TestBackup::writerKeptOutOfTheCopy() {
+    test::ProgramDir dir;
+    Database writer = dir.open();
+    addGeneratedComics(writer, 3000);
+    const QStringList expected = content(writer);
+    sqlite3_busy_timeout(writer.handle(), 0);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("copy.mdb"));
+    int steps = 0;
+    bool refused = false;
+    QVERIFY(backUpCollection(dir.database(), target, [&](int, int) {
+        if (++steps == 1) {
+            try {
+                writer.exec("DELETE FROM COMICS WHERE ID % 2 = 0");
+            } catch (const DbError& error) {
+                refused = error.isBusy();
+            }
+        }
+        return true;
+    }));
+    QVERIFY(steps > 1);
+    QVERIFY(refused);
+    QCOMPARE(filesIn(out.path()), QStringList{"copy.mdb"});
+    Database copy(target, Database::Mode::ReadOnly);
+    QCOMPARE(content(copy), expected);
+    QCOMPARE(copy.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+    QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void TestBackup::failureLeavesNothing_data() {

@@ -46,6 +46,8 @@ private slots:
     void typedAmount_data();
     void typedAmount();
     void amountsKeptAndSorted();
+    void amountsAsKept_data();
+    void amountsAsKept();
     void issueLabel_data();
     void issueLabel();
     void searchField_data();
@@ -557,6 +559,30 @@ void TestData::amountsKeptAndSorted() {
     const qint64 limit = std::numeric_limits<qint64>::max();
     QCOMPARE(formatAmountForEditing(amountFromUnits(keepableUnits(limit))), "922337203685477.00");
     QCOMPARE(formatAmountForEditing(amountFromUnits(keepableUnits(-sum))), "-100000012345.678");
+}
+
+void TestData::amountsAsKept_data() {
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QVariant>("kept");
+    QTest::newRow("whole") << qint64(50000) << QVariant(qint64(5));
+    QTest::newRow("decimals") << qint64(12345) << QVariant(1.2345);
+    QTest::newRow("the least, below zero") << qint64(-1) << QVariant(-0.0001);
+    QTest::newRow("fifteen digits") << qint64(999999999999999) << QVariant(99999999999.9999);
+    QTest::newRow("sixteen digits")
+        << qint64(1234567890123457) << QVariant(QStringLiteral("123456789012.3457"));
+    QTest::newRow("fifteen digits, more units than a double holds exactly")
+        << qint64(123456789012345000) << QVariant(12345678901234.5);
+    QTest::newRow("sixteen digits, more units than a double holds exactly")
+        << qint64(90071992547409930) << QVariant(QStringLiteral("9007199254740.993"));
+}
+
+// The file keeps an integer, a double or, beyond fifteen digits, the exact text.
+void TestData::amountsAsKept() {
+    QFETCH(qint64, units);
+    QFETCH(QVariant, kept);
+    const QVariant value = amountFromUnits(units);
+    QCOMPARE(value.metaType(), kept.metaType());
+    QCOMPARE(value, kept);
 }
 
 void TestData::issueLabel_data() {

@@ -286,6 +286,17 @@ std::optional<qint64> amountUnits(const QVariant& value) {
 QVariant amountFromUnits(qint64 units) {
     if (units % AmountScale == 0)
         return QVariant(qint64(units / AmountScale));
+    // Within fifteen significant digits of a count of units that a double holds exactly, the
+    // division rounds as reading the decimal text would: an import's every amount comes
+    // here, and needs no text.
+    constexpr qint64 Exact = qint64(1) << 53;
+    if (units > -Exact && units < Exact) {
+        qint64 significant = units < 0 ? -units : units;
+        while (significant % 10 == 0)
+            significant /= 10;
+        if (significant < 1'000'000'000'000'000)
+            return double(units) / double(AmountScale);
+    }
     const Decimal amount = decimalOfUnits(units);
     const QString text = plainText(amount);
     if (significantDigits(amount) > 15)

@@ -104,8 +104,9 @@ struct OwnObjects {
 OwnObjects ownObjects(const QList<SchemaStep>& steps, int from) {
     OwnObjects own;
     own.now = programSchemaObjects(steps, from);
-    for (const SchemaObject& object :
-         programSchemaObjects(steps, steps.isEmpty() ? 0 : steps.last().version))
+    const int last = steps.isEmpty() ? 0 : steps.last().version;
+    // Every start-up of an up-to-date collection comes here: its schema is made only once.
+    for (const SchemaObject& object : from == last ? own.now : programSchemaObjects(steps, last))
         if (object.type == QLatin1String("table"))
             own.tables << object.name;
     for (const SchemaStep& step : steps)

@@ -13,8 +13,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace pulpora {
 
@@ -509,12 +512,17 @@ public:
 
     // Makes each index again, reporting after each one; false when cancelled.
     bool rebuild(const std::function<bool()>& carryOn) {
-        for (const SortOrder* order : orders_) {
+        // The engine's sorter takes helper threads for a large index, when it is allowed
+        // any; the connection goes back to sorting alone afterwards.
+        db_.exec(QStringLiteral("PRAGMA threads = %1")
+                     .arg(std::clamp(QThread::idealThreadCount() - 1, 0, 4))
+                     .toStdString());
+        const bool done = std::all_of(orders_.begin(), orders_.end(), [&](const SortOrder* order) {
             db_.exec(sortOrderIndexSql(*order).toStdString());
-            if (!carryOn())
-                return false;
-        }
-        return true;
+            return carryOn();
+        });
+        db_.exec("PRAGMA threads = 0");
+        return done;
     }
 
 private:

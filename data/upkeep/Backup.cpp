@@ -124,9 +124,17 @@ private:
     sqlite3_backup* handle_;
 };
 
-// Copies every page; false when the user stopped it.
-bool copyPages(const Database& to, const Database& from, int pages,
-               const BackupProgress& progress) {
+// Copies every page through the engine's online backup; false when the user stopped it.
+bool backUpPages(const QString& work, const Database& from, int pages,
+                 const BackupProgress& progress) {
+    Database to(work, Database::Mode::Create);
+    // No journal and no flush while the copy is made: until it is renamed it is no
+    // one's file, and it is flushed once at the end.
+    // A defensive connection refuses to go without a journal; the empty copy holds
+    // no schema yet, so it is set aside for this one pragma.
+    sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     BackupHandle backup(to, from);
     for (;;) {
         const int rc = sqlite3_backup_step(backup.get(), pages);
@@ -148,6 +156,85 @@ bool copyPages(const Database& to, const Database& from, int pages,
     const int rc = backup.finish();
     if (rc != SQLITE_OK)
         throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), to.path());
+    // A backup is one file, whatever journal the collection keeps.
+    to.exec("PRAGMA journal_mode = DELETE");
+    return true;
+}
+
+// One file of the engine's file layer, opened for writing, so that the copy meets the disk
+// as the engine's own writes do.
+class LayerFile {
+public:
+    LayerFile(sqlite3_vfs* vfs, const QString& path)
+        : path_(path), name_(QFile::encodeName(path)),
+          file_(static_cast<sqlite3_file*>(::operator new(size_t(vfs->szOsFile)))) {
+        const int rc =
+            vfs->xOpen(vfs, name_.constData(), file_,
+                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB, nullptr);
+        if (rc != SQLITE_OK) {
+            if (file_->pMethods != nullptr)
+                file_->pMethods->xClose(file_);
+            ::operator delete(file_);
+            throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), path);
+        }
+    }
+    ~LayerFile() {
+        file_->pMethods->xClose(file_);
+        ::operator delete(file_);
+    }
+    LayerFile(const LayerFile&) = delete;
+    LayerFile& operator=(const LayerFile&) = delete;
+
+    void write(const char* data, int amount, qint64 offset) {
+        // The layer takes no more than a large page in one write.
+        constexpr int Most = 65536;
+        for (int at = 0; at < amount; at += Most) {
+            const int rc =
+                file_->pMethods->xWrite(file_, data + at, std::min(Most, amount - at), offset + at);
+            if (rc != SQLITE_OK)
+                throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), path_);
+        }
+    }
+
+private:
+    QString path_;
+    QByteArray name_;
+    sqlite3_file* file_;
+};
+
+// Copies the collection's file as it stands, `pages` pages of `pageSize` bytes, in steps
+// of `step` pages; false when the user stopped it. Only for a collection without a
+// write-ahead log: `from`'s read transaction then keeps every writer out of the file.
+bool copyFile(const QString& work, const Database& from, qint64 pages, int pageSize, int step,
+              const BackupProgress& progress) {
+    sqlite3_file* source = nullptr;
+    sqlite3_vfs* vfs = nullptr;
+    sqlite3_file_control(from.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &source);
+    sqlite3_file_control(from.handle(), "main", SQLITE_FCNTL_VFS_POINTER, &vfs);
+    LayerFile to(vfs, work);
+    QByteArray buffer;
+    for (qint64 done = 0; done < pages;) {
+        const int count = int(std::min<qint64>(step, pages - done));
+        const qint64 offset = done * pageSize;
+        const int amount = count * pageSize;
+        // Straight from the engine's mapping of the file where it has one, else read.
+        void* mapped = nullptr;
+        if (source->pMethods->iVersion >= 3)
+            source->pMethods->xFetch(source, offset, amount, &mapped);
+        if (mapped != nullptr) {
+            to.write(static_cast<const char*>(mapped), amount, offset);
+            source->pMethods->xUnfetch(source, offset, mapped);
+        } else {
+            buffer.resize(amount);
+            const int rc = source->pMethods->xRead(source, buffer.data(), amount, offset);
+            if (rc != SQLITE_OK)
+                throw DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), from.path());
+            to.write(buffer.constData(), amount, offset);
+        }
+        done += count;
+        if (progress && !progress(int(done), int(pages)))
+            return false;
+    }
     return true;
 }
 
@@ -184,22 +271,14 @@ bool backUpCollection(const QString& source, const QString& target,
         // the collection, whatever other programs write meanwhile.
         from.exec("BEGIN");
         const QList<QPair<QString, qint64>> counts = rowCounts(from);
-        const int pages = pagesPerStep(from.scalar("PRAGMA page_count").toLongLong());
-        bool copied = false;
-        {
-            Database to(work, Database::Mode::Create);
-            // No journal and no flush while the copy is made: until it is renamed it is no
-            // one's file, and it is flushed once at the end.
-            // A defensive connection refuses to go without a journal; the empty copy holds
-            // no schema yet, so it is set aside for this one pragma.
-            sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-            to.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
-            sqlite3_db_config(to.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-            copied = copyPages(to, from, pages, progress);
-            // A backup is one file, whatever journal the collection keeps.
-            if (copied)
-                to.exec("PRAGMA journal_mode = DELETE");
-        }
+        const qint64 pages = from.scalar("PRAGMA page_count").toLongLong();
+        const int step = pagesPerStep(pages);
+        // A collection with a write-ahead log keeps recent pages outside its file, which
+        // only the engine puts together.
+        const bool copied = from.scalar("PRAGMA journal_mode").toString() == QLatin1String("wal")
+                                ? backUpPages(work, from, step, progress)
+                                : copyFile(work, from, pages,
+                                           from.scalar("PRAGMA page_size").toInt(), step, progress);
         if (copied) {
             faultPoint("backup.copied");
             // Checked as any reader will find the file, not from the pages the copy left in
