@@ -15,7 +15,7 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
-        <location filename="../app/CommandLine.cpp" line="+108"/>
+        <location filename="../app/CommandLine.cpp" line="+112"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
         <translation>
             <numerusform>Reading %1: %2 of %n row<byte value="xd"/></numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>Exported %n comic to %1.</numerusform>
@@ -56,7 +56,7 @@
 <context>
     <name>Transfer</name>
     <message numerus="yes">
-        <location filename="../transfer/TransferCommands.cpp" line="+72"/>
+        <location filename="../transfer/TransferCommands.cpp" line="+94"/>
         <source>%n comics written...</source>
         <translation>
             <numerusform>%n comic written...</numerusform>

@@ -6,48 +6,54 @@
     <message>
         <location filename="../data/upkeep/Backup.cpp" line="+85"/>
         <source>The collection file %1 could not be read, so no backup was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être lu&#xa0;: aucune sauvegarde n&apos;a donc été écrite.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is not enough room on the disk for the backup %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour la sauvegarde %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup %1 cannot be written there: the folder is read-only or does not exist. Choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 ne peut pas être écrite à cet endroit&#xa0;: le dossier est en lecture seule ou n&apos;existe pas. Choisissez un autre emplacement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 est verrouillé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The backup %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+200"/>
         <source>The backup %1 did not hold what the collection %2 holds, so it was not kept. Try again.
 
 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 ne contenait pas ce que contient la collection %2&#xa0;: elle n&apos;a donc pas été conservée. Réessayez.
+
+(%3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The backup %1 could not be written to the disk.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 n&apos;a pas pu être écrite sur le disque.
+
+(%2)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The backup could not be given the name %1.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être renommée en %1.
+
+(%2)</translation>
     </message>
 </context>
 <context>
@@ -55,32 +61,32 @@
     <message>
         <location filename="../data/collection/Barcode.cpp" line="+125"/>
         <source>The Barcode &quot;%1&quot; is not a UPC-A (12 digits) or EAN-13 (13 digits), with or without its 2- or 5-digit add-on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres «&#xa0;%1&#xa0;» n&apos;est ni un UPC-A (12 chiffres) ni un EAN-13 (13 chiffres), avec ou sans son code complémentaire à 2 ou 5 chiffres.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Barcode &quot;%1&quot; has a wrong check digit: one of its digits is mistyped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres «&#xa0;%1&#xa0;» a une clé de contrôle erronée&#xa0;: l&apos;un de ses chiffres est mal saisi.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Cover month: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de couverture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue %1, cover %2, printing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro %1, couverture %2, impression %3</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The ISBN &quot;%1&quot; is not an ISBN-10 (10 digits, the last perhaps X) or an ISBN-13 (13 digits from 978 or 979).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ISBN «&#xa0;%1&#xa0;» n&apos;est ni un ISBN-10 (10 chiffres, le dernier pouvant être X) ni un ISBN-13 (13 chiffres commençant par 978 ou 979).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ISBN &quot;%1&quot; has a wrong check digit: one of its digits is mistyped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ISBN «&#xa0;%1&#xa0;» a une clé de contrôle erronée&#xa0;: l&apos;un de ses chiffres est mal saisi.</translation>
     </message>
 </context>
 <context>
@@ -88,22 +94,22 @@
     <message>
         <location filename="../data/collection/Checklist.cpp" line="+45"/>
         <source> (vol. </source>
-        <translation type="unfinished"></translation>
+        <translation> (vol. </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Owned</source>
-        <translation type="unfinished"></translation>
+        <translation>Possédé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant</translation>
     </message>
 </context>
 <context>
@@ -111,75 +117,75 @@
     <message>
         <location filename="../data/collection/CollectionCheck.cpp" line="+38"/>
         <source>If it holds comics, they can be brought into a collection with File &gt; Import Comics...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;il contient des comics, ils peuvent être ajoutés à une collection avec Fichier &gt; Importer des comics...</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The file &quot;%1&quot; is empty: it is not a database and holds no comics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est vide&#xa0;: ce n&apos;est pas une base de données et il ne contient aucun comic.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file &quot;%1&quot; is a spreadsheet or another office document, not a database. Comics saved from it as comma-separated values (CSV) can be brought into a collection with File &gt; Import Comics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est une feuille de calcul ou un autre document bureautique, pas une base de données. Les comics qui en sont enregistrés au format CSV (valeurs séparées par des virgules) peuvent être ajoutés à une collection avec Fichier &gt; Importer des comics...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; is not a database: it is neither an SQLite nor an Access database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une base de données&#xa0;: ce n&apos;est ni une base SQLite ni une base Access.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file &quot;%1&quot; is not a database but a text file of comma-separated values (CSV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une base de données mais un fichier texte de valeurs séparées par des virgules (CSV).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file &quot;%1&quot; is a text file, not a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est un fichier texte, pas une base de données.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The collection &quot;%1&quot; could not be opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» n&apos;a pas pu être ouverte&#xa0;: c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file &quot;%1&quot; is an Access database, but not a comic collection: it has no COMICS table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est une base de données Access, mais pas une collection de comics&#xa0;: il n&apos;a pas de table COMICS.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file &quot;%1&quot; is an SQLite database, but not a comic collection: it has no COMICS table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est une base de données SQLite, mais pas une collection de comics&#xa0;: il n&apos;a pas de table COMICS.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It holds no tables at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient aucune table.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its tables are %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses tables sont&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file &quot;%1&quot; is not a comic collection Pulpora can open: its COMICS table lacks the column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une collection de comics que Pulpora peut ouvrir&#xa0;: il manque la colonne %2 à sa table COMICS.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file &quot;%1&quot; is not a comic collection Pulpora can open: its COMICS table lacks the columns %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une collection de comics que Pulpora peut ouvrir&#xa0;: il manque les colonnes %2 à sa table COMICS.</translation>
     </message>
 </context>
 <context>
@@ -192,27 +198,27 @@
     <message>
         <location line="+3"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -223,37 +229,37 @@
         <location line="+3"/>
         <location filename="../data/collection/WantList.h" line="+29"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaires</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Of Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cover Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix de couv.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -263,22 +269,22 @@
     <message>
         <location line="+3"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Inked By</source>
-        <translation type="unfinished"></translation>
+        <translation>Encré par</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Penciled By</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiné par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Written By</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -288,12 +294,12 @@
     <message>
         <location line="+4"/>
         <source>Purchase Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix d&apos;achat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -304,47 +310,47 @@
         <location line="+2"/>
         <location filename="../data/collection/WantList.h" line="-3"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grader</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradé par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Purchase Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;achat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Seller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangement</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -354,22 +360,22 @@
     <message>
         <location line="+3"/>
         <source>GCD Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro GCD</translation>
     </message>
     <message>
         <location filename="../data/collection/WantList.h" line="-3"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -395,241 +401,241 @@
 <context>
     <name>ComicImport</name>
     <message>
-        <location filename="../data/transfer/ComicImport.cpp" line="+124"/>
+        <location filename="../data/transfer/ComicImport.cpp" line="+128"/>
         <source>not an amount of money</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un montant</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-104"/>
         <source>the file %1 ends inside a character: its last byte was replaced with �</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 se termine au milieu d&apos;un caractère&#xa0;: son dernier octet a été remplacé par �</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file %1 ends inside a character: its last %2 bytes were replaced with �</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 se termine au milieu d&apos;un caractère&#xa0;: ses %2 derniers octets ont été remplacés par �</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a byte that is not UTF-8 was replaced with �</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet qui n&apos;est pas de l&apos;UTF-8 a été remplacé par �</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes that are not UTF-8 were replaced with �</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets qui ne sont pas de l&apos;UTF-8 ont été remplacés par �</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+133"/>
         <location line="+28"/>
         <source>%1: kept in the Note</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: conservé dans la note</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+24"/>
         <source>%1 is already set by another column</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà rempli par une autre colonne</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>not a number: kept as the Issue Label, with no Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre&#xa0;: conservé dans Issue Label, sans numéro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain number: kept as the Issue Label, with Issue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre simple&#xa0;: conservé dans Issue Label, avec le numéro %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>not an ID: the comic gets a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un ID&#xa0;: le comic en reçoit un nouveau</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une date</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a month alone: stored as its first day, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un mois seul&#xa0;: enregistré à son premier jour, %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a year alone: stored as 1 January, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une année seule&#xa0;: enregistrée au 1er janvier %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+158"/>
         <source>%1 #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n° %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No column of %1 is matched to the title (Comic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne de %1 n&apos;est associée au titre (Comic).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>covers are not read by this import</source>
-        <translation type="unfinished"></translation>
+        <translation>les couvertures ne sont pas lues par cet import</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no cover was set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune couverture définie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>no title</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de titre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>skipped: the collection already holds this title and issue (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré&#xa0;: la collection contient déjà ce titre et ce numéro (ID %1)</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>updated: the collection&apos;s comic of this title and issue (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>mis à jour&#xa0;: le comic de la collection ayant ce titre et ce numéro (ID %1)</translation>
     </message>
     <message>
         <location line="+94"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The import was cancelled: the collection is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;import a été annulé&#xa0;: la collection est restée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rows read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes lues&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Updated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skipped, already in the collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorés, déjà dans la collection&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issues that are not plain numbers, kept as the Issue Label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros non purement numériques, conservés dans Issue Label&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dates of a month or a year alone, stored as its first day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates d&apos;un mois ou d&apos;une année seuls, enregistrées à leur premier jour&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Covers set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couvertures définies&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notes on rows and cells: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur des lignes et des cellules&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+38"/>
+        <location filename="../app/CommandLine.cpp" line="+39"/>
         <source>the collection %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>la collection %1 est verrouillée par un autre programme.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the collection %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>la collection %1 ne peut pas être écrite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk is full; the collection %1 is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein&#xa0;; la collection %1 est restée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a readable collection; open it in Pulpora to repair it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une collection lisible&#xa0;; ouvrez-la dans Pulpora pour la réparer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the collection %1 could not be used (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>la collection %1 n&apos;a pas pu être utilisée (%2).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the collection %1 is in the older format; open it in Pulpora once to convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>la collection %1 est dans l&apos;ancien format&#xa0;; ouvrez-la une fois dans Pulpora pour la convertir.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>--map &quot;%1&quot;: the file %2 has no column headed &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--map «&#xa0;%1&#xa0;»&#xa0;: le fichier %2 n&apos;a pas de colonne intitulée «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>there is no collection at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de collection à l&apos;emplacement %1.</translation>
     </message>
     <message numerus="yes">
         <location line="-49"/>
@@ -640,7 +646,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Exported %n comics to %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -650,157 +656,168 @@
     <message>
         <location line="+10"/>
         <source>no Grand Comics Database file is chosen; give one with --gcd FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier Grand Comics Database n&apos;est choisi&#xa0;; indiquez-en un avec --gcd FICHIER.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the Grand Comics Database file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier Grand Comics Database %1 n&apos;a pas pu être lu (%2).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lists these options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ces options.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Adds the comics of a CSV file to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+17"/>
+        <location line="+6"/>
+        <location line="+21"/>
         <source>FILE.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER.csv</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-18"/>
         <source>Sends the --import file&apos;s column of that header to a column of the collection, named as in the file the program exports or as its box is captioned (&quot;Cost Basis=Purchase Price&quot;). Give it once for each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la colonne du fichier de --import portant cet en-tête vers une colonne de la collection, nommée comme dans le fichier exporté par le programme ou comme l&apos;intitulé de son champ («&#xa0;Cost Basis=Purchase Price&#xa0;»). À indiquer une fois par colonne.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>HEADER=COLUMN</source>
-        <translation type="unfinished"></translation>
+        <translation>EN-TÊTE=COLONNE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What the --import does with a comic of the title and issue of one already in the collection: skip it (the default), add it as another copy, or update the comic there with the row&apos;s cells that are not empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait --import d&apos;un comic ayant le titre et le numéro d&apos;un comic déjà dans la collection&#xa0;: l&apos;ignorer (par défaut), l&apos;ajouter comme un autre exemplaire, ou mettre à jour celui de la collection avec les cellules non vides de la ligne.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skip|add|update</source>
-        <translation type="unfinished"></translation>
+        <translation>skip|add|update</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Writes every comic of the collection, in title order, to a CSV file. No window opens.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>How the characters of the --import file are written, utf-8 or windows-1252, in place of the one the file is found to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;encodage des caractères du fichier de --import, utf-8 ou windows-1252, à la place de celui détecté dans le fichier.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Prints the Grand Comics Database&apos;s issues that a title and issue, a barcode or an ISBN names, best first, one a line: the GCD issue ID, series, years, publisher, issue, variant, date and price, separated by tabs. Exits with 0 when it found some, 1 when none. No window opens.</source>
+        <location line="+18"/>
+        <source>The sheet of the --import workbook whose rows are read, in place of its first.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Writes every comic of the collection, in title order, to a CSV file, or to an Excel workbook when the name ends in .xlsx. No window opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prints the Grand Comics Database&apos;s issues that a title and issue, a barcode or an ISBN names, best first, one a line: the GCD issue ID, series, years, publisher, issue, variant, date and price, separated by tabs. Exits with 0 when it found some, 1 when none. No window opens.</source>
+        <translation>Affiche les numéros de la Grand Comics Database désignés par un titre et un numéro, un code-barres ou un ISBN, du plus probable au moins probable, un par ligne&#xa0;: l&apos;ID du numéro GCD, la série, les années, l&apos;éditeur, le numéro, la variante, la date et le prix, séparés par des tabulations. Renvoie 0 s&apos;il en trouve, 1 sinon. Aucune fenêtre ne s&apos;ouvre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Grand Comics Database file (or its .zip) for --lookup, in place of the one chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier Grand Comics Database (ou son .zip) pour --lookup, à la place de celui choisi dans la fenêtre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The collection to use in place of the one beside the program or in your data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection à utiliser à la place de celle située à côté du programme ou dans votre dossier de données.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>CHEMIN</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pulpora catalogues a comic-book collection. With no options it opens its window on the collection beside the program, else on the one in your data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpora catalogue une collection de comics. Sans option, il ouvre sa fenêtre sur la collection située à côté du programme, sinon sur celle de votre dossier de données.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The collection to open, as with --collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection à ouvrir, comme avec --collection.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--gcd goes with --lookup TEXT (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--gcd s&apos;utilise avec --lookup TEXTE (voir --help).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one of --import FILE.csv or --export FILE.csv (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --import FICHIER.csv, soit --export FICHIER.csv (voir --help).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--encoding takes utf-8 or windows-1252, not &quot;%1&quot; (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--encoding accepte utf-8 ou windows-1252, pas «&#xa0;%1&#xa0;» (voir --help).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--encoding goes with --import FILE.csv (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--encoding s&apos;utilise avec --import FICHIER.csv (voir --help).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--map takes HEADER=COLUMN, not &quot;%1&quot; (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--map attend EN-TÊTE=COLONNE, pas «&#xa0;%1&#xa0;» (voir --help).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--map &quot;%1&quot;: the collection has no column &quot;%2&quot; (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--map «&#xa0;%1&#xa0;»&#xa0;: la collection n&apos;a pas de colonne «&#xa0;%2&#xa0;» (voir --help).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--map goes with --import FILE.csv (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--map s&apos;utilise avec --import FICHIER.csv (voir --help).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--duplicates takes skip, add or update, not &quot;%1&quot; (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--duplicates accepte skip, add ou update, pas «&#xa0;%1&#xa0;» (voir --help).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--duplicates goes with --import FILE.csv (see --help).</source>
+        <translation>--duplicates s&apos;utilise avec --import FICHIER.csv (voir --help).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--sheet goes with --import FILE.xlsx (see --help).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -809,27 +826,27 @@
     <message>
         <location filename="../data/collection/CopyNames.cpp" line="+28"/>
         <source>printing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impression %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1st printing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1re impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1nd printing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1rd printing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1th printing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e impression</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
@@ -842,7 +859,7 @@
     <message>
         <location line="+46"/>
         <source>variant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>variante %1</translation>
     </message>
 </context>
 <context>
@@ -850,49 +867,51 @@
     <message>
         <location filename="../widgets/CoverImage.cpp" line="+48"/>
         <source>%1 is %2 MB; a cover may be at most %3 MB. Choose a smaller image, or save this one at a lower quality first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 Mo&#xa0;; une couverture peut faire au plus %3 Mo. Choisissez une image plus petite, ou enregistrez d&apos;abord celle-ci avec une qualité moindre.</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>The file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lecture impossible (%2).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a JPEG, PNG or WebP image, so it cannot be a cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une image JPEG, PNG ou WebP&#xa0;: ce ne peut donc pas être une couverture.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a %2 image, which this system cannot read: install Qt&apos;s image format plugins (qt6-image-formats-plugins).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une image %2 que ce système ne sait pas lire&#xa0;: installez les modules de formats d&apos;image de Qt (qt6-image-formats-plugins).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 × %3 pixels; a cover may have at most %4 million pixels. Scale it down first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 × %3 pixels&#xa0;; une couverture peut avoir au plus %4 millions de pixels. Réduisez d&apos;abord sa taille.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is a %2 image that cannot be decoded: it may be damaged or cut short.
 
 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une image %2 qui ne peut pas être décodée&#xa0;: elle est peut-être endommagée ou tronquée.
+
+(%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a JPEG image that is cut short: its end is missing, so part of the picture would be grey. Copy or save it again from where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une image JPEG tronquée&#xa0;: sa fin manque, une partie de l&apos;image serait donc grise. Copiez-la ou enregistrez-la à nouveau depuis sa source.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune image.</translation>
     </message>
 </context>
 <context>
@@ -900,90 +919,90 @@
     <message>
         <location filename="../data/transfer/Csv.cpp" line="+80"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the quote that opens the field at %1 is not closed within %2 lines and 1 MB, so that field would take in the rows after it. Add the closing quote where the field ends, or remove the stray one.</source>
-        <translation type="unfinished"></translation>
+        <translation>le guillemet qui ouvre le champ en %1 n&apos;est pas refermé dans les %2 lignes et 1 Mo suivants&#xa0;: ce champ engloberait les lignes qui le suivent. Ajoutez le guillemet fermant là où le champ se termine, ou supprimez le guillemet isolé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the field at %1 holds more than 1 MB, far more than any cell of a comic.</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ en %1 contient plus de 1 Mo, bien plus que n&apos;importe quelle cellule d&apos;un comic.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
-        <translation type="unfinished"></translation>
+        <translation>le guillemet qui ouvre le champ en %1 n&apos;est refermé que %2 lignes plus loin&#xa0;: ce champ engloberait les lignes intermédiaires. Ajoutez le guillemet fermant là où le champ se termine, ou supprimez le guillemet isolé.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
-        <translation type="unfinished"></translation>
+        <translation>le guillemet qui ouvre le champ en %1 n&apos;est jamais refermé&#xa0;: ce champ engloberait tout le reste du fichier. Ajoutez le guillemet fermant là où le champ se termine, ou supprimez le guillemet isolé.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+54"/>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
 </context>
 <context>
     <name>CsvExport</name>
     <message>
-        <location filename="../data/transfer/CsvExport.cpp" line="+31"/>
+        <location filename="../data/transfer/CsvExport.cpp" line="+301"/>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-106"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+93"/>
         <source>The covers could not be put in the folder %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couvertures n&apos;ont pas pu être placées dans le dossier %1 (%2).</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="-133"/>
         <source> covers</source>
-        <translation type="unfinished"></translation>
+        <translation> couvertures</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+76"/>
         <source>The covers cannot be written to the folder %1: a file has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couvertures ne peuvent pas être écrites dans le dossier %1&#xa0;: un fichier porte ce nom.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The folder %1 for the covers could not be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 des couvertures n&apos;a pas pu être créé (%2).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>The cover %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture %1 n&apos;a pas pu être écrite (%2).</translation>
     </message>
 </context>
 <context>
@@ -991,17 +1010,17 @@
     <message>
         <location filename="../main_window/DatabaseFailure.cpp" line="+26"/>
         <source>The collection file &quot;%1&quot; is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk that holds the collection file &quot;%1&quot; is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque contenant le fichier de collection «&#xa0;%1&#xa0;» est plein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The database engine reported a failure on the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de base de données a signalé une erreur sur le fichier de collection «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1009,17 +1028,17 @@
     <message>
         <location filename="../data/engine/Dialect.cpp" line="+72"/>
         <source>The pattern &quot;%1&quot; is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the &quot;[&quot; at character %1 has no &quot;]&quot; to close its list. To look for a &quot;[&quot; itself, write &quot;[[]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le «&#xa0;[&#xa0;» en position %1 n&apos;a pas de «&#xa0;]&#xa0;» pour fermer sa liste. Pour chercher un «&#xa0;[&#xa0;» lui-même, écrivez «&#xa0;[[]&#xa0;».</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the range &quot;%1&quot; runs backwards. Write it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>la plage «&#xa0;%1&#xa0;» est à l&apos;envers. Écrivez-la «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1046,11 @@
     <message>
         <location filename="../widgets/FileChooser.cpp" line="+71"/>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt *.tsv);;Workbooks (*.xlsx *.ods);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1035,28 +1059,28 @@
     <message>
         <location filename="../data/collection/Formats.cpp" line="+193"/>
         <source>&quot;%1&quot; is too large an amount: amounts run from -$922,337,203,685,477.5808 to $922,337,203,685,477.5807.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un montant trop élevé&#xa0;: les montants vont de -$922,337,203,685,477.5808 à $922,337,203,685,477.5807.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; has more digits than an amount keeps: fifteen at most, counted from the first that is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a plus de chiffres qu&apos;un montant n&apos;en garde&#xa0;: quinze au plus, comptés à partir du premier qui n&apos;est pas un zéro.</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+327"/>
         <location line="+43"/>
         <source>&quot;%1&quot; is not an amount of money.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant.</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&quot;%1&quot; is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date.</translation>
     </message>
 </context>
 <context>
@@ -1064,53 +1088,53 @@
     <message>
         <location filename="../data/gcd/GcdFile.cpp" line="+63"/>
         <source>There is no file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not a database, so not a Grand Comics Database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données, donc pas un fichier Grand Comics Database.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a Grand Comics Database file that Pulpora reads: it lacks %2. The file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier Grand Comics Database que Pulpora sait lire&#xa0;: il y manque %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The archive %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 ne peut pas être lue.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The archive %1 holds more than one database file; unpack the one to use and choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 contient plus d&apos;un fichier de base de données&#xa0;; décompressez celui à utiliser et choisissez-le.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The archive %1 holds no .db or .sqlite file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 ne contient aucun fichier .db ou .sqlite.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The archive %1 could not be unpacked into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 n&apos;a pas pu être décompressée dans %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The archive %1 is damaged; nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 est endommagée&#xa0;; rien n&apos;a été décompressé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+8"/>
         <source>%1 could not be written (%2); nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit (%2)&#xa0;; rien n&apos;a été décompressé.</translation>
     </message>
 </context>
 <context>
@@ -1118,23 +1142,23 @@
     <message>
         <location filename="../data/gcd/GcdIndex.cpp" line="+114"/>
         <source>Checking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+102"/>
         <source>The look-up index %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de recherche %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>Indexing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexation de %1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Finishing the look-up index</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de l&apos;index de recherche</translation>
     </message>
 </context>
 <context>
@@ -1142,22 +1166,22 @@
     <message>
         <location filename="../data/gcd/GcdLookup.cpp" line="+98"/>
         <source>The look-up index %1 cannot be read; choose the Grand Comics Database file again to build it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de recherche %1 ne peut pas être lu&#xa0;; choisissez à nouveau le fichier Grand Comics Database pour le reconstruire.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Grand Comics Database file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier Grand Comics Database %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>The issue %1 is not in the Grand Comics Database file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro %1 n&apos;est pas dans le fichier Grand Comics Database %2.</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Comic data from the Grand Comics Database (comics.org), CC BY-SA 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Données comics issues de la Grand Comics Database (comics.org), CC BY-SA 4.0</translation>
     </message>
 </context>
 <context>
@@ -1213,82 +1237,90 @@
     <message>
         <location filename="../data/transfer/JetImport.cpp" line="+47"/>
         <source>The file &quot;%1&quot; is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est endommagé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+199"/>
         <source>its list of tables cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa liste de tables ne peut pas être lue</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The column &quot;%1&quot; of the table %2 in &quot;%3&quot; holds neither text, numbers nor dates, so it cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne «&#xa0;%1&#xa0;» de la table %2 dans «&#xa0;%3&#xa0;» ne contient ni texte, ni nombres, ni dates&#xa0;: elle ne peut donc pas être convertie.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>the value of &quot;%1&quot; in row %2 of the table %3 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur de «&#xa0;%1&#xa0;» à la ligne %2 de la table %3 ne peut pas être lue</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its table %1 holds %2 rows, but only %3 can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa table %1 contient %2 lignes, mais seules %3 peuvent être lues</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+5"/>
         <source>it cannot be read as an Access database</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu comme une base de données Access</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il est tronqué</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its table %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa table %1 ne peut pas être lue</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The converted collection failed its check (%1; %2 of %3 comics, %4 of %5 aliases).</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection convertie a échoué à sa vérification (%1&#xa0;; %2 comics sur %3, %4 alias sur %5).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file &quot;%1&quot; is in the way of keeping the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» empêche de conserver l&apos;original.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The original could not be kept as &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;original n&apos;a pas pu être conservé sous le nom «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Access 2007 format</source>
-        <translation type="unfinished"></translation>
+        <translation>format Access 2007</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jet format</source>
-        <translation type="unfinished"></translation>
+        <translation>format Jet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The converted collection cannot be written in the folder &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection convertie ne peut pas être écrite dans le dossier «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The comics of &quot;%1&quot; could not be written into the converted collection (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les comics de «&#xa0;%1&#xa0;» n&apos;ont pas pu être écrits dans la collection convertie (%2).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The converted collection could not take the name &quot;%1&quot; (%2).</source>
+        <translation>La collection convertie n&apos;a pas pu prendre le nom «&#xa0;%1&#xa0;» (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>KnownExports</name>
+    <message>
+        <location filename="../data/transfer/KnownExports.cpp" line="+208"/>
+        <source>Recognized: an export of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1297,152 +1329,152 @@
     <message>
         <location filename="../data/upkeep/Maintenance.cpp" line="+54"/>
         <source>The collection %1 was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection %1 n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 est verrouillé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is not enough room on the disk for the work file beside %1. Free some space and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour le fichier de travail à côté de %1. Libérez de l&apos;espace et réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file %1 is not a collection database, so it cannot be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas une base de données de collection&#xa0;: il ne peut donc pas être %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The collection file %1 is damaged, so it cannot be compacted. Repair it with File &gt; Repair Database first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 est endommagé&#xa0;: il ne peut donc pas être compacté. Réparez-le d&apos;abord avec Fichier &gt; Réparer la base.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The collection file %1 is damaged beyond repair: its list of tables cannot be read. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 est endommagé au-delà de toute réparation&#xa0;: sa liste de tables ne peut pas être lue. Restaurez-le à partir d&apos;une sauvegarde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The collection file %1 could not be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A file %1 is already there and could not be moved aside. It may hold a copy of the collection, so it was left alone: move or delete it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier %1 existe déjà et n&apos;a pas pu être mis de côté. Il contient peut-être une copie de la collection, il a donc été laissé tel quel&#xa0;: déplacez-le ou supprimez-le, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The work file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>A work file %1 was left by a compaction or repair that did not finish. It is not the same as the collection and may hold something you need, so it was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de travail %1 a été laissé par un compactage ou une réparation inachevés. Il diffère de la collection et contient peut-être quelque chose dont vous avez besoin&#xa0;: il a donc été conservé sous le nom %2.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The new copy of %1 failed its integrity check, so it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle copie de %1 a échoué à la vérification d&apos;intégrité&#xa0;: elle a donc été abandonnée.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The new copy of %1 held %2 rows of %3 instead of %4, so it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle copie de %1 contenait %2 lignes de %3 au lieu de %4&#xa0;: elle a donc été abandonnée.</translation>
     </message>
     <message>
         <location line="+305"/>
         <source>comics</source>
-        <translation type="unfinished"></translation>
+        <translation>comics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>alias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>covers</source>
-        <translation type="unfinished"></translation>
+        <translation>couvertures</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>want list entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées de la liste de souhaits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rows of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes de %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No %1 could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n&apos;a pu être lu (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 up to ID %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les ID jusqu&apos;à %2 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 from ID %2 on could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les ID à partir de %2 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 with ID %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;ID %2 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 with IDs %2 to %3 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les ID %2 à %3 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The collection file %1 was damaged. It was rebuilt from every row that could still be read, with its indexes made anew: %2 were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 était endommagé. Il a été reconstruit à partir de toutes les lignes encore lisibles, avec des index recréés. Éléments conservés&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Left out, for their definitions are not Pulpora&apos;s own and could not be made safely: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Laissés de côté, car leurs définitions ne sont pas celles de Pulpora et n&apos;ont pas pu être recréées sans risque&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Nothing was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été perdu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le fichier endommagé a été conservé sous le nom %1.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The collection file %1 is sound; nothing needed repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 est sain&#xa0;; aucune réparation n&apos;était nécessaire.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The damaged file could not be kept as %1, so the repair was not put in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier endommagé n&apos;a pas pu être conservé sous le nom %1&#xa0;: la réparation n&apos;a donc pas été mise à sa place.</translation>
     </message>
 </context>
 <context>
@@ -1452,17 +1484,19 @@
         <source>%1 can show only %2 of the %3 characters of its stored value, and it has been changed. Saving keeps only what it holds now: %4 characters, &quot;%5&quot;. The rest of the stored value is lost.
 
 Save the shortened value, or go back to it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut afficher que %2 des %3 caractères de sa valeur enregistrée, et il a été modifié. L&apos;enregistrement ne garde que ce qu&apos;il contient maintenant&#xa0;: %4 caractères, «&#xa0;%5&#xa0;». Le reste de la valeur enregistrée est perdu.
+
+Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Save Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder la version courte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revenir</translation>
     </message>
 </context>
 <context>
@@ -1476,14 +1510,14 @@ Save the shortened value, or go back to it?</source>
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../widgets/FileChooser.cpp" line="-40"/>
+        <location filename="../widgets/FileChooser.cpp" line="-44"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;aperçu</translation>
     </message>
 </context>
 <context>
@@ -1491,162 +1525,162 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/collection/Columns.cpp" line="-119"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Parution</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Characters In Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb ex.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Of Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cover Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix de couv.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Near Mint Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur NM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inked By</source>
-        <translation type="unfinished"></translation>
+        <translation>Encré par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Penciled By</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiné par</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written By</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Purchase Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix d&apos;achat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue as Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro imprimé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grader</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradé par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Purchase Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;achat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signed By</source>
-        <translation type="unfinished"></translation>
+        <translation>Signé par</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>GCD Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro GCD</translation>
     </message>
 </context>
 <context>
@@ -1654,32 +1688,32 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/collection/RecordSource.cpp" line="+114"/>
         <source>The record source &quot;%1&quot; has no ID column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source d&apos;enregistrements «&#xa0;%1&#xa0;» n&apos;a pas de colonne ID.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No collection is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune collection n&apos;est ouverte.</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>The record is not being edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche n&apos;est pas en cours de modification.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The field cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ ne peut pas être modifié.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>There is no current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fiche courante.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The record was deleted by another window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche a été supprimée par une autre fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1687,37 +1721,37 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/files/RegularFile.cpp" line="+22"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a named pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a link to %1, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien vers %1, qui est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -1978,7 +2012,7 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/scan/ScanRun.cpp" line="+67"/>
         <source>The scan held no barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scan ne contenait aucun code-barres.</translation>
     </message>
     <message numerus="yes">
         <location line="+54"/>
@@ -1994,69 +2028,71 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/collection/Schema.cpp" line="+31"/>
         <source>The built-in resource %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ressource intégrée %1 est introuvable.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Step %1 of the upgrade left %2 rows in the table %3, which held %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étape %1 de la mise à niveau a laissé %2 lignes dans la table %3, qui en contenait %4.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Step %1 of the upgrade did not make the order %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étape %1 de la mise à niveau n&apos;a pas créé l&apos;ordre %2.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+104"/>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>version %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The collection file %1 could not be kept as %2 before its upgrade, so it was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être conservé sous le nom %2 avant sa mise à niveau&#xa0;: il n&apos;a donc pas été modifié.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The %1 %2 is not one definition of a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 %2 n&apos;est pas une définition unique d&apos;objet %1.</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>The collection file %1 was made by a newer version of Pulpora (its collection version is %2; this version of Pulpora reads collections up to version %3). It was not changed: open it with the newer version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 a été créé par une version plus récente de Pulpora (sa version de collection est %2&#xa0;; cette version de Pulpora lit les collections jusqu&apos;à la version %3). Il n&apos;a pas été modifié&#xa0;: ouvrez-le avec la version plus récente.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The collection file %1 could not be upgraded from version %2 to version %3, so it was not changed.
 
 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être mis à niveau de la version %2 à la version %3&#xa0;: il n&apos;a donc pas été modifié.
+
+(%4)</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Keeping a copy of the collection as it was...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation d&apos;une copie de la collection telle qu&apos;elle était...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Bringing the collection up to version %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau de la collection&#xa0;: version %1 sur %2...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Saving the upgraded collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la collection mise à niveau...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The collection file %1 held views, indexes or triggers that are not as Pulpora makes them: %2. They were made again as Pulpora makes them, so that the collection shows and saves what it should. No comic was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection %1 contenait des vues, des index ou des déclencheurs qui ne sont pas tels que Pulpora les crée&#xa0;: %2. Ils ont été recréés comme Pulpora les crée, afin que la collection affiche et enregistre ce qu&apos;elle doit. Aucun comic n&apos;a été modifié.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Could not rename %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer %1 en %2.</translation>
     </message>
 </context>
 <context>
@@ -2069,37 +2105,37 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location line="+1"/>
         <source>Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inked By</source>
-        <translation type="unfinished"></translation>
+        <translation>Encré par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Penciled By</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiné par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Written By</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2109,47 +2145,47 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location line="+1"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grader</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradé par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purchase Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;achat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2162,77 +2198,77 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/collection/SortOrders.cpp" line="+15"/>
         <source>Comic &amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;diteur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Série</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Issue &amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de &amp;parution</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Inked By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encré par</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Penciled By</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessi&amp;né par</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Written By</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crit par</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét&amp;at</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cover &amp;Price</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rix de couverture</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Mint Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur &amp;Mint</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Current &amp;Value</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeur actuelle</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>P&amp;urchase Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix d&apos;ac&amp;hat</translation>
     </message>
 </context>
 <context>
@@ -2240,42 +2276,42 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../app/Startup.cpp" line="+35"/>
         <source>The collection file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file &quot;%1&quot; is not a collection database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une base de données de collection.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The collection file &quot;%1&quot; is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» est endommagé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The collection file &quot;%1&quot; is locked by another program. Close that program and start Pulpora again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» est verrouillé par un autre programme. Fermez ce programme et relancez Pulpora.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The collection file &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The COMICS table has columns that the converted collection does not hold: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table COMICS a des colonnes que la collection convertie ne contient pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file has tables that the converted collection does not use: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a des tables que la collection convertie n&apos;utilise pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file has no table of character aliases, so the alias list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de table d&apos;alias de personnages&#xa0;: la liste des alias commence donc vide.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2284,14 +2320,20 @@ Save the shortened value, or go back to it?</source>
 %1
 
 Everything is still in the original, &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection a été convertie.
+
+%1
+
+Tout se trouve encore dans l&apos;original, «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>
 
 Pulpora has left the file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Pulpora a laissé le fichier tel quel.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2300,21 +2342,29 @@ Pulpora has left the file as it was.</source>
 %1
 
 The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection n&apos;a pas pu être convertie.
+
+%1
+
+Le fichier original n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The collection &quot;%1&quot; is kept in the Access 2007 database format. Pulpora will convert it to its own format under the same name.
 
 The original file is kept unchanged beside it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» est enregistrée au format de base de données Access 2007. Pulpora va la convertir dans son propre format, sous le même nom.
+
+Le fichier original est conservé intact à côté, sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The collection &quot;%1&quot; is kept in the older Jet database format. Pulpora will convert it to its own format under the same name.
 
 The original file is kept unchanged beside it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» est enregistrée dans l&apos;ancien format de base de données Jet. Pulpora va la convertir dans son propre format, sous le même nom.
+
+Le fichier original est conservé intact à côté, sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2326,62 +2376,69 @@ The original file is kept unchanged beside it as &quot;%2&quot;.</source>
         <source>
 
 Pulpora can repair it now: every comic that can still be read is kept, and if any are lost the damaged file is kept beside the repaired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Pulpora peut le réparer maintenant&#xa0;: tous les comics encore lisibles sont conservés, et si certains sont perdus, le fichier endommagé est conservé à côté du fichier réparé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réparer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Welcome to Pulpora. You have no collection yet; Pulpora will keep yours in &quot;%1&quot;.
 
 Start with the sample collection, to look around, with an empty one, or with the comics of a spreadsheet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Pulpora. Vous n&apos;avez pas encore de collection&#xa0;; Pulpora conservera la vôtre dans «&#xa0;%1&#xa0;».
+
+Commencer avec la collection d&apos;exemple, pour découvrir le programme, avec une collection vide, ou avec les comics d&apos;un tableur&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Sample Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection d&apos;&amp;exemple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Empty Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection &amp;vide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un tableur...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The collection &quot;%1&quot; could not be made in the folder &quot;%2&quot;.
 
 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» n&apos;a pas pu être créée dans le dossier «&#xa0;%2&#xa0;».
+
+(%3)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Upgrading the collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau de la collection...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The collection &quot;%1&quot; was brought up to this version of Pulpora. The file as it was is kept beside it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» a été mise à niveau pour cette version de Pulpora. Le fichier tel qu&apos;il était est conservé à côté, sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+28"/>
         <source>pulpora: Pulpora needs a graphical desktop session: run it from a terminal of your desktop, not over a plain SSH connection.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>pulpora&#xa0;: Pulpora a besoin d&apos;une session de bureau graphique&#xa0;: lancez-le depuis un terminal de votre bureau, pas via une simple connexion SSH.
+</translation>
     </message>
 </context>
 <context>
@@ -2389,23 +2446,23 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location filename="../data/collection/Statistics.cpp" line="+86"/>
         <source>No publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans éditeur</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+19"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Années %1</translation>
     </message>
 </context>
 <context>
@@ -2413,37 +2470,96 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location filename="../widgets/TaskProgress.cpp" line="+25"/>
         <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TellicoReader</name>
+    <message>
+        <location filename="../data/transfer/TellicoReader.cpp" line="+80"/>
+        <source>it is not a whole zip archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it holds no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its %1 cannot be unpacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its %1 is not well-formed XML at line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 cannot be read as a Tellico collection: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>its %1 holds no Tellico collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its collection is not one of comic books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>its collection declares no fields</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../transfer/TransferCommands.cpp" line="+29"/>
+        <location filename="../transfer/TransferCommands.cpp" line="+31"/>
         <source>%1 written to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans «&#xa0;%2&#xa0;»&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>Import Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des comics</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+42"/>
         <location line="+12"/>
         <source>Export Comics</source>
+        <translation>Exporter des comics</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>CSV files (*.csv *.txt *.tsv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+1"/>
+        <source>Excel Workbook (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Comics.csv</source>
+        <translation>Comics.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+42"/>
         <source>Writing the comics to &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des comics dans «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -2464,44 +2580,46 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location line="+5"/>
         <source>The comics could not be read from the collection &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les comics n&apos;ont pas pu être lus dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Import Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des alias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des alias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aliases.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skipped, already in the list or with no character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorés, déjà dans la liste ou sans personnage&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The aliases could not be added to the collection &quot;%1&quot;: %2
 
 The list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alias n&apos;ont pas pu être ajoutés à la collection «&#xa0;%1&#xa0;»&#xa0;: %2
+
+La liste est restée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The aliases could not be read from the collection &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alias n&apos;ont pas pu être lus dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -2514,44 +2632,46 @@ The list is as it was.</source>
     <message>
         <location line="+4"/>
         <source>Import Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une liste de souhaits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste de souhaits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Want List.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de souhaits.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skipped, already in the list or with no title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorées, déjà dans la liste ou sans titre&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The want list could not be added to the collection &quot;%1&quot;: %2
 
 The list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de souhaits n&apos;a pas pu être ajoutée à la collection «&#xa0;%1&#xa0;»&#xa0;: %2
+
+La liste est restée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The want list could not be read from the collection &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de souhaits n&apos;a pas pu être lue dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées</translation>
     </message>
 </context>
 <context>
@@ -2559,21 +2679,84 @@ The list is as it was.</source>
     <message>
         <location filename="../want_list/WantListFrm.cpp" line="+38"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents d&apos;abord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most I Would Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix maximum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Still Wanted First</source>
+        <translation>Encore recherchés d&apos;abord</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../data/transfer/WorkbookReader.cpp" line="+56"/>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The file %1 cannot be read: it is a damaged zip file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+228"/>
+        <source>text kept in its cells (inline strings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cells of true or false values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The workbook %1 has no sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2582,11 +2765,29 @@ The list is as it was.</source>
     <message>
         <location filename="../data/files/WriteAccess.cpp" line="+38"/>
         <source>The folder &quot;%1&quot; that holds the collection file &quot;%2&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» qui contient le fichier de collection «&#xa0;%2&#xa0;» est en lecture seule.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The collection file &quot;%1&quot; is read-only.</source>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» est en lecture seule.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <location filename="../data/transfer/XlsxExport.cpp" line="+482"/>
+        <source>Comics</source>
+        <translation>Comics</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>a sheet holds %L1 comics at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>the %1 of the comic with ID %2 is longer than the %L3 characters a cell holds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2620,7 +2821,7 @@ The list is as it was.</source>
     <message>
         <location line="+1"/>
         <source>No warranty: see %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune garantie&#xa0;: voir %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2630,22 +2831,22 @@ The list is as it was.</source>
     <message>
         <location line="+2"/>
         <source>The collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Pulpora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pulpora</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2653,17 +2854,17 @@ The list is as it was.</source>
     <message>
         <location filename="../side_windows/AliasFrm.cpp" line="+17"/>
         <source>Comic Character Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias des personnages</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
 </context>
 <context>
@@ -2671,47 +2872,47 @@ The list is as it was.</source>
     <message>
         <location filename="../main_window/BackupCommand.cpp" line="+27"/>
         <source>Back Up Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder la collection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collections (*.mdb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections (*.mdb);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The backup cannot replace the collection file &quot;%1&quot; itself. Choose another name or place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde ne peut pas remplacer le fichier de collection «&#xa0;%1&#xa0;» lui-même. Choisissez un autre nom ou un autre emplacement.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking the backup &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la sauvegarde «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Backing up the collection to &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de la collection dans «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The collection was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection n&apos;a pas été sauvegardée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The backup was cancelled; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été annulée&#xa0;; aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The collection was backed up to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection a été sauvegardée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backed up to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardé dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2719,7 +2920,7 @@ The list is as it was.</source>
     <message>
         <location filename="../scan/CameraReader.cpp" line="+32"/>
         <source>Camera picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo de la caméra</translation>
     </message>
 </context>
 <context>
@@ -2727,57 +2928,57 @@ The list is as it was.</source>
     <message>
         <location filename="../overview/CollectionListFrm.cpp" line="+106"/>
         <source>Collection List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de la collection</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right-click, or press the menu key, to choose the columns shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit, ou touche Menu, pour choisir les colonnes affichées.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Issues and their copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros et leurs exemplaires</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Group Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grouper les exemplaires</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One row per issue with its copies; open one to see its copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par numéro avec ses exemplaires&#xa0;; ouvrez-en une pour voir ses exemplaires.</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Save the comic being edited in the main window before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le comic en cours de modification dans la fenêtre principale avant de trier.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The collection file &quot;%1&quot; could not be searched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de chercher dans le fichier de collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No title at or after &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun titre à partir de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save the comic being edited in the main window before choosing another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le comic en cours de modification dans la fenêtre principale avant d&apos;en choisir un autre.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The copies of the collection file &quot;%1&quot; could not be grouped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les exemplaires du fichier de collection «&#xa0;%1&#xa0;» n&apos;ont pas pu être groupés&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
@@ -2801,22 +3002,22 @@ The list is as it was.</source>
     <message>
         <location filename="../upkeep/CompactFrm.cpp" line="+11"/>
         <source>Compact Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click OK when you are ready to Compact the Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK quand vous êtes prêt à compacter la base de données.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compacting Comics Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactage de la base de comics</translation>
     </message>
 </context>
 <context>
@@ -2824,32 +3025,32 @@ The list is as it was.</source>
     <message>
         <location filename="../data/collection/CopyGroupModel.cpp" line="+105"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaires</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Best Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur état</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé</translation>
     </message>
 </context>
 <context>
@@ -2859,28 +3060,30 @@ The list is as it was.</source>
         <source>
 
 The comic&apos;s cover was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+La couverture du comic n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Set Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la couverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Images (*.jpg *.jpeg *.png *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.jpg *.jpeg *.png *.webp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+14"/>
         <source>The clipboard&apos;s image</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du presse-papiers</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The clipboard holds no image. Copy a cover picture or an image file, then paste it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune image. Copiez une image de couverture ou un fichier image, puis collez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -2889,12 +3092,12 @@ The comic&apos;s cover was not changed.</source>
         <location filename="../side_windows/CoverFrm.cpp" line="+17"/>
         <location line="+26"/>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,41 +3105,44 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../widgets/CoverView.cpp" line="+38"/>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>The cover cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture ne peut pas être lue&#xa0;:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de couverture</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 × %2 pixels, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 pixels, %3</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+11"/>
         <source>The dropped image</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image déposée</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The dropped address %1 is not a file on this computer; save the image first, then drop the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse déposée %1 n&apos;est pas un fichier de cet ordinateur&#xa0;; enregistrez d&apos;abord l&apos;image, puis déposez le fichier.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>
 
 The comic&apos;s cover was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+La couverture du comic n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -2944,27 +3150,27 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../widgets/DataControl.cpp" line="+35"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2972,7 +3178,7 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../widgets/DataGrid.cpp" line="+143"/>
         <source>The %1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>La cellule %1</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2995,71 +3201,75 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../main_window/GcdCommands.cpp" line="+45"/>
         <source>Comic Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données comics</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Making the look-up index of &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;index de recherche de «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The look-up index of &quot;%1&quot; could not be made.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de recherche de «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.
+
+(%2)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use GCD Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un fichier GCD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>GCD data (*.zip *.sqlite *.sqlite3 *.db);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données GCD (*.zip *.sqlite *.sqlite3 *.db);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No GCD data file was chosen; the one in use is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de données GCD n&apos;a été choisi&#xa0;; celui en service reste inchangé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Look-ups read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recherches utilisent «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Grand Comics Database file is in use. Download its SQLite file from comics.org, then choose it with File &gt; Comic Database &gt; Use GCD Data File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier Grand Comics Database n&apos;est utilisé. Téléchargez son fichier SQLite sur comics.org, puis choisissez-le avec Fichier &gt; Base de données comics &gt; Utiliser un fichier GCD.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The GCD data file &quot;%1&quot; is no longer there. Choose it again with File &gt; Comic Database &gt; Use GCD Data File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données GCD «&#xa0;%1&#xa0;» n&apos;existe plus. Choisissez-le à nouveau avec Fichier &gt; Base de données comics &gt; Utiliser un fichier GCD.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the GCD</source>
-        <translation type="unfinished"></translation>
+        <translation>la GCD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filled from the GCD&apos;s %1 %2: click Save to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rempli à partir de %1 n° %2 de la GCD&#xa0;: cliquez sur Enregistrer pour le conserver.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The chosen issue could not be read from &quot;%1&quot;.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro choisi n&apos;a pas pu être lu dans «&#xa0;%1&#xa0;».
+
+(%2)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No series of the GCD is named &quot;%1&quot;. Look the comic up with Record &gt; Look Up to tie it to its GCD issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série de la GCD ne s&apos;appelle «&#xa0;%1&#xa0;». Identifiez le comic avec Fiche &gt; Consulter la GCD pour le relier à son numéro GCD.</translation>
     </message>
     <message numerus="yes">
         <location line="+20"/>
@@ -3072,12 +3282,12 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location line="+3"/>
         <source>The issues were not added to the want list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros n&apos;ont pas été ajoutés à la liste de souhaits.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The series of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série de «&#xa0;%1&#xa0;» n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -3085,7 +3295,7 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../widgets/DataGrid.cpp" line="+24"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -3094,22 +3304,22 @@ The comic&apos;s cover was not changed.</source>
         <location filename="../side_windows/HelpFrm.cpp" line="+43"/>
         <location line="+16"/>
         <source>Pulpora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pulpora</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
 </context>
 <context>
@@ -3117,22 +3327,22 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location filename="../main_window/HistoryCommands.cpp" line="+27"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cover of</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture de</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -3169,249 +3379,258 @@ The comic&apos;s cover was not changed.</source>
     <message>
         <location line="+3"/>
         <source>&amp;Undo Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;import</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Redo Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir l&apos;import</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taking back the %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de l&apos;%1...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bringing back the %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement de l&apos;%1...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 was not undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;annulation&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 was not redone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du rétablissement&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>comic</source>
-        <translation type="unfinished"></translation>
+        <translation>ce comic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>alias</source>
-        <translation type="unfinished"></translation>
+        <translation>cet alias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cannot be undone: another program has changed this %2 since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible (%1)&#xa0;: un autre programme a modifié %2 depuis.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be redone: another program has changed this %2 since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement impossible (%1)&#xa0;: un autre programme a modifié %2 depuis.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing was changed, and the step has left the undo history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié, et cette étape a été retirée de l&apos;historique d&apos;annulation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not redone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rétabli&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 was done, but the comic cannot be shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: opération effectuée, mais le comic ne peut pas être affiché pour le moment.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Deleted &quot;%1&quot;. Ctrl+Z brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» supprimé. Ctrl+Z le rétablit.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 ends the undo history: the changes made so far can no longer be undone.
 
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: cette opération met fin à l&apos;historique d&apos;annulation&#xa0;; les modifications faites jusqu&apos;ici ne pourront plus être annulées.
+
+Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>pulpora::ImportFrm</name>
     <message>
-        <location filename="../transfer/ImportFrm.cpp" line="+35"/>
+        <location filename="../transfer/ImportFrm.cpp" line="+37"/>
         <source>(keep in the Note)</source>
-        <translation type="unfinished"></translation>
+        <translation>(conserver dans la note)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(ignore)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ignorer)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(cover image file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fichier image de couverture)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Import Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des comics</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comics from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics de %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Séparateur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>C&amp;haracters</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de &amp;caractères</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>&amp;First row holds the column names</source>
+        <source>&amp;Sheet:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <source>&amp;First row holds the column names</source>
+        <translation>La &amp;première ligne contient les noms de colonnes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;Where each column of the file goes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Où va chaque colonne du fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Where each column of the file goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Où va chaque colonne du fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne du fichier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First value</source>
-        <translation type="unfinished"></translation>
+        <translation>Première valeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Goes to</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;The first %1 rows as they will be stored (a marked cell has a note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 premières &amp;lignes telles qu&apos;elles seront enregistrées (une cellule marquée porte une note)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The first rows as they will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premières lignes telles qu&apos;elles seront enregistrées</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>A comic whose title and issue are &amp;already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comic dont le titre et le numéro existent &amp;déjà</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>is skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>est ignoré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is added again</source>
-        <translation type="unfinished"></translation>
+        <translation>est ajouté à nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>updates the one there</source>
-        <translation type="unfinished"></translation>
+        <translation>met à jour celui existant</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Rows read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes lues</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%v of %m rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%v lignes sur %m</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+85"/>
         <source>Where %1 goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination de %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Choose the column of the file that holds the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la colonne du fichier qui contient le titre.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les comics n&apos;ont pas pu être importés dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2
+
+La collection est restée telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -3419,57 +3638,57 @@ The collection is as it was.</source>
     <message>
         <location filename="../transfer/ImportSummaryFrm.cpp" line="+19"/>
         <source>Import Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des comics</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Rows and cells that needed a note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes et cellules ayant reçu une note</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rows and cells that needed a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes et cellules ayant reçu une note</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Save Notes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les notes en CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save the Import&apos;s Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les notes de l&apos;import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import notes.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes d&apos;import.csv</translation>
     </message>
 </context>
 <context>
@@ -3477,82 +3696,82 @@ The collection is as it was.</source>
     <message>
         <location filename="../lookup/LookUpFrm.cpp" line="+20"/>
         <source>Look Up in the Grand Comics Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter la Grand Comics Database</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Title and &amp;issue, barcode or ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre et &amp;numéro, code-barres ou ISBN</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Title and issue, barcode or ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre et numéro, code-barres ou ISBN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Issues found</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros trouvés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de couverture</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplir</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The look-up failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>v%1 #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>vol. %1 n° %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No issue of the GCD matches &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de la GCD ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -3568,300 +3787,300 @@ The collection is as it was.</source>
     <message>
         <location filename="../main_window/MainFrm.cpp" line="+123"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quick Find Comic...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche rapide...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search By</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher par</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search For</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find It!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quick Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri rapide</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle collection...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open Collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une collection...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections ré&amp;centes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Import Comics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des comics...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export Comics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter des comics...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Co&amp;mpact Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpacter la base</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repair Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réparer la base</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Back Up Collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegarder la collection...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comic &amp;Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de &amp;données comics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Use GCD Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser un fichier GCD...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print &amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en pa&amp;ge...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer le rapport...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print &amp;Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la check-&amp;list...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+18"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;iche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Se&amp;t Cover...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la &amp;couverture...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller la couverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Re&amp;move Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;tirer la couverture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show C&amp;over</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her la couverture</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan &amp;Barcodes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner les codes-&amp;barres...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read Barcode from &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire un code-barres sur une &amp;image...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Advanced Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche a&amp;vancée...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Loo&amp;k Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter la &amp;GCD...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Se&amp;ries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sé&amp;rie...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Collection &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de la collection</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisti&amp;ques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Want List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de so&amp;uhaits...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tri</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+42"/>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Num</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3876,135 +4095,137 @@ The collection is as it was.</source>
     <message>
         <location line="+24"/>
         <source>Caps Lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj activé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Caps Lock off</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num Lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Num activé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Num Lock off</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Num désactivé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 — Pulpora</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Pulpora</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Click the Save button when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Enregistrer une fois terminé.</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+201"/>
         <source>Program Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle collection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Comics.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes comics.mdb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Collections (*.mdb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections (*.mdb);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file &quot;%1&quot; already exists, and a new collection does not replace it. Choose another name, or open it with File &gt; Open Collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà, et une nouvelle collection ne le remplace pas. Choisissez un autre nom, ou ouvrez-le avec Fichier &gt; Ouvrir une collection.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The collection &quot;%1&quot; could not be made.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» n&apos;a pas pu être créée.
+
+(%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une collection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Collections (*.mdb *.accdb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections (*.mdb *.accdb);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune pour l&apos;instant)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Opening another collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;une autre collection</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The collection &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection «&#xa0;%1&#xa0;» n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The collection could not be sorted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La collection n&apos;a pas pu être triée.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The search for &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de «&#xa0;%1&#xa0;» n&apos;a pas pu être effectuée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No comic&apos;s %1 is at or after &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun comic à partir de «&#xa0;%2&#xa0;» pour le champ %1.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The help file &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help file &quot;%1&quot; is missing. It belongs in the directory that holds Pulpora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» est introuvable. Il doit se trouver dans le dossier qui contient Pulpora.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Comic Character Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias des personnages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The aliases could not be read from the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alias n&apos;ont pas pu être lus dans le fichier de collection «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -4012,7 +4233,7 @@ The collection is as it was.</source>
     <message>
         <location filename="../main_window/OverviewCommands.cpp" line="+21"/>
         <source>The collection list could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de la collection n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>
@@ -4020,197 +4241,197 @@ The collection is as it was.</source>
     <message>
         <location filename="../main_window/RecordEditor.cpp" line="+105"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau comic</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Characters In Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Issue Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Parution</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb ex.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inked By</source>
-        <translation type="unfinished"></translation>
+        <translation>Encré par</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Penciled By</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiné par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Written By</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Of</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Of Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Purchase Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix d&apos;achat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cover Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix de couv.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Near Mint Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur NM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet exemplaire</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Issue as Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro imprimé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grader</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradé par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Purchase Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;achat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Signed By</source>
-        <translation type="unfinished"></translation>
+        <translation>Signé par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>GCD Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro GCD</translation>
     </message>
     <message>
         <location line="+214"/>
         <source>The comic cannot be edited now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic ne peut pas être modifié pour le moment.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The comic was not saved. It is still being edited: click Save to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic n&apos;a pas été enregistré. Il est toujours en cours de modification&#xa0;: cliquez sur Enregistrer pour réessayer.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The comic was saved, but it cannot be shown in its place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic a été enregistré, mais il ne peut pas être affiché à sa place pour le moment.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» enregistré.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4219,52 +4440,56 @@ The collection is as it was.</source>
 %2
 
 Correct it and click Save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic n&apos;a pas été enregistré&#xa0;: le champ %1 contient une valeur qu&apos;il ne peut pas accepter.
+
+%2
+
+Corrigez-la et cliquez à nouveau sur Enregistrer.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The %1 box</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Discard the new comic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner le nouveau comic&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard the changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The new comic was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau comic a été abandonné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The changes to &quot;%1&quot; were discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» ont été abandonnées.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The comic was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic n&apos;a pas été supprimé.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The new comic has not been saved. Save it before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau comic n&apos;a pas été enregistré. L&apos;enregistrer avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The changes to &quot;%1&quot; have not been saved. Save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrées. Les enregistrer avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>%1: &quot;%2&quot; (yours), &quot;%3&quot; (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» (le vôtre), «&#xa0;%3&#xa0;» (%4)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4273,27 +4498,31 @@ Correct it and click Save again.</source>
 %1
 
 Put %2&apos;s values in them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces champs contiennent déjà ce que vous avez saisi&#xa0;:
+
+%1
+
+Y mettre les valeurs de %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Take %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendre celles de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder les miennes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cover is set when you click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture sera définie quand vous cliquerez sur Enregistrer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The cover is taken off when you click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture sera retirée quand vous cliquerez sur Enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -4301,22 +4530,22 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../upkeep/RepairFrm.cpp" line="+11"/>
         <source>Repair Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click OK when you are ready to Repair the Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK quand vous êtes prêt à réparer la base de données.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing Comics Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation de la base de comics</translation>
     </message>
 </context>
 <context>
@@ -4324,17 +4553,17 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../search/ResultsFrm.cpp" line="+33"/>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>No comic&apos;s %1 matches &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun comic ne correspond à «&#xa0;%2&#xa0;» pour le champ %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -4351,37 +4580,37 @@ Put %2&apos;s values in them?</source>
         <location filename="../main_window/ScanCommands.cpp" line="+39"/>
         <location line="+14"/>
         <source>Read Barcode from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire un code-barres sur une image</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Images (*.jpg *.jpeg *.png *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.jpg *.jpeg *.png *.webp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not a picture Pulpora can read. No barcode was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image que Pulpora sait lire. Aucun code-barres n&apos;a été lu.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No comic barcode (UPC-A or EAN-13) was found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code-barres de comic (UPC-A ou EAN-13) n&apos;a été trouvé dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The barcode %1 was read from &quot;%2&quot;: it is saved with the comic when you click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres %1 a été lu dans «&#xa0;%2&#xa0;»&#xa0;: il sera enregistré avec le comic quand vous cliquerez sur Enregistrer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Barcode on the Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres sur la couverture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The cover shows the barcode %1. Fill the empty Barcode box with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture montre le code-barres %1. Remplir avec lui le champ Code-barres vide&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -4389,72 +4618,72 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../scan/ScanFrm.cpp" line="+22"/>
         <source>Scan Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner des codes-barres</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each comic is filled from the Grand Comics Database where it knows the barcode. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque comic est rempli à partir de la Grand Comics Database quand elle connaît le code-barres. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No comic database is in use: each comic gets its barcode and what the add-on says (issue, variant, printing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données comics n&apos;est utilisée&#xa0;: chaque comic reçoit son code-barres et ce qu&apos;indique le code complémentaire (numéro, variante, impression).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scanner&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scan a barcode, or type it and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannez un code-barres, ou saisissez-le et appuyez sur Entrée</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes lus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use Ca&amp;mera</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la ca&amp;méra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The comic of &quot;%1&quot; was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic de «&#xa0;%1&#xa0;» n&apos;a pas été ajouté&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no add-on: type the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de code complémentaire&#xa0;: saisissez le numéro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing was added for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été ajouté pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -4467,7 +4696,7 @@ Put %2&apos;s values in them?</source>
     <message>
         <location line="+7"/>
         <source>No camera is connected to this computer: scan with a hand scanner, or type the barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra n&apos;est connectée à cet ordinateur&#xa0;: scannez avec une douchette, ou saisissez le code-barres.</translation>
     </message>
 </context>
 <context>
@@ -4475,57 +4704,57 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../search/SearchFrm.cpp" line="+32"/>
         <source>Advanced Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche avancée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher &amp;par</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search By</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher par</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find All &amp;Occurrences Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver toutes les &amp;occurrences de</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find All Occurrences Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver toutes les occurrences de</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(Wildcards Are Ok)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jokers acceptés)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Find It!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;!</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Choose the field to search in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le champ où chercher&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; is not a field the search can look in. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un champ dans lequel la recherche peut chercher. Choisissez parmi&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The search could not be run on the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche n&apos;a pas pu être lancée sur le fichier de collection «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -4533,42 +4762,42 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../lookup/SeriesFrm.cpp" line="+21"/>
         <source>Series: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Série&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Issues of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de couverture</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owned</source>
-        <translation type="unfinished"></translation>
+        <translation>Possédé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur état</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
@@ -4581,7 +4810,7 @@ Put %2&apos;s values in them?</source>
     <message>
         <location line="+14"/>
         <source>&amp;Add to Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter à la liste de souhaits</translation>
     </message>
 </context>
 <context>
@@ -4591,7 +4820,7 @@ Put %2&apos;s values in them?</source>
         <location line="+44"/>
         <location filename="../overview/StatisticsFrm.h" line="+58"/>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -4599,182 +4828,186 @@ Put %2&apos;s values in them?</source>
         <location line="+43"/>
         <location filename="../overview/StatisticsFrm.h" line="+2"/>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="-1"/>
         <location filename="../overview/StatisticsFrm.h" line="-1"/>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Paid and current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé et valeur actuelle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Collection Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de la collection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>By &amp;Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Par é&amp;diteur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By &amp;Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Par ét&amp;at</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By &amp;Decade</source>
-        <translation type="unfinished"></translation>
+        <translation>Par déce&amp;nnie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paid and &amp;Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé et &amp;valeur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Save Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le graphique...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;tualiser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Counting the collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage de la collection...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The statistics could not be read from the collection file &quot;%1&quot;.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques n&apos;ont pas pu être lues dans le fichier de collection «&#xa0;%1&#xa0;».
+
+(%2)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Comics and current value by publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics et valeur actuelle par éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comics and current value by condition grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics et valeur actuelle par état</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comics and current value by decade of issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics et valeur actuelle par décennie de parution</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Paid and current value by publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé et valeur actuelle par éditeur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The chart could not be saved as &quot;%1&quot;.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».
+
+(%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comics by publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics par éditeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comics by condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics par état</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comics by decade</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics par décennie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paid and value by publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé et valeur par éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <location filename="../overview/StatisticsFrm.h" line="-1"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cover prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix de couverture</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Near-mint value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur NM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Most to pay for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant maximal à payer</translation>
     </message>
 </context>
 <context>
@@ -4782,29 +5015,31 @@ Put %2&apos;s values in them?</source>
     <message>
         <location filename="../main_window/TransferCommands.cpp" line="+19"/>
         <source>Save the comic being edited, or cancel it, before importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez ou annulez le comic en cours de modification avant d&apos;importer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des comics</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This is still the sample collection. Imported comics would sit among the sample&apos;s, and any with the title and issue of a sample comic would be skipped as already in the collection.
 
 Import into a new, empty collection instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est encore la collection d&apos;exemple. Les comics importés se mêleraient à ceux de l&apos;exemple, et ceux qui ont le titre et le numéro d&apos;un comic de l&apos;exemple seraient ignorés comme déjà présents dans la collection.
+
+Importer plutôt dans une nouvelle collection vide&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;New Empty Collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle collection vide...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import into the Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer dans l&apos;exemple</translation>
     </message>
 </context>
 <context>
@@ -4812,29 +5047,31 @@ Import into a new, empty collection instead?</source>
     <message>
         <location filename="../main_window/UpkeepCommands.cpp" line="+23"/>
         <source>Compacting the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactage de la collection</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Repairing the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation de la collection</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>, as a line such as &quot;Issue: FC 259&quot; that an earlier import wrote.
 
 Move it into the Issue as Printed box, with the issue number it reads as? Edit &gt; Undo takes the move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>, sous la forme d&apos;une ligne telle que «&#xa0;Issue: FC 259&#xa0;» écrite par un import antérieur.
+
+Déplacer ce numéro dans le champ Numéro imprimé, avec le numéro qu&apos;il représente&#xa0;? Modifier &gt; Annuler permet d&apos;annuler le déplacement.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Move to Issue as Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers Numéro imprimé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Leave in the Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laisser dans les notes</translation>
     </message>
     <message numerus="yes">
         <location line="-9"/>
@@ -4855,38 +5092,44 @@ Move it into the Issue as Printed box, with the issue number it reads as? Edit &
     <message>
         <location line="+3"/>
         <source>The issues were not moved from the Notes; the comics are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros n&apos;ont pas été déplacés depuis les notes&#xa0;; les comics sont restés tels quels.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The collection file &quot;%1&quot; is damaged: a check of its pages found a fault that opening it did not meet. Comics on the damaged pages may not show, and saving near them may fail.
 
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de collection «&#xa0;%1&#xa0;» est endommagé&#xa0;: une vérification de ses pages a trouvé un défaut que son ouverture n&apos;avait pas détecté. Les comics situés sur les pages endommagées peuvent ne pas s&apos;afficher, et l&apos;enregistrement à leur proximité peut échouer.
+
+(%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 Repair it with File &gt; Repair Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Réparez-le avec Fichier &gt; Réparer la base.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Repair it now? Every comic that can still be read is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le réparer maintenant&#xa0;? Tous les comics encore lisibles sont conservés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réparer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus tard</translation>
     </message>
 </context>
 <context>
@@ -4894,12 +5137,12 @@ Repair it now? Every comic that can still be read is kept.</source>
     <message>
         <location filename="../upkeep/UpkeepWindow.cpp" line="+51"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -4908,19 +5151,19 @@ Repair it now? Every comic that can still be read is kept.</source>
         <location filename="../main_window/WantListCommands.cpp" line="+37"/>
         <location line="+46"/>
         <source>Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de souhaits</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>The want list could not be read from the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de souhaits n&apos;a pas pu être lue dans le fichier de collection «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
@@ -4928,7 +5171,9 @@ Repair it now? Every comic that can still be read is kept.</source>
         <source>The comic added is on your want list: %1.
 
 Mark the entry found?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comic ajouté figure sur votre liste de souhaits&#xa0;: %1.
+
+Marquer l&apos;entrée comme trouvée&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -4937,17 +5182,25 @@ Mark the entry found?</source>
 %1
 
 Mark them found?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les comics ajoutés correspondent à %n entrée de votre liste de souhaits&#xa0;:
+
+%1
+
+La marquer comme trouvée&#xa0;?</numerusform>
+            <numerusform>Les comics ajoutés correspondent à %n entrées de votre liste de souhaits&#xa0;:
+
+%1
+
+Les marquer comme trouvées&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>Marked found on the want list: %n entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Marquée comme trouvée sur la liste de souhaits&#xa0;: %n entrée.</numerusform>
+            <numerusform>Marquées comme trouvées sur la liste de souhaits&#xa0;: %n entrées.</numerusform>
         </translation>
     </message>
     <message>
@@ -4955,7 +5208,9 @@ Mark them found?</source>
         <source>The want list of the collection &quot;%1&quot; could not be marked: %2
 
 The list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de souhaits de la collection «&#xa0;%1&#xa0;» n&apos;a pas pu être mise à jour&#xa0;: %2
+
+La liste est restée telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -4965,84 +5220,86 @@ The list is as it was.</source>
         <location line="+158"/>
         <location line="+32"/>
         <source>Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de souhaits</translation>
     </message>
     <message>
         <location line="-183"/>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>So&amp;rt By:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titr&amp;e&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show &amp;Missing Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;manques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing iss&amp;ues:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;uméros manquants&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add All to Want List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;ajouter à la liste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mark &amp;Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer tr&amp;ouvé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>No issue is missing from &quot;%1&quot; between the first and the last in the collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro ne manque dans «&#xa0;%1&#xa0;» entre le premier et le dernier de la collection.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The missing issues could not be read from the collection &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros manquants n&apos;ont pas pu être lus dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The missing issues could not be added to the want list of &quot;%1&quot;: %2
 
 The list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros manquants n&apos;ont pas pu être ajoutés à la liste de souhaits de «&#xa0;%1&#xa0;»&#xa0;: %2
+
+La liste est restée telle quelle.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The entry could not be marked found in the collection &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée n&apos;a pas pu être marquée comme trouvée dans la collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 </TS>
