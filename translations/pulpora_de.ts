@@ -193,7 +193,7 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+19"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -223,7 +223,7 @@
     <message>
         <location line="+3"/>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -264,7 +264,7 @@
     <message>
         <location line="+4"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -289,7 +289,7 @@
     <message>
         <location line="+2"/>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
     <message>
         <location line="+3"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgedruckte Nr.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -355,7 +355,7 @@
     <message>
         <location line="+2"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signiert</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -380,22 +380,22 @@
     <message>
         <location line="+2"/>
         <source>Wanted Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Wunschzustand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstpreis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt am</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
 </context>
 <context>
@@ -640,17 +640,17 @@
     <message numerus="yes">
         <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wird gelesen: %2 von %n Zeile<byte value="xd"/></numerusform>
+            <numerusform>%1 wird gelesen: %2 von %n Zeilen<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+54"/>
         <source>Exported %n comics to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Comic nach %1 exportiert.</numerusform>
+            <numerusform>%n Comics nach %1 exportiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -713,17 +713,17 @@
     <message>
         <location line="-29"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die Comics einer CSV-Datei oder eines Tabellenblatts einer Arbeitsmappe (.xlsx oder .ods) der Sammlung hinzu, wobei die Spalten über ihre Namen zugeordnet werden; bereits vorhandene Comics werden übersprungen, sofern --duplicates nichts anderes angibt. Es öffnet sich kein Fenster.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The sheet of the --import workbook whose rows are read, in place of its first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt der --import-Arbeitsmappe, dessen Zeilen gelesen werden, anstelle des ersten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writes every comic of the collection, in title order, to a CSV file, or to an Excel workbook when the name ends in .xlsx. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt alle Comics der Sammlung in Titelreihenfolge in eine CSV-Datei oder, wenn der Name auf .xlsx endet, in eine Excel-Arbeitsmappe. Es öffnet sich kein Fenster.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -818,7 +818,7 @@
     <message>
         <location line="+3"/>
         <source>--sheet goes with --import FILE.xlsx (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet gehört zu --import DATEI.xlsx (siehe --help).</translation>
     </message>
 </context>
 <context>
@@ -851,9 +851,9 @@
     <message numerus="yes">
         <location line="+22"/>
         <source>%n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Exemplar</numerusform>
+            <numerusform>%n Exemplare</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@
     <message>
         <location line="+4"/>
         <source>Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt *.tsv);;Workbooks (*.xlsx *.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen (*.csv *.txt *.tsv *.xlsx *.ods);;CSV-Dateien (*.csv *.txt *.tsv);;Arbeitsmappen (*.xlsx *.ods);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1189,47 +1189,47 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+35"/>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Fine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Good</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Poor</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
     <message>
         <location filename="../data/transfer/KnownExports.cpp" line="+208"/>
         <source>Recognized: an export of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannt: ein Export aus %1</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
         <translation>Die Sammlung %1 wurde nicht verändert.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
         <translation>Die Sammlungsdatei %1 ist von einem anderen Programm gesperrt. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
@@ -1342,12 +1342,11 @@
         <translation>Auf dem Datenträger ist nicht genug Platz für die Arbeitsdatei neben %1. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The file %1 is not a collection database, so it cannot be %2.</source>
-        <translation>Die Datei %1 ist keine Sammlungsdatenbank und kann daher nicht %2 werden.</translation>
+        <translation type="vanished">Die Datei %1 ist keine Sammlungsdatenbank und kann daher nicht %2 werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The collection file %1 is damaged, so it cannot be compacted. Repair it with File &gt; Repair Database first.</source>
         <translation>Die Sammlungsdatei %1 ist beschädigt und kann daher nicht komprimiert werden. Reparieren Sie sie zuerst mit Datei &gt; Datenbank reparieren.</translation>
     </message>
@@ -1357,12 +1356,31 @@
         <translation>Die Sammlungsdatei %1 ist irreparabel beschädigt: Ihre Tabellenliste kann nicht gelesen werden. Stellen Sie sie aus einer Sicherung wieder her.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The collection file %1 could not be %2.</source>
-        <translation>Die Sammlungsdatei %1 konnte nicht %2 werden.</translation>
+        <translation type="vanished">Die Sammlungsdatei %1 konnte nicht %2 werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-12"/>
+        <source>The file %1 is not a collection database, so it cannot be compacted.</source>
+        <translation>Die Datei %1 ist keine Sammlungsdatenbank und kann daher nicht komprimiert werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a collection database, so it cannot be repaired.</source>
+        <translation>Die Datei %1 ist keine Sammlungsdatenbank und kann daher nicht repariert werden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The collection file %1 could not be compacted.</source>
+        <translation>Die Sammlungsdatei %1 konnte nicht komprimiert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The collection file %1 could not be repaired.</source>
+        <translation>Die Sammlungsdatei %1 konnte nicht repariert werden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>A file %1 is already there and could not be moved aside. It may hold a copy of the collection, so it was left alone: move or delete it, then try again.</source>
         <translation>Eine Datei %1 ist bereits vorhanden und konnte nicht beiseitegeschoben werden. Sie enthält vielleicht eine Kopie der Sammlung und wurde daher nicht angetastet: Verschieben oder löschen Sie sie und versuchen Sie es dann erneut.</translation>
     </message>
@@ -1504,7 +1522,7 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location filename="../data/files/PartFiles.cpp" line="+80"/>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Name</translation>
     </message>
 </context>
 <context>
@@ -1759,78 +1777,78 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location filename="../side_windows/ReportEngine.cpp" line="+45"/>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>The report template &quot;%1&quot; names the field &quot;%2&quot; at %3, but the record source &quot;%4&quot; has no such field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ nennt in %3 das Feld „%2“, aber die Datensatzquelle „%4“ hat kein solches Feld.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The database &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%1“ existiert nicht.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The report template &quot;%1&quot; reads the record source &quot;%2&quot; at %3, but the database &quot;%4&quot; has no table or saved view of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ liest in %3 die Datensatzquelle „%2“, aber die Datenbank „%4“ hat keine Tabelle und keine gespeicherte Sicht dieses Namens.</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+62"/>
         <source>The database &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The report template &quot;%1&quot; sums the field &quot;%2&quot; at %3, but that field holds text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ summiert in %3 das Feld „%2“, aber dieses Feld enthält Text.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report template &quot;%1&quot; does not fit on the page: its bands need %2 in of the %3 in between the margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ passt nicht auf die Seite: Ihre Bereiche brauchen %2 Zoll von den %3 Zoll zwischen den Rändern.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The report could not be sent to the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht an den Drucker „%1“ gesendet werden.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>The printer stopped at page %1 of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat bei Seite %1 des Berichts angehalten.</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>(too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>(zu groß)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The report template &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The report template &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file &quot;%1&quot; is not a report template (%2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist keine Berichtsvorlage (%2: %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report template &quot;%1&quot; has an error at %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ hat in %2 einen Fehler: %3.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The report template &quot;%1&quot; names no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage „%1“ nennt keine Datenbank.</translation>
     </message>
 </context>
 <context>
@@ -1838,173 +1856,173 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location filename="../side_windows/ReportTemplate.cpp" line="+54"/>
         <source>a &quot;}&quot; closes nothing (write &quot;}}&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein „}“ schließt nichts (schreiben Sie „}}“ für eine geschweifte Klammer)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a &quot;{&quot; is never closed (write &quot;{{&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein „{“ wird nie geschlossen (schreiben Sie „{{“ für eine geschweifte Klammer)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;{%1}&quot; is not one of {page}, {pages} and {date}</source>
-        <translation type="unfinished"></translation>
+        <translation>„{%1}“ ist nicht {page}, {pages} oder {date}</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>text &quot;%1&quot; is out of place here</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text „%1“ ist hier fehl am Platz</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Elemente auf</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 has no attribute &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Attribut „%2“</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 needs a &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht ein „%2“</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 &quot;%2&quot; is &quot;%3&quot;, not a length such as &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; or &quot;1cm&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ ist „%3“, keine Länge wie „12pt“, „0.5in“, „10mm“ oder „1cm“</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; is longer than 100 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ ist länger als 100 Zoll</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; must be a number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ muss eine Zahl von %3 bis %4 sein</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 &quot;%2&quot; must be &quot;yes&quot; or &quot;no&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ muss „yes“ oder „no“ sein</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 names no font</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keine Schriftart</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>its first element is %1, not &lt;report&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr erstes Element ist %1, nicht &lt;report&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Elemente</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+105"/>
         <source>the report has a second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht hat ein zweites %1</translation>
     </message>
     <message>
         <location line="-80"/>
         <source>%1 is not an element of a report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Element eines Berichts</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the report has no &lt;data&gt; naming its record source</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht hat kein &lt;data&gt;, das seine Datensatzquelle nennt</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is not a paper size such as &quot;Letter&quot;, &quot;Legal&quot; or &quot;A4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Papiergröße wie „Letter“, „Legal“ oder „A4“</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;page&gt; &quot;orientation&quot; must be &quot;portrait&quot; or &quot;landscape&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;page&gt; „orientation“ muss „portrait“ oder „landscape“ sein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the margins leave nothing of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ränder lassen nichts von der Seite übrig</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not an element of &lt;data&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Element von &lt;data&gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;sort&gt; &quot;order&quot; must be &quot;ascending&quot; or &quot;descending&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sort&gt; „order“ muss „ascending“ oder „descending“ sein</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not an element of &lt;group&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Element von &lt;group&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 needs a &quot;height&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht ein „height“</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a &lt;field&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein &lt;field&gt; gehört in &lt;detail&gt;, &lt;group-header&gt; oder &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a &lt;summary&gt; belongs in &lt;group-footer&gt; or &lt;report-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein &lt;summary&gt; gehört in &lt;group-footer&gt; oder &lt;report-footer&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;summary&gt; of function &quot;sum&quot; needs a &quot;field&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein &lt;summary&gt; mit der Funktion „sum“ braucht ein „field“</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;summary&gt; &quot;function&quot; must be &quot;count&quot; or &quot;sum&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;summary&gt; „function“ muss „count“ oder „sum“ sein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;cover&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein &lt;cover&gt; gehört in &lt;detail&gt;, &lt;group-header&gt; oder &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not an element of a band</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Element eines Bereichs</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 needs a &quot;width&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht ein „width“</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 &quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „align“ muss „left“, „center“ oder „right“ sein</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;format&quot; must be &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; or &quot;date&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „format“ muss „auto“, „text“, „number“, „money“ oder „date“ sein</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>in this &lt;text&gt;, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in diesem &lt;text&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -2017,9 +2035,9 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message numerus="yes">
         <location line="+54"/>
         <source>you have %n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie haben %n Exemplar</numerusform>
+            <numerusform>Sie haben %n Exemplare</numerusform>
         </translation>
     </message>
 </context>
@@ -2100,7 +2118,7 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location filename="../data/collection/SearchField.cpp" line="+18"/>
         <source>Comic Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Comictitel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2140,7 +2158,7 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location line="+1"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgedruckte Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2190,7 +2208,7 @@ Den gekürzten Wert speichern oder zurückgehen?</translation>
     <message>
         <location line="+1"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signiert</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2387,7 @@ Die Originaldatei wird unverändert daneben als „%2“ aufbewahrt.</translatio
     <message>
         <location line="+6"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umwandeln</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2478,43 +2496,43 @@ Möchten Sie mit der Beispielsammlung beginnen, um sich umzusehen, mit einer lee
     <message>
         <location filename="../data/transfer/TellicoReader.cpp" line="+80"/>
         <source>it is not a whole zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein vollständiges ZIP-Archiv</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its %1 cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr %1 kann nicht entpackt werden</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its %1 is not well-formed XML at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr %1 ist in Zeile %2 kein wohlgeformtes XML: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file %1 cannot be read as a Tellico collection: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht als Tellico-Sammlung gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>its %1 holds no Tellico collection</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr %1 enthält keine Tellico-Sammlung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its collection is not one of comic books</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sammlung ist keine Comicsammlung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its collection declares no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sammlung legt keine Felder fest</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2557,12 @@ Möchten Sie mit der Beispielsammlung beginnen, um sich umzusehen, mit einer lee
     <message>
         <location line="-58"/>
         <source>CSV files (*.csv *.txt *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.txt *.tsv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excel Workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2554,7 +2572,7 @@ Möchten Sie mit der Beispielsammlung beginnen, um sich umzusehen, mit einer lee
     <message>
         <location line="+1"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2564,17 +2582,17 @@ Möchten Sie mit der Beispielsammlung beginnen, um sich umzusehen, mit einer lee
     <message numerus="yes">
         <location line="+5"/>
         <source>%n comics written...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Comic geschrieben...</numerusform>
+            <numerusform>%n Comics geschrieben...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Comic</numerusform>
+            <numerusform>%n Comics</numerusform>
         </translation>
     </message>
     <message>
@@ -2624,9 +2642,9 @@ Die Liste ist unverändert.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alias</numerusform>
+            <numerusform>%n Aliasse</numerusform>
         </translation>
     </message>
     <message>
@@ -2712,52 +2730,52 @@ Die Liste ist unverändert.</translation>
     <message>
         <location line="+22"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist eine beschädigte ZIP-Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist eine ZIP-Datei, aber keine Arbeitsmappe (.xlsx oder .ods).</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>text kept in its cells (inline strings)</source>
-        <translation type="unfinished"></translation>
+        <translation>direkt in den Zellen abgelegten Text (Inline-Strings)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen mit den Werten wahr oder falsch</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+247"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist eine beschädigte Arbeitsmappe (%2).</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe %1 enthält %2, was sich daraus nicht lesen lässt; als CSV aus einem Tabellenprogramm gespeichert, kann sie importiert werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The workbook %1 has no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt „%2“; ihre Tabellenblätter sind: %3.</translation>
     </message>
 </context>
 <context>
@@ -2783,12 +2801,12 @@ Die Liste ist unverändert.</translation>
     <message>
         <location line="+53"/>
         <source>a sheet holds %L1 comics at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tabellenblatt fasst höchstens %L1 Comics.</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>the %1 of the comic with ID %2 is longer than the %L3 characters a cell holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhalt von %1 beim Comic mit der ID %2 ist länger als die %L3 Zeichen, die eine Zelle fasst.</translation>
     </message>
 </context>
 <context>
@@ -2796,27 +2814,27 @@ Die Liste ist unverändert.</translation>
     <message>
         <location filename="../side_windows/AboutFrm.cpp" line="+28"/>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © 2026 The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Die Pulpora-Entwickler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pulpora-Entwickler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source code: the Pulpora repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellcode: das Pulpora-Repository</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2826,7 +2844,7 @@ Die Liste ist unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Qt %1 and SQLite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 und SQLite %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2941,7 +2959,7 @@ Die Liste ist unverändert.</translation>
         <translation>Mit Rechtsklick oder der Menütaste wählen Sie die angezeigten Spalten.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Issues and their copies</source>
         <translation>Ausgaben und ihre Exemplare</translation>
     </message>
@@ -2956,7 +2974,7 @@ Die Liste ist unverändert.</translation>
         <translation>Eine Zeile je Ausgabe mit ihren Exemplaren; öffnen Sie eine, um ihre Exemplare zu sehen.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Save the comic being edited in the main window before sorting.</source>
         <translation>Speichern Sie vor dem Sortieren den Comic, der im Hauptfenster bearbeitet wird.</translation>
     </message>
@@ -2976,24 +2994,24 @@ Die Liste ist unverändert.</translation>
         <translation>Speichern Sie den Comic, der im Hauptfenster bearbeitet wird, bevor Sie einen anderen wählen.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The copies of the collection file &quot;%1&quot; could not be grouped: %2</source>
         <translation>Die Exemplare der Sammlungsdatei „%1“ konnten nicht gruppiert werden: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
         <source>%Ln issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Ausgabe</numerusform>
+            <numerusform>%Ln Ausgaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Comic</numerusform>
+            <numerusform>%Ln Comics</numerusform>
         </translation>
     </message>
 </context>
@@ -3176,24 +3194,24 @@ Das Cover des Comics wurde nicht geändert.</translation>
 <context>
     <name>pulpora::DataGrid</name>
     <message>
-        <location filename="../widgets/DataGrid.cpp" line="+143"/>
+        <location filename="../widgets/DataGrid.cpp" line="+144"/>
         <source>The %1 cell</source>
         <translation>Die Zelle %1</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The %1 column cannot take this value. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte %1 kann diesen Wert nicht aufnehmen. %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change could not be saved in the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht in der Sammlungsdatei „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> It is kept here: try again, or press Esc to undo it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie bleibt hier erhalten: Versuchen Sie es erneut oder drücken Sie Esc, um sie rückgängig zu machen.</translation>
     </message>
 </context>
 <context>
@@ -3274,9 +3292,9 @@ Das Cover des Comics wurde nicht geändert.</translation>
     <message numerus="yes">
         <location line="+20"/>
         <source>Added %n issues to the want list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabe zur Suchliste hinzugefügt.</numerusform>
+            <numerusform>%n Ausgaben zur Suchliste hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
@@ -3347,33 +3365,33 @@ Das Cover des Comics wurde nicht geändert.</translation>
     <message numerus="yes">
         <location line="+5"/>
         <source>Import of %Ln aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import von %Ln Alias</numerusform>
+            <numerusform>Import von %Ln Aliassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Import of %Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import von %Ln Comic</numerusform>
+            <numerusform>Import von %Ln Comics</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+46"/>
         <source>Take back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den Import von %Ln Comic rückgängig machen?</numerusform>
+            <numerusform>Den Import von %Ln Comics rückgängig machen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Bring back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den Import von %Ln Comic wiederherstellen?</numerusform>
+            <numerusform>Den Import von %Ln Comics wiederherstellen?</numerusform>
         </translation>
     </message>
     <message>
@@ -3387,13 +3405,21 @@ Das Cover des Comics wurde nicht geändert.</translation>
         <translation>Import &amp;wiederherstellen</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Taking back the %1...</source>
+        <translation type="vanished">Wird rückgängig gemacht: %1...</translation>
+    </message>
+    <message>
+        <source>Bringing back the %1...</source>
+        <translation type="vanished">Wird wiederhergestellt: %1...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taking back: %1...</source>
         <translation>Wird rückgängig gemacht: %1...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bringing back the %1...</source>
+        <location line="+0"/>
+        <source>Bringing back: %1...</source>
         <translation>Wird wiederhergestellt: %1...</translation>
     </message>
     <message>
@@ -3531,7 +3557,7 @@ Fortfahren?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabe&amp;llenblatt:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3776,21 +3802,21 @@ Die Sammlung ist unverändert.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issues found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabe gefunden.</numerusform>
+            <numerusform>%n Ausgaben gefunden.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>pulpora::MainFrm</name>
     <message>
-        <location filename="../main_window/MainFrm.cpp" line="+123"/>
+        <location filename="../main_window/MainFrm.cpp" line="+124"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -3920,13 +3946,17 @@ Die Sammlung ist unverändert.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+18"/>
         <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <comment>menu</comment>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -3959,6 +3989,12 @@ Die Sammlung ist unverändert.</translation>
         <location line="+2"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <comment>the comic shown</comment>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4085,12 +4121,12 @@ Die Sammlung ist unverändert.</translation>
     <message>
         <location line="+16"/>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FEST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -4568,9 +4604,9 @@ Die Werte aus %2 eintragen?</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln comics whose %1 matches &quot;%2&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Comic, bei dem %1 zu „%2“ passt</numerusform>
+            <numerusform>%Ln Comics, bei denen %1 zu „%2“ passt</numerusform>
         </translation>
     </message>
 </context>
@@ -4688,9 +4724,9 @@ Die Werte aus %2 eintragen?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n comics added in this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Comic in diesem Durchgang hinzugefügt.</numerusform>
+            <numerusform>%n Comics in diesem Durchgang hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
@@ -4737,7 +4773,7 @@ Die Werte aus %2 eintragen?</translation>
         <translation>&amp;Finden!</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Choose the field to search in: %1.</source>
         <translation>Wählen Sie das Feld, in dem gesucht wird: %1.</translation>
     </message>
@@ -4802,9 +4838,9 @@ Die Werte aus %2 eintragen?</translation>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of %n issues owned; %2 missing. Variants are listed under their issue and not counted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Ausgabe vorhanden; fehlend: %2. Varianten stehen unter ihrer Ausgabe und werden nicht mitgezählt.</numerusform>
+            <numerusform>%1 von %n Ausgaben vorhanden; fehlend: %2. Varianten stehen unter ihrer Ausgabe und werden nicht mitgezählt.</numerusform>
         </translation>
     </message>
     <message>
@@ -4852,7 +4888,7 @@ Die Werte aus %2 eintragen?</translation>
         <translation>Summen</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Counting</source>
         <translation>Zählen</translation>
     </message>
@@ -5076,17 +5112,17 @@ In das Feld „Aufgedruckte Nr.“ verschieben, mit der Ausgabennummer, die sich
     <message numerus="yes">
         <location line="-9"/>
         <source>%Ln comics of this collection keep their issue as printed in their Notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bei %Ln Comic dieser Sammlung steht die aufgedruckte Nummer in den Notizen</numerusform>
+            <numerusform>Bei %Ln Comics dieser Sammlung steht die aufgedruckte Nummer in den Notizen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>Moved the issues of %Ln comics from their Notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Ausgabe von %Ln Comic aus den Notizen verschoben.</numerusform>
+            <numerusform>Die Ausgaben von %Ln Comics aus den Notizen verschoben.</numerusform>
         </translation>
     </message>
     <message>
@@ -5216,14 +5252,14 @@ Die Liste ist unverändert.</translation>
 <context>
     <name>pulpora::WantListFrm</name>
     <message>
-        <location filename="../want_list/WantListFrm.cpp" line="+33"/>
-        <location line="+158"/>
+        <location filename="../want_list/WantListFrm.cpp" line="+38"/>
+        <location line="+159"/>
         <location line="+32"/>
         <source>Want List</source>
         <translation>Suchliste</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -5278,7 +5314,7 @@ Die Liste ist unverändert.</translation>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>No issue is missing from &quot;%1&quot; between the first and the last in the collection.</source>
         <translation>In „%1“ fehlt keine Ausgabe zwischen der ersten und der letzten in der Sammlung.</translation>
     </message>

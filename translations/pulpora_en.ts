@@ -83,7 +83,7 @@
 <context>
     <name>pulpora::CollectionListFrm</name>
     <message numerus="yes">
-        <location filename="../overview/CollectionListFrm.cpp" line="+393"/>
+        <location filename="../overview/CollectionListFrm.cpp" line="+399"/>
         <source>%Ln issues</source>
         <translation>
             <numerusform>%Ln issue</numerusform>

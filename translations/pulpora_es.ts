@@ -193,7 +193,7 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+19"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -223,7 +223,7 @@
     <message>
         <location line="+3"/>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personajes</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -264,7 +264,7 @@
     <message>
         <location line="+4"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -289,7 +289,7 @@
     <message>
         <location line="+2"/>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
     <message>
         <location line="+3"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Número impreso</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -355,7 +355,7 @@
     <message>
         <location line="+2"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmado</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -380,22 +380,22 @@
     <message>
         <location line="+2"/>
         <source>Wanted Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado deseado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio máximo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseguido</translation>
     </message>
 </context>
 <context>
@@ -640,17 +640,17 @@
     <message numerus="yes">
         <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo %1: %2 de %n fila<byte value="xd"/></numerusform>
+            <numerusform>Leyendo %1: %2 de %n filas<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+54"/>
         <source>Exported %n comics to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se exportó %n cómic a %1.</numerusform>
+            <numerusform>Se exportaron %n cómics a %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -713,17 +713,17 @@
     <message>
         <location line="-29"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a la colección los cómics de un archivo CSV o de una hoja de un libro de cálculo (.xlsx u .ods), asignando sus columnas por sus nombres; los cómics que ya están en ella se omiten, salvo que --duplicates indique otra cosa. No se abre ninguna ventana.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The sheet of the --import workbook whose rows are read, in place of its first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja del libro de cálculo de --import cuyas filas se leen, en lugar de la primera.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writes every comic of the collection, in title order, to a CSV file, or to an Excel workbook when the name ends in .xlsx. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe todos los cómics de la colección, por orden de título, en un archivo CSV, o en un libro de Excel si el nombre termina en .xlsx. No se abre ninguna ventana.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -818,7 +818,7 @@
     <message>
         <location line="+3"/>
         <source>--sheet goes with --import FILE.xlsx (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet va con --import ARCHIVO.xlsx (consulte --help).</translation>
     </message>
 </context>
 <context>
@@ -851,9 +851,9 @@
     <message numerus="yes">
         <location line="+22"/>
         <source>%n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ejemplar</numerusform>
+            <numerusform>%n ejemplares</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@
     <message>
         <location line="+4"/>
         <source>Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt *.tsv);;Workbooks (*.xlsx *.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de cálculo (*.csv *.txt *.tsv *.xlsx *.ods);;Archivos CSV (*.csv *.txt *.tsv);;Libros de cálculo (*.xlsx *.ods);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1189,47 +1189,47 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+35"/>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Fine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Good</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Poor</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
     <message>
         <location filename="../data/transfer/KnownExports.cpp" line="+208"/>
         <source>Recognized: an export of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocido: exportación de %1</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
         <translation>La colección %1 no se ha modificado.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
         <translation>Otro programa tiene bloqueado el archivo de colección %1. Cierre ese programa e inténtelo de nuevo.</translation>
     </message>
@@ -1342,12 +1342,11 @@
         <translation>No hay espacio suficiente en el disco para el archivo de trabajo junto a %1. Libere espacio e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The file %1 is not a collection database, so it cannot be %2.</source>
-        <translation>El archivo %1 no es una base de datos de colección, así que no se puede completar la operación (%2).</translation>
+        <translation type="vanished">El archivo %1 no es una base de datos de colección, así que no se puede completar la operación (%2).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The collection file %1 is damaged, so it cannot be compacted. Repair it with File &gt; Repair Database first.</source>
         <translation>El archivo de colección %1 está dañado, así que no se puede compactar. Repárelo antes con Archivo &gt; Reparar base de datos.</translation>
     </message>
@@ -1357,12 +1356,31 @@
         <translation>El archivo de colección %1 está dañado sin remedio: no se puede leer su lista de tablas. Restáurelo desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The collection file %1 could not be %2.</source>
-        <translation>No se pudo completar la operación (%2) en el archivo de colección %1.</translation>
+        <translation type="vanished">No se pudo completar la operación (%2) en el archivo de colección %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-12"/>
+        <source>The file %1 is not a collection database, so it cannot be compacted.</source>
+        <translation>El archivo %1 no es una base de datos de colección, así que no se puede compactar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a collection database, so it cannot be repaired.</source>
+        <translation>El archivo %1 no es una base de datos de colección, así que no se puede reparar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The collection file %1 could not be compacted.</source>
+        <translation>No se pudo compactar el archivo de colección %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The collection file %1 could not be repaired.</source>
+        <translation>No se pudo reparar el archivo de colección %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>A file %1 is already there and could not be moved aside. It may hold a copy of the collection, so it was left alone: move or delete it, then try again.</source>
         <translation>Ya hay un archivo %1 y no se pudo apartar. Puede contener una copia de la colección, así que no se ha tocado: muévalo o elimínelo e inténtelo de nuevo.</translation>
     </message>
@@ -1504,7 +1522,7 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/files/PartFiles.cpp" line="+80"/>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ningún nombre libre</translation>
     </message>
 </context>
 <context>
@@ -1759,78 +1777,78 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../side_windows/ReportEngine.cpp" line="+45"/>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>The report template &quot;%1&quot; names the field &quot;%2&quot; at %3, but the record source &quot;%4&quot; has no such field.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; cita el campo &quot;%2&quot; en la %3, pero el origen de registros &quot;%4&quot; no tiene ese campo.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The database &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The report template &quot;%1&quot; reads the record source &quot;%2&quot; at %3, but the database &quot;%4&quot; has no table or saved view of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; lee el origen de registros &quot;%2&quot; en la %3, pero la base de datos &quot;%4&quot; no tiene ninguna tabla ni vista guardada con ese nombre.</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+62"/>
         <source>The database &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The report template &quot;%1&quot; sums the field &quot;%2&quot; at %3, but that field holds text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; suma el campo &quot;%2&quot; en la %3, pero ese campo contiene texto.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report template &quot;%1&quot; does not fit on the page: its bands need %2 in of the %3 in between the margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; no cabe en la página: sus bandas necesitan %2 pulg. de las %3 pulg. que hay entre los márgenes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The report could not be sent to the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el informe a la impresora &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>The printer stopped at page %1 of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora se detuvo en la página %1 del informe.</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>(too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>(demasiado grande)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The report template &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The report template &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la plantilla de informe &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file &quot;%1&quot; is not a report template (%2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es una plantilla de informe (%2: %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report template &quot;%1&quot; has an error at %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; tiene un error en la %2: %3.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The report template &quot;%1&quot; names no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de informe &quot;%1&quot; no indica ninguna base de datos.</translation>
     </message>
 </context>
 <context>
@@ -1838,173 +1856,173 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../side_windows/ReportTemplate.cpp" line="+54"/>
         <source>a &quot;}&quot; closes nothing (write &quot;}}&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>un &quot;}&quot; no cierra nada (escriba &quot;}}&quot; para una llave)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a &quot;{&quot; is never closed (write &quot;{{&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>un &quot;{&quot; no se cierra nunca (escriba &quot;{{&quot; para una llave)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;{%1}&quot; is not one of {page}, {pages} and {date}</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;{%1}&quot; no es ninguno de estos: {page}, {pages} y {date}</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>text &quot;%1&quot; is out of place here</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto &quot;%1&quot; está fuera de lugar aquí</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede contener elementos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 has no attribute &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ningún atributo &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 needs a &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 &quot;%2&quot; is &quot;%3&quot;, not a length such as &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; or &quot;1cm&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; es &quot;%3&quot;, no una longitud como &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; o &quot;1cm&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; is longer than 100 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; mide más de 100 pulgadas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; must be a number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; debe ser un número de %3 a %4</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 &quot;%2&quot; must be &quot;yes&quot; or &quot;no&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; debe ser &quot;yes&quot; o &quot;no&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 names no font</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica ninguna fuente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>its first element is %1, not &lt;report&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>su primer elemento es %1, no &lt;report&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún elemento</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+105"/>
         <source>the report has a second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el informe tiene un segundo %1</translation>
     </message>
     <message>
         <location line="-80"/>
         <source>%1 is not an element of a report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento de un informe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the report has no &lt;data&gt; naming its record source</source>
-        <translation type="unfinished"></translation>
+        <translation>el informe no tiene ningún &lt;data&gt; que indique su origen de registros</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is not a paper size such as &quot;Letter&quot;, &quot;Legal&quot; or &quot;A4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un tamaño de papel como &quot;Letter&quot;, &quot;Legal&quot; o &quot;A4&quot;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;page&gt; &quot;orientation&quot; must be &quot;portrait&quot; or &quot;landscape&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;page&gt; &quot;orientation&quot; debe ser &quot;portrait&quot; o &quot;landscape&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the margins leave nothing of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>los márgenes no dejan nada de la página</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not an element of &lt;data&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento de &lt;data&gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;sort&gt; &quot;order&quot; must be &quot;ascending&quot; or &quot;descending&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sort&gt; &quot;order&quot; debe ser &quot;ascending&quot; o &quot;descending&quot;</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not an element of &lt;group&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento de &lt;group&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 needs a &quot;height&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un &quot;height&quot;</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a &lt;field&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;field&gt; va en &lt;detail&gt;, &lt;group-header&gt; o &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a &lt;summary&gt; belongs in &lt;group-footer&gt; or &lt;report-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; va en &lt;group-footer&gt; o &lt;report-footer&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;summary&gt; of function &quot;sum&quot; needs a &quot;field&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; de función &quot;sum&quot; necesita un &quot;field&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;summary&gt; &quot;function&quot; must be &quot;count&quot; or &quot;sum&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;summary&gt; &quot;function&quot; debe ser &quot;count&quot; o &quot;sum&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;cover&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;cover&gt; va en &lt;detail&gt;, &lt;group-header&gt; o &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not an element of a band</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento de una banda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 needs a &quot;width&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un &quot;width&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 &quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;align&quot; debe ser &quot;left&quot;, &quot;center&quot; o &quot;right&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;format&quot; must be &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; or &quot;date&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;format&quot; debe ser &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; o &quot;date&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>in this &lt;text&gt;, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en este &lt;text&gt;, %1</translation>
     </message>
 </context>
 <context>
@@ -2017,9 +2035,9 @@ Save the shortened value, or go back to it?</source>
     <message numerus="yes">
         <location line="+54"/>
         <source>you have %n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tiene %n ejemplar</numerusform>
+            <numerusform>tiene %n ejemplares</numerusform>
         </translation>
     </message>
 </context>
@@ -2100,7 +2118,7 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location filename="../data/collection/SearchField.cpp" line="+18"/>
         <source>Comic Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del cómic</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2140,7 +2158,7 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location line="+1"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Número impreso</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2190,7 +2208,7 @@ Save the shortened value, or go back to it?</source>
     <message>
         <location line="+1"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmado</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2387,7 @@ El archivo original se conserva sin cambios a su lado como &quot;%2&quot;.</tran
     <message>
         <location line="+6"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2478,43 +2496,43 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location filename="../data/transfer/TellicoReader.cpp" line="+80"/>
         <source>it is not a whole zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo zip completo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its %1 cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede descomprimir su %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its %1 is not well-formed XML at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>su %1 no es XML bien formado en la línea %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file %1 cannot be read as a Tellico collection: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1 como colección de Tellico: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>its %1 holds no Tellico collection</source>
-        <translation type="unfinished"></translation>
+        <translation>su %1 no contiene ninguna colección de Tellico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its collection is not one of comic books</source>
-        <translation type="unfinished"></translation>
+        <translation>su colección no es de cómics</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its collection declares no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>su colección no declara ningún campo</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2557,12 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location line="-58"/>
         <source>CSV files (*.csv *.txt *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv *.txt *.tsv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excel Workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2554,7 +2572,7 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message>
         <location line="+1"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2564,17 +2582,17 @@ Start with the sample collection, to look around, with an empty one, or with the
     <message numerus="yes">
         <location line="+5"/>
         <source>%n comics written...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cómic escrito...</numerusform>
+            <numerusform>%n cómics escritos...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cómic</numerusform>
+            <numerusform>%n cómics</numerusform>
         </translation>
     </message>
     <message>
@@ -2624,9 +2642,9 @@ La lista está como estaba.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
         </translation>
     </message>
     <message>
@@ -2712,52 +2730,52 @@ La lista está como estaba.</translation>
     <message>
         <location line="+22"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: es un archivo zip dañado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es un archivo zip, pero no un libro de cálculo (.xlsx u .ods).</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>text kept in its cells (inline strings)</source>
-        <translation type="unfinished"></translation>
+        <translation>texto guardado en sus celdas (cadenas en línea)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation type="unfinished"></translation>
+        <translation>celdas con valores verdadero o falso</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+247"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: es un libro de cálculo dañado (%2).</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro de cálculo %1 contiene %2, que no se puede leer de él; si lo guarda como CSV desde un programa de hojas de cálculo, se podrá importar.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The workbook %1 has no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro de cálculo %1 no tiene ninguna hoja.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro de cálculo %1 no tiene ninguna hoja &quot;%2&quot;; sus hojas son: %3.</translation>
     </message>
 </context>
 <context>
@@ -2783,12 +2801,12 @@ La lista está como estaba.</translation>
     <message>
         <location line="+53"/>
         <source>a sheet holds %L1 comics at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>una hoja admite como máximo %L1 cómics.</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>the %1 of the comic with ID %2 is longer than the %L3 characters a cell holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor de %1 del cómic con el ID %2 supera los %L3 caracteres que admite una celda.</translation>
     </message>
 </context>
 <context>
@@ -2796,27 +2814,27 @@ La lista está como estaba.</translation>
     <message>
         <location filename="../side_windows/AboutFrm.cpp" line="+28"/>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © 2026 The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Los desarrolladores de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre con licencia MIT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source code: the Pulpora repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente: el repositorio de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2826,7 +2844,7 @@ La lista está como estaba.</translation>
     <message>
         <location line="+1"/>
         <source>Qt %1 and SQLite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 y SQLite %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2941,7 +2959,7 @@ La lista está como estaba.</translation>
         <translation>Haga clic con el botón derecho, o pulse la tecla de menú, para elegir las columnas que se muestran.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Issues and their copies</source>
         <translation>Números y sus ejemplares</translation>
     </message>
@@ -2956,7 +2974,7 @@ La lista está como estaba.</translation>
         <translation>Una fila por número con sus ejemplares; ábrala para ver los ejemplares.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Save the comic being edited in the main window before sorting.</source>
         <translation>Guarde el cómic que está editando en la ventana principal antes de ordenar.</translation>
     </message>
@@ -2976,24 +2994,24 @@ La lista está como estaba.</translation>
         <translation>Guarde el cómic que está editando en la ventana principal antes de elegir otro.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The copies of the collection file &quot;%1&quot; could not be grouped: %2</source>
         <translation>No se pudieron agrupar los ejemplares del archivo de colección &quot;%1&quot;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
         <source>%Ln issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln número</numerusform>
+            <numerusform>%Ln números</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln cómic</numerusform>
+            <numerusform>%Ln cómics</numerusform>
         </translation>
     </message>
 </context>
@@ -3176,24 +3194,24 @@ La portada del cómic no se ha cambiado.</translation>
 <context>
     <name>pulpora::DataGrid</name>
     <message>
-        <location filename="../widgets/DataGrid.cpp" line="+143"/>
+        <location filename="../widgets/DataGrid.cpp" line="+144"/>
         <source>The %1 cell</source>
         <translation>La celda %1</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The %1 column cannot take this value. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna %1 no admite este valor. %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change could not be saved in the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el cambio en el archivo de colección &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> It is kept here: try again, or press Esc to undo it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se conserva aquí: inténtelo de nuevo o pulse Esc para deshacerlo.</translation>
     </message>
 </context>
 <context>
@@ -3274,9 +3292,9 @@ La portada del cómic no se ha cambiado.</translation>
     <message numerus="yes">
         <location line="+20"/>
         <source>Added %n issues to the want list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se añadió %n número a la lista de deseos.</numerusform>
+            <numerusform>Se añadieron %n números a la lista de deseos.</numerusform>
         </translation>
     </message>
     <message>
@@ -3347,33 +3365,33 @@ La portada del cómic no se ha cambiado.</translation>
     <message numerus="yes">
         <location line="+5"/>
         <source>Import of %Ln aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importación de %Ln alias</numerusform>
+            <numerusform>Importación de %Ln alias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Import of %Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importación de %Ln cómic</numerusform>
+            <numerusform>Importación de %Ln cómics</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+46"/>
         <source>Take back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Deshacer la importación de %Ln cómic?</numerusform>
+            <numerusform>¿Deshacer la importación de %Ln cómics?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Bring back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Rehacer la importación de %Ln cómic?</numerusform>
+            <numerusform>¿Rehacer la importación de %Ln cómics?</numerusform>
         </translation>
     </message>
     <message>
@@ -3387,14 +3405,22 @@ La portada del cómic no se ha cambiado.</translation>
         <translation>&amp;Rehacer importación</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Taking back the %1...</source>
-        <translation>Deshaciendo la %1...</translation>
+        <translation type="vanished">Deshaciendo la %1...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bringing back the %1...</source>
-        <translation>Rehaciendo la %1...</translation>
+        <translation type="vanished">Rehaciendo la %1...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taking back: %1...</source>
+        <translation>Deshaciendo: %1...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bringing back: %1...</source>
+        <translation>Rehaciendo: %1...</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3531,7 +3557,7 @@ Continue?</source>
     <message>
         <location line="+7"/>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoja:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3776,21 +3802,21 @@ La colección está como estaba.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issues found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontró %n número.</numerusform>
+            <numerusform>Se encontraron %n números.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>pulpora::MainFrm</name>
     <message>
-        <location filename="../main_window/MainFrm.cpp" line="+123"/>
+        <location filename="../main_window/MainFrm.cpp" line="+124"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -3920,13 +3946,17 @@ La colección está como estaba.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+18"/>
         <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
+        <translation type="vanished">&amp;Editar</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <comment>menu</comment>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -3959,6 +3989,12 @@ La colección está como estaba.</translation>
         <location line="+2"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <comment>the comic shown</comment>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4085,12 +4121,12 @@ La colección está como estaba.</translation>
     <message>
         <location line="+16"/>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAYÚS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -4326,12 +4362,12 @@ La colección está como estaba.</translation>
     <message>
         <location line="+10"/>
         <source>Purchase Price</source>
-        <translation>Precio de compra</translation>
+        <translation>Precio compra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cover Price</source>
-        <translation>Precio de portada</translation>
+        <translation>Precio portada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4568,9 +4604,9 @@ Put %2&apos;s values in them?</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln comics whose %1 matches &quot;%2&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln cómic coincide con &quot;%2&quot; en %1</numerusform>
+            <numerusform>%Ln cómics coinciden con &quot;%2&quot; en %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4688,9 +4724,9 @@ Put %2&apos;s values in them?</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n comics added in this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cómic añadido en esta sesión.</numerusform>
+            <numerusform>%n cómics añadidos en esta sesión.</numerusform>
         </translation>
     </message>
     <message>
@@ -4737,7 +4773,7 @@ Put %2&apos;s values in them?</source>
         <translation>¡&amp;Buscar!</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Choose the field to search in: %1.</source>
         <translation>Elija el campo en el que buscar: %1.</translation>
     </message>
@@ -4802,9 +4838,9 @@ Put %2&apos;s values in them?</source>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of %n issues owned; %2 missing. Variants are listed under their issue and not counted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiene %1 de %n número; faltan: %2. Las variantes aparecen bajo su número y no se cuentan.</numerusform>
+            <numerusform>Tiene %1 de %n números; faltan: %2. Las variantes aparecen bajo su número y no se cuentan.</numerusform>
         </translation>
     </message>
     <message>
@@ -4852,7 +4888,7 @@ Put %2&apos;s values in them?</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Counting</source>
         <translation>Recuento</translation>
     </message>
@@ -5076,17 +5112,17 @@ Move it into the Issue as Printed box, with the issue number it reads as? Edit &
     <message numerus="yes">
         <location line="-9"/>
         <source>%Ln comics of this collection keep their issue as printed in their Notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln cómic de esta colección guarda su número impreso en sus Notas</numerusform>
+            <numerusform>%Ln cómics de esta colección guardan su número impreso en sus Notas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>Moved the issues of %Ln comics from their Notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se movió el número de %Ln cómic desde sus Notas.</numerusform>
+            <numerusform>Se movieron los números de %Ln cómics desde sus Notas.</numerusform>
         </translation>
     </message>
     <message>
@@ -5216,14 +5252,14 @@ La lista está como estaba.</translation>
 <context>
     <name>pulpora::WantListFrm</name>
     <message>
-        <location filename="../want_list/WantListFrm.cpp" line="+33"/>
-        <location line="+158"/>
+        <location filename="../want_list/WantListFrm.cpp" line="+38"/>
+        <location line="+159"/>
         <location line="+32"/>
         <source>Want List</source>
         <translation>Lista de deseos</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>&amp;Search:</source>
         <translation>&amp;Buscar:</translation>
     </message>
@@ -5278,7 +5314,7 @@ La lista está como estaba.</translation>
         <translation>Im&amp;primir...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>No issue is missing from &quot;%1&quot; between the first and the last in the collection.</source>
         <translation>No falta ningún número de &quot;%1&quot; entre el primero y el último de la colección.</translation>
     </message>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+19"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -223,7 +223,7 @@
     <message>
         <location line="+3"/>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -264,7 +264,7 @@
     <message>
         <location line="+4"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur NM</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -289,7 +289,7 @@
     <message>
         <location line="+2"/>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérificateur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
     <message>
         <location line="+3"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro imprimé</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -355,7 +355,7 @@
     <message>
         <location line="+2"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signé par</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -380,22 +380,22 @@
     <message>
         <location line="+2"/>
         <source>Wanted Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>État souhaité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix max.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;ajout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
 </context>
 <context>
@@ -640,17 +640,17 @@
     <message numerus="yes">
         <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lecture de %1&#xa0;: %2 sur %n ligne<byte value="xd"/></numerusform>
+            <numerusform>Lecture de %1&#xa0;: %2 sur %n lignes<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+54"/>
         <source>Exported %n comics to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comic exporté vers %1.</numerusform>
+            <numerusform>%n comics exportés vers %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -713,17 +713,17 @@
     <message>
         <location line="-29"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute à la collection les comics d&apos;un fichier CSV ou d&apos;une feuille de classeur (.xlsx ou .ods), ses colonnes étant associées par leur nom&#xa0;; les comics déjà présents sont ignorés, sauf indication contraire de --duplicates. Aucune fenêtre ne s&apos;ouvre.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The sheet of the --import workbook whose rows are read, in place of its first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille du classeur de --import dont les lignes sont lues, à la place de la première.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writes every comic of the collection, in title order, to a CSV file, or to an Excel workbook when the name ends in .xlsx. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit tous les comics de la collection, par ordre de titre, dans un fichier CSV, ou dans un classeur Excel si le nom se termine par .xlsx. Aucune fenêtre ne s&apos;ouvre.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -818,7 +818,7 @@
     <message>
         <location line="+3"/>
         <source>--sheet goes with --import FILE.xlsx (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet s&apos;utilise avec --import FICHIER.xlsx (voir --help).</translation>
     </message>
 </context>
 <context>
@@ -851,9 +851,9 @@
     <message numerus="yes">
         <location line="+22"/>
         <source>%n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exemplaire</numerusform>
+            <numerusform>%n exemplaires</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@
     <message>
         <location line="+4"/>
         <source>Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt *.tsv);;Workbooks (*.xlsx *.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de calcul (*.csv *.txt *.tsv *.xlsx *.ods);;Fichiers CSV (*.csv *.txt *.tsv);;Classeurs (*.xlsx *.ods);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1189,47 +1189,47 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+35"/>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Fine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Good</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Poor</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
     <message>
         <location filename="../data/transfer/KnownExports.cpp" line="+208"/>
         <source>Recognized: an export of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnu&#xa0;: un export de %1</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
         <translation>La collection %1 n&apos;a pas été modifiée.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
         <translation>Le fichier de collection %1 est verrouillé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
@@ -1342,12 +1342,11 @@
         <translation>Il n&apos;y a pas assez de place sur le disque pour le fichier de travail à côté de %1. Libérez de l&apos;espace et réessayez.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The file %1 is not a collection database, so it cannot be %2.</source>
-        <translation>Le fichier %1 n&apos;est pas une base de données de collection&#xa0;: il ne peut donc pas être %2.</translation>
+        <translation type="vanished">Le fichier %1 n&apos;est pas une base de données de collection&#xa0;: il ne peut donc pas être %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The collection file %1 is damaged, so it cannot be compacted. Repair it with File &gt; Repair Database first.</source>
         <translation>Le fichier de collection %1 est endommagé&#xa0;: il ne peut donc pas être compacté. Réparez-le d&apos;abord avec Fichier &gt; Réparer la base.</translation>
     </message>
@@ -1357,12 +1356,31 @@
         <translation>Le fichier de collection %1 est endommagé au-delà de toute réparation&#xa0;: sa liste de tables ne peut pas être lue. Restaurez-le à partir d&apos;une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The collection file %1 could not be %2.</source>
-        <translation>Le fichier de collection %1 n&apos;a pas pu être %2.</translation>
+        <translation type="vanished">Le fichier de collection %1 n&apos;a pas pu être %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-12"/>
+        <source>The file %1 is not a collection database, so it cannot be compacted.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données de collection&#xa0;: il ne peut donc pas être compacté.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a collection database, so it cannot be repaired.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données de collection&#xa0;: il ne peut donc pas être réparé.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The collection file %1 could not be compacted.</source>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être compacté.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The collection file %1 could not be repaired.</source>
+        <translation>Le fichier de collection %1 n&apos;a pas pu être réparé.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>A file %1 is already there and could not be moved aside. It may hold a copy of the collection, so it was left alone: move or delete it, then try again.</source>
         <translation>Un fichier %1 existe déjà et n&apos;a pas pu être mis de côté. Il contient peut-être une copie de la collection, il a donc été laissé tel quel&#xa0;: déplacez-le ou supprimez-le, puis réessayez.</translation>
     </message>
@@ -1504,7 +1522,7 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location filename="../data/files/PartFiles.cpp" line="+80"/>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom libre</translation>
     </message>
 </context>
 <context>
@@ -1759,78 +1777,78 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location filename="../side_windows/ReportEngine.cpp" line="+45"/>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>The report template &quot;%1&quot; names the field &quot;%2&quot; at %3, but the record source &quot;%4&quot; has no such field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» nomme le champ «&#xa0;%2&#xa0;» en %3, mais la source d&apos;enregistrements «&#xa0;%4&#xa0;» n&apos;a pas de champ de ce nom.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The database &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The report template &quot;%1&quot; reads the record source &quot;%2&quot; at %3, but the database &quot;%4&quot; has no table or saved view of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» lit la source d&apos;enregistrements «&#xa0;%2&#xa0;» en %3, mais la base de données «&#xa0;%4&#xa0;» n&apos;a ni table ni vue enregistrée de ce nom.</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+62"/>
         <source>The database &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The report template &quot;%1&quot; sums the field &quot;%2&quot; at %3, but that field holds text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» fait la somme du champ «&#xa0;%2&#xa0;» en %3, mais ce champ contient du texte.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report template &quot;%1&quot; does not fit on the page: its bands need %2 in of the %3 in between the margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» ne tient pas sur la page&#xa0;: ses bandes demandent %2&#xa0;po sur les %3&#xa0;po disponibles entre les marges.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The report could not be sent to the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être envoyé à l&apos;imprimante «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>The printer stopped at page %1 of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante s&apos;est arrêtée à la page %1 du rapport.</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>(too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trop grand)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The report template &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The report template &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file &quot;%1&quot; is not a report template (%2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas un modèle de rapport (%2&#xa0;: %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report template &quot;%1&quot; has an error at %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» contient une erreur en %2&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The report template &quot;%1&quot; names no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport «&#xa0;%1&#xa0;» ne nomme aucune base de données.</translation>
     </message>
 </context>
 <context>
@@ -1838,173 +1856,173 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location filename="../side_windows/ReportTemplate.cpp" line="+54"/>
         <source>a &quot;}&quot; closes nothing (write &quot;}}&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>un «&#xa0;}&#xa0;» ne ferme rien (écrivez «&#xa0;}}&#xa0;» pour une accolade)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a &quot;{&quot; is never closed (write &quot;{{&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>un «&#xa0;{&#xa0;» n&apos;est jamais fermé (écrivez «&#xa0;{{&#xa0;» pour une accolade)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;{%1}&quot; is not one of {page}, {pages} and {date}</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;{%1}&#xa0;» n&apos;est ni {page}, ni {pages}, ni {date}</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>text &quot;%1&quot; is out of place here</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte «&#xa0;%1&#xa0;» n&apos;a pas sa place ici</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut contenir aucun élément</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 has no attribute &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 needs a &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite un attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 &quot;%2&quot; is &quot;%3&quot;, not a length such as &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; or &quot;1cm&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» vaut «&#xa0;%3&#xa0;», ce qui n&apos;est pas une longueur comme «&#xa0;12pt&#xa0;», «&#xa0;0.5in&#xa0;», «&#xa0;10mm&#xa0;» ou «&#xa0;1cm&#xa0;»</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; is longer than 100 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» dépasse 100 pouces</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; must be a number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» doit être un nombre de %3 à %4</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 &quot;%2&quot; must be &quot;yes&quot; or &quot;no&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» doit valoir «&#xa0;yes&#xa0;» ou «&#xa0;no&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 names no font</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne nomme aucune police</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>its first element is %1, not &lt;report&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>son premier élément est %1, et non &lt;report&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun élément</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+105"/>
         <source>the report has a second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le rapport contient un deuxième %1</translation>
     </message>
     <message>
         <location line="-80"/>
         <source>%1 is not an element of a report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un élément de rapport</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the report has no &lt;data&gt; naming its record source</source>
-        <translation type="unfinished"></translation>
+        <translation>le rapport n&apos;a pas de &lt;data&gt; nommant sa source d&apos;enregistrements</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is not a paper size such as &quot;Letter&quot;, &quot;Legal&quot; or &quot;A4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un format de papier comme «&#xa0;Letter&#xa0;», «&#xa0;Legal&#xa0;» ou «&#xa0;A4&#xa0;»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;page&gt; &quot;orientation&quot; must be &quot;portrait&quot; or &quot;landscape&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;page&gt; «&#xa0;orientation&#xa0;» doit valoir «&#xa0;portrait&#xa0;» ou «&#xa0;landscape&#xa0;»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the margins leave nothing of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>les marges ne laissent rien de la page</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not an element of &lt;data&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un élément de &lt;data&gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;sort&gt; &quot;order&quot; must be &quot;ascending&quot; or &quot;descending&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sort&gt; «&#xa0;order&#xa0;» doit valoir «&#xa0;ascending&#xa0;» ou «&#xa0;descending&#xa0;»</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not an element of &lt;group&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un élément de &lt;group&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 needs a &quot;height&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite un attribut «&#xa0;height&#xa0;»</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a &lt;field&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;field&gt; doit se trouver dans &lt;detail&gt;, &lt;group-header&gt; ou &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a &lt;summary&gt; belongs in &lt;group-footer&gt; or &lt;report-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; doit se trouver dans &lt;group-footer&gt; ou &lt;report-footer&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;summary&gt; of function &quot;sum&quot; needs a &quot;field&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; de fonction «&#xa0;sum&#xa0;» nécessite un attribut «&#xa0;field&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;summary&gt; &quot;function&quot; must be &quot;count&quot; or &quot;sum&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;summary&gt; «&#xa0;function&#xa0;» doit valoir «&#xa0;count&#xa0;» ou «&#xa0;sum&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;cover&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;cover&gt; doit se trouver dans &lt;detail&gt;, &lt;group-header&gt; ou &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not an element of a band</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un élément de bande</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 needs a &quot;width&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite un attribut «&#xa0;width&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 &quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;align&#xa0;» doit valoir «&#xa0;left&#xa0;», «&#xa0;center&#xa0;» ou «&#xa0;right&#xa0;»</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;format&quot; must be &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; or &quot;date&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;format&#xa0;» doit valoir «&#xa0;auto&#xa0;», «&#xa0;text&#xa0;», «&#xa0;number&#xa0;», «&#xa0;money&#xa0;» ou «&#xa0;date&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>in this &lt;text&gt;, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans ce &lt;text&gt;, %1</translation>
     </message>
 </context>
 <context>
@@ -2017,9 +2035,9 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message numerus="yes">
         <location line="+54"/>
         <source>you have %n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vous en avez %n exemplaire</numerusform>
+            <numerusform>vous en avez %n exemplaires</numerusform>
         </translation>
     </message>
 </context>
@@ -2100,7 +2118,7 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location filename="../data/collection/SearchField.cpp" line="+18"/>
         <source>Comic Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2140,7 +2158,7 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location line="+1"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro imprimé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2190,7 +2208,7 @@ Enregistrer la valeur raccourcie, ou revenir à l&apos;ancienne&#xa0;?</translat
     <message>
         <location line="+1"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signé par</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2387,7 @@ Le fichier original est conservé intact à côté, sous le nom «&#xa0;%2&#xa0;
     <message>
         <location line="+6"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2478,43 +2496,43 @@ Commencer avec la collection d&apos;exemple, pour découvrir le programme, avec 
     <message>
         <location filename="../data/transfer/TellicoReader.cpp" line="+80"/>
         <source>it is not a whole zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une archive zip complète</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas de %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its %1 cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>son %1 ne peut pas être décompressé</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its %1 is not well-formed XML at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>son %1 n&apos;est pas un XML bien formé à la ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file %1 cannot be read as a Tellico collection: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu comme une collection Tellico&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>its %1 holds no Tellico collection</source>
-        <translation type="unfinished"></translation>
+        <translation>son %1 ne contient aucune collection Tellico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its collection is not one of comic books</source>
-        <translation type="unfinished"></translation>
+        <translation>sa collection n&apos;est pas une collection de comics</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its collection declares no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>sa collection ne déclare aucun champ</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2557,12 @@ Commencer avec la collection d&apos;exemple, pour découvrir le programme, avec 
     <message>
         <location line="-58"/>
         <source>CSV files (*.csv *.txt *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excel Workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2554,7 +2572,7 @@ Commencer avec la collection d&apos;exemple, pour découvrir le programme, avec 
     <message>
         <location line="+1"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2564,17 +2582,17 @@ Commencer avec la collection d&apos;exemple, pour découvrir le programme, avec 
     <message numerus="yes">
         <location line="+5"/>
         <source>%n comics written...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comic écrit...</numerusform>
+            <numerusform>%n comics écrits...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comic</numerusform>
+            <numerusform>%n comics</numerusform>
         </translation>
     </message>
     <message>
@@ -2624,9 +2642,9 @@ La liste est restée telle quelle.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
         </translation>
     </message>
     <message>
@@ -2712,52 +2730,52 @@ La liste est restée telle quelle.</translation>
     <message>
         <location line="+22"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est un fichier zip endommagé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est un fichier zip, mais pas un classeur (.xlsx ou .ods).</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>text kept in its cells (inline strings)</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte stocké dans ses cellules (chaînes inline)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation type="unfinished"></translation>
+        <translation>des cellules aux valeurs vrai ou faux</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+247"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est un classeur endommagé (%2).</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur %1 contient %2, que Pulpora ne peut pas y lire&#xa0;; enregistré au format CSV depuis un tableur, il peut être importé.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The workbook %1 has no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur %1 n&apos;a aucune feuille.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur %1 n&apos;a pas de feuille «&#xa0;%2&#xa0;»&#xa0;; ses feuilles sont&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -2783,12 +2801,12 @@ La liste est restée telle quelle.</translation>
     <message>
         <location line="+53"/>
         <source>a sheet holds %L1 comics at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>une feuille contient au plus %L1 comics.</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>the %1 of the comic with ID %2 is longer than the %L3 characters a cell holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ %1 du comic d&apos;ID %2 dépasse les %L3 caractères que peut contenir une cellule.</translation>
     </message>
 </context>
 <context>
@@ -2796,27 +2814,27 @@ La liste est restée telle quelle.</translation>
     <message>
         <location filename="../side_windows/AboutFrm.cpp" line="+28"/>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © 2026 The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Les développeurs de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source code: the Pulpora repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Code source&#xa0;: le dépôt de Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2826,7 +2844,7 @@ La liste est restée telle quelle.</translation>
     <message>
         <location line="+1"/>
         <source>Qt %1 and SQLite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 et SQLite %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2941,7 +2959,7 @@ La liste est restée telle quelle.</translation>
         <translation>Clic droit, ou touche Menu, pour choisir les colonnes affichées.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Issues and their copies</source>
         <translation>Numéros et leurs exemplaires</translation>
     </message>
@@ -2956,7 +2974,7 @@ La liste est restée telle quelle.</translation>
         <translation>Une ligne par numéro avec ses exemplaires&#xa0;; ouvrez-en une pour voir ses exemplaires.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Save the comic being edited in the main window before sorting.</source>
         <translation>Enregistrez le comic en cours de modification dans la fenêtre principale avant de trier.</translation>
     </message>
@@ -2976,24 +2994,24 @@ La liste est restée telle quelle.</translation>
         <translation>Enregistrez le comic en cours de modification dans la fenêtre principale avant d&apos;en choisir un autre.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The copies of the collection file &quot;%1&quot; could not be grouped: %2</source>
         <translation>Les exemplaires du fichier de collection «&#xa0;%1&#xa0;» n&apos;ont pas pu être groupés&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
         <source>%Ln issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln numéro</numerusform>
+            <numerusform>%Ln numéros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln comic</numerusform>
+            <numerusform>%Ln comics</numerusform>
         </translation>
     </message>
 </context>
@@ -3176,24 +3194,24 @@ La couverture du comic n&apos;a pas été modifiée.</translation>
 <context>
     <name>pulpora::DataGrid</name>
     <message>
-        <location filename="../widgets/DataGrid.cpp" line="+143"/>
+        <location filename="../widgets/DataGrid.cpp" line="+144"/>
         <source>The %1 cell</source>
         <translation>La cellule %1</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The %1 column cannot take this value. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 ne peut pas accepter cette valeur. %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change could not be saved in the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n&apos;a pas pu être enregistrée dans le fichier de collection «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> It is kept here: try again, or press Esc to undo it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elle est conservée ici&#xa0;: réessayez, ou appuyez sur Échap pour l&apos;annuler.</translation>
     </message>
 </context>
 <context>
@@ -3274,9 +3292,9 @@ La couverture du comic n&apos;a pas été modifiée.</translation>
     <message numerus="yes">
         <location line="+20"/>
         <source>Added %n issues to the want list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n numéro ajouté à la liste de souhaits.</numerusform>
+            <numerusform>%n numéros ajoutés à la liste de souhaits.</numerusform>
         </translation>
     </message>
     <message>
@@ -3347,33 +3365,33 @@ La couverture du comic n&apos;a pas été modifiée.</translation>
     <message numerus="yes">
         <location line="+5"/>
         <source>Import of %Ln aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import de %Ln alias</numerusform>
+            <numerusform>Import de %Ln alias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Import of %Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import de %Ln comic</numerusform>
+            <numerusform>Import de %Ln comics</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+46"/>
         <source>Take back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annuler l&apos;import de %Ln comic&#xa0;?</numerusform>
+            <numerusform>Annuler l&apos;import de %Ln comics&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Bring back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rétablir l&apos;import de %Ln comic&#xa0;?</numerusform>
+            <numerusform>Rétablir l&apos;import de %Ln comics&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -3387,14 +3405,22 @@ La couverture du comic n&apos;a pas été modifiée.</translation>
         <translation>&amp;Rétablir l&apos;import</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Taking back the %1...</source>
-        <translation>Annulation de l&apos;%1...</translation>
+        <translation type="vanished">Annulation de l&apos;%1...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bringing back the %1...</source>
-        <translation>Rétablissement de l&apos;%1...</translation>
+        <translation type="vanished">Rétablissement de l&apos;%1...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taking back: %1...</source>
+        <translation>Annulation&#xa0;: %1...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bringing back: %1...</source>
+        <translation>Rétablissement&#xa0;: %1...</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3531,7 +3557,7 @@ Continuer&#xa0;?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feuille&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3776,21 +3802,21 @@ La collection est restée telle quelle.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issues found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n numéro trouvé.</numerusform>
+            <numerusform>%n numéros trouvés.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>pulpora::MainFrm</name>
     <message>
-        <location filename="../main_window/MainFrm.cpp" line="+123"/>
+        <location filename="../main_window/MainFrm.cpp" line="+124"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -3920,13 +3946,17 @@ La collection est restée telle quelle.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+18"/>
         <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Modifier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <comment>menu</comment>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -3959,6 +3989,12 @@ La collection est restée telle quelle.</translation>
         <location line="+2"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <comment>the comic shown</comment>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4085,12 +4121,12 @@ La collection est restée telle quelle.</translation>
     <message>
         <location line="+16"/>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -4568,9 +4604,9 @@ Y mettre les valeurs de %2&#xa0;?</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln comics whose %1 matches &quot;%2&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln comic correspond à «&#xa0;%2&#xa0;» pour le champ %1</numerusform>
+            <numerusform>%Ln comics correspondent à «&#xa0;%2&#xa0;» pour le champ %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4653,7 +4689,7 @@ Y mettre les valeurs de %2&#xa0;?</translation>
     <message>
         <location line="+0"/>
         <source>Comic</source>
-        <translation>Comic</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4688,9 +4724,9 @@ Y mettre les valeurs de %2&#xa0;?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n comics added in this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comic ajouté lors de cette session.</numerusform>
+            <numerusform>%n comics ajoutés lors de cette session.</numerusform>
         </translation>
     </message>
     <message>
@@ -4737,7 +4773,7 @@ Y mettre les valeurs de %2&#xa0;?</translation>
         <translation>&amp;Rechercher&#xa0;!</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Choose the field to search in: %1.</source>
         <translation>Choisissez le champ où chercher&#xa0;: %1.</translation>
     </message>
@@ -4802,9 +4838,9 @@ Y mettre les valeurs de %2&#xa0;?</translation>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of %n issues owned; %2 missing. Variants are listed under their issue and not counted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Possédés&#xa0;: %1 sur %n numéro&#xa0;; manquants&#xa0;: %2. Les variantes sont listées sous leur numéro et ne sont pas comptées.</numerusform>
+            <numerusform>Possédés&#xa0;: %1 sur %n numéros&#xa0;; manquants&#xa0;: %2. Les variantes sont listées sous leur numéro et ne sont pas comptées.</numerusform>
         </translation>
     </message>
     <message>
@@ -4852,7 +4888,7 @@ Y mettre les valeurs de %2&#xa0;?</translation>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Counting</source>
         <translation>Comptage</translation>
     </message>
@@ -5076,17 +5112,17 @@ Déplacer ce numéro dans le champ Numéro imprimé, avec le numéro qu&apos;il 
     <message numerus="yes">
         <location line="-9"/>
         <source>%Ln comics of this collection keep their issue as printed in their Notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln comic de cette collection conserve son numéro imprimé dans ses notes</numerusform>
+            <numerusform>%Ln comics de cette collection conservent leur numéro imprimé dans leurs notes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>Moved the issues of %Ln comics from their Notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Numéro de %Ln comic déplacé depuis ses notes.</numerusform>
+            <numerusform>Numéros de %Ln comics déplacés depuis leurs notes.</numerusform>
         </translation>
     </message>
     <message>
@@ -5216,14 +5252,14 @@ La liste est restée telle quelle.</translation>
 <context>
     <name>pulpora::WantListFrm</name>
     <message>
-        <location filename="../want_list/WantListFrm.cpp" line="+33"/>
-        <location line="+158"/>
+        <location filename="../want_list/WantListFrm.cpp" line="+38"/>
+        <location line="+159"/>
         <location line="+32"/>
         <source>Want List</source>
         <translation>Liste de souhaits</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
@@ -5278,7 +5314,7 @@ La liste est restée telle quelle.</translation>
         <translation>Im&amp;primer...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>No issue is missing from &quot;%1&quot; between the first and the last in the collection.</source>
         <translation>Aucun numéro ne manque dans «&#xa0;%1&#xa0;» entre le premier et le dernier de la collection.</translation>
     </message>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+19"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -223,7 +223,7 @@
     <message>
         <location line="+3"/>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaggi</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -264,7 +264,7 @@
     <message>
         <location line="+4"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -289,7 +289,7 @@
     <message>
         <location line="+2"/>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
     <message>
         <location line="+3"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero stampato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -355,7 +355,7 @@
     <message>
         <location line="+2"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmato da</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -380,22 +380,22 @@
     <message>
         <location line="+2"/>
         <source>Wanted Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato cercato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo max</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto il</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato il</translation>
     </message>
 </context>
 <context>
@@ -640,17 +640,17 @@
     <message numerus="yes">
         <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lettura di %1: %2 di %n riga<byte value="xd"/></numerusform>
+            <numerusform>Lettura di %1: %2 di %n righe<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+54"/>
         <source>Exported %n comics to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esportato %n fumetto in %1.</numerusform>
+            <numerusform>Esportati %n fumetti in %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -713,17 +713,17 @@
     <message>
         <location line="-29"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge alla collezione i fumetti di un file CSV o di un foglio di una cartella di lavoro (.xlsx o .ods), associandone le colonne per nome; i fumetti già presenti vengono saltati, salvo diversa indicazione di --duplicates. Non apre alcuna finestra.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The sheet of the --import workbook whose rows are read, in place of its first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il foglio della cartella di lavoro di --import di cui leggere le righe, al posto del primo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writes every comic of the collection, in title order, to a CSV file, or to an Excel workbook when the name ends in .xlsx. No window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive tutti i fumetti della collezione, in ordine di titolo, in un file CSV, oppure in una cartella di lavoro Excel se il nome termina con .xlsx. Non apre alcuna finestra.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -818,7 +818,7 @@
     <message>
         <location line="+3"/>
         <source>--sheet goes with --import FILE.xlsx (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet va usato con --import FILE.xlsx (vedi --help).</translation>
     </message>
 </context>
 <context>
@@ -851,9 +851,9 @@
     <message numerus="yes">
         <location line="+22"/>
         <source>%n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n copia</numerusform>
+            <numerusform>%n copie</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@
     <message>
         <location line="+4"/>
         <source>Spreadsheets (*.csv *.txt *.tsv *.xlsx *.ods);;CSV files (*.csv *.txt *.tsv);;Workbooks (*.xlsx *.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli di calcolo (*.csv *.txt *.tsv *.xlsx *.ods);;File CSV (*.csv *.txt *.tsv);;Cartelle di lavoro (*.xlsx *.ods);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1189,47 +1189,47 @@
     <message>
         <location filename="../data/collection/Columns.cpp" line="+35"/>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Near Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Mint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Fine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Good</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Poor</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
     <message>
         <location filename="../data/transfer/KnownExports.cpp" line="+208"/>
         <source>Recognized: an export of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosciuto: esportazione di %1</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
         <translation>La collezione %1 non è stata modificata.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>The collection file %1 is locked by another program. Close that program and try again.</source>
         <translation>Il file della collezione %1 è bloccato da un altro programma. Chiudi quel programma e riprova.</translation>
     </message>
@@ -1342,12 +1342,11 @@
         <translation>Spazio su disco insufficiente per il file di lavoro accanto a %1. Libera un po&apos; di spazio e riprova.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The file %1 is not a collection database, so it cannot be %2.</source>
-        <translation>Il file %1 non è un database di collezione: operazione non possibile (%2).</translation>
+        <translation type="vanished">Il file %1 non è un database di collezione: operazione non possibile (%2).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The collection file %1 is damaged, so it cannot be compacted. Repair it with File &gt; Repair Database first.</source>
         <translation>Il file della collezione %1 è danneggiato, quindi non può essere compattato. Prima riparalo con File &gt; Ripara database.</translation>
     </message>
@@ -1357,12 +1356,31 @@
         <translation>Il file della collezione %1 è danneggiato in modo irreparabile: non è possibile leggere il suo elenco di tabelle. Ripristinalo da un backup.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The collection file %1 could not be %2.</source>
-        <translation>Operazione non riuscita sul file della collezione %1 (%2).</translation>
+        <translation type="vanished">Operazione non riuscita sul file della collezione %1 (%2).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-12"/>
+        <source>The file %1 is not a collection database, so it cannot be compacted.</source>
+        <translation>Il file %1 non è un database di collezione, quindi non può essere compattato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 is not a collection database, so it cannot be repaired.</source>
+        <translation>Il file %1 non è un database di collezione, quindi non può essere riparato.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The collection file %1 could not be compacted.</source>
+        <translation>Impossibile compattare il file della collezione %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The collection file %1 could not be repaired.</source>
+        <translation>Impossibile riparare il file della collezione %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>A file %1 is already there and could not be moved aside. It may hold a copy of the collection, so it was left alone: move or delete it, then try again.</source>
         <translation>Esiste già un file %1 e non è stato possibile spostarlo. Potrebbe contenere una copia della collezione, quindi è stato lasciato com&apos;è: spostalo o eliminalo, poi riprova.</translation>
     </message>
@@ -1504,7 +1522,7 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location filename="../data/files/PartFiles.cpp" line="+80"/>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun nome libero</translation>
     </message>
 </context>
 <context>
@@ -1759,78 +1777,78 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location filename="../side_windows/ReportEngine.cpp" line="+45"/>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>The report template &quot;%1&quot; names the field &quot;%2&quot; at %3, but the record source &quot;%4&quot; has no such field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; indica il campo &quot;%2&quot; in %3, ma l&apos;origine dei record &quot;%4&quot; non ha questo campo.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The database &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The report template &quot;%1&quot; reads the record source &quot;%2&quot; at %3, but the database &quot;%4&quot; has no table or saved view of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; legge l&apos;origine dei record &quot;%2&quot; in %3, ma il database &quot;%4&quot; non ha alcuna tabella o vista salvata con quel nome.</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+62"/>
         <source>The database &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il database &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The report template &quot;%1&quot; sums the field &quot;%2&quot; at %3, but that field holds text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; somma il campo &quot;%2&quot; in %3, ma quel campo contiene testo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report template &quot;%1&quot; does not fit on the page: its bands need %2 in of the %3 in between the margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; non entra nella pagina: le sue bande richiedono %2 pollici dei %3 disponibili tra i margini.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The report could not be sent to the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il report alla stampante &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>The printer stopped at page %1 of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante si è fermata alla pagina %1 del report.</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>(too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>(troppo grande)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The report template &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The report template &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il modello di report &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file &quot;%1&quot; is not a report template (%2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; non è un modello di report (%2: %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report template &quot;%1&quot; has an error at %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; contiene un errore in %2: %3.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The report template &quot;%1&quot; names no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di report &quot;%1&quot; non indica alcun database.</translation>
     </message>
 </context>
 <context>
@@ -1838,173 +1856,173 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location filename="../side_windows/ReportTemplate.cpp" line="+54"/>
         <source>a &quot;}&quot; closes nothing (write &quot;}}&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>una &quot;}&quot; non chiude nulla (scrivi &quot;}}&quot; per una graffa)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a &quot;{&quot; is never closed (write &quot;{{&quot; for a brace)</source>
-        <translation type="unfinished"></translation>
+        <translation>una &quot;{&quot; non viene mai chiusa (scrivi &quot;{{&quot; per una graffa)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;{%1}&quot; is not one of {page}, {pages} and {date}</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;{%1}&quot; non è tra {page}, {pages} e {date}</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>text &quot;%1&quot; is out of place here</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo &quot;%1&quot; qui è fuori posto</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può contenere elementi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 has no attribute &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha l&apos;attributo &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 needs a &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede l&apos;attributo &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 &quot;%2&quot; is &quot;%3&quot;, not a length such as &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; or &quot;1cm&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; è &quot;%3&quot;, non una lunghezza come &quot;12pt&quot;, &quot;0.5in&quot;, &quot;10mm&quot; o &quot;1cm&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; is longer than 100 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; supera i 100 pollici</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;%2&quot; must be a number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; deve essere un numero da %3 a %4</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 &quot;%2&quot; must be &quot;yes&quot; or &quot;no&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; deve essere &quot;yes&quot; o &quot;no&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 names no font</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non indica alcun tipo di carattere</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>its first element is %1, not &lt;report&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo primo elemento è %1, non &lt;report&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it holds no elements</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene alcun elemento</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+105"/>
         <source>the report has a second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il report ha un secondo %1</translation>
     </message>
     <message>
         <location line="-80"/>
         <source>%1 is not an element of a report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elemento di un report</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the report has no &lt;data&gt; naming its record source</source>
-        <translation type="unfinished"></translation>
+        <translation>il report non ha un &lt;data&gt; che indichi la sua origine dei record</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is not a paper size such as &quot;Letter&quot;, &quot;Legal&quot; or &quot;A4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un formato carta come &quot;Letter&quot;, &quot;Legal&quot; o &quot;A4&quot;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;page&gt; &quot;orientation&quot; must be &quot;portrait&quot; or &quot;landscape&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;page&gt; &quot;orientation&quot; deve essere &quot;portrait&quot; o &quot;landscape&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the margins leave nothing of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>i margini non lasciano spazio sulla pagina</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not an element of &lt;data&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elemento di &lt;data&gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;sort&gt; &quot;order&quot; must be &quot;ascending&quot; or &quot;descending&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sort&gt; &quot;order&quot; deve essere &quot;ascending&quot; o &quot;descending&quot;</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not an element of &lt;group&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elemento di &lt;group&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 needs a &quot;height&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede l&apos;attributo &quot;height&quot;</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a &lt;field&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;field&gt; va in &lt;detail&gt;, &lt;group-header&gt; o &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a &lt;summary&gt; belongs in &lt;group-footer&gt; or &lt;report-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; va in &lt;group-footer&gt; o &lt;report-footer&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;summary&gt; of function &quot;sum&quot; needs a &quot;field&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;summary&gt; con function &quot;sum&quot; richiede l&apos;attributo &quot;field&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;summary&gt; &quot;function&quot; must be &quot;count&quot; or &quot;sum&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;summary&gt; &quot;function&quot; deve essere &quot;count&quot; o &quot;sum&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a &lt;cover&gt; belongs in &lt;detail&gt;, &lt;group-header&gt; or &lt;group-footer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt;cover&gt; va in &lt;detail&gt;, &lt;group-header&gt; o &lt;group-footer&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not an element of a band</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un elemento di una banda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 needs a &quot;width&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede l&apos;attributo &quot;width&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 &quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;align&quot; deve essere &quot;left&quot;, &quot;center&quot; o &quot;right&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 &quot;format&quot; must be &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; or &quot;date&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;format&quot; deve essere &quot;auto&quot;, &quot;text&quot;, &quot;number&quot;, &quot;money&quot; o &quot;date&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>in this &lt;text&gt;, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in questo &lt;text&gt;, %1</translation>
     </message>
 </context>
 <context>
@@ -2017,9 +2035,9 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message numerus="yes">
         <location line="+54"/>
         <source>you have %n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ne hai %n copia</numerusform>
+            <numerusform>ne hai %n copie</numerusform>
         </translation>
     </message>
 </context>
@@ -2100,7 +2118,7 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location filename="../data/collection/SearchField.cpp" line="+18"/>
         <source>Comic Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo fumetto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2140,7 +2158,7 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location line="+1"/>
         <source>Issue Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero stampato</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2190,7 +2208,7 @@ Salvare il valore accorciato o tornare a quello originale?</translation>
     <message>
         <location line="+1"/>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmato da</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2387,7 @@ Il file originale viene conservato invariato accanto a essa come &quot;%2&quot;.
     <message>
         <location line="+6"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converti</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2478,43 +2496,43 @@ Vuoi iniziare con la collezione di esempio, per dare un&apos;occhiata, con una c
     <message>
         <location filename="../data/transfer/TellicoReader.cpp" line="+80"/>
         <source>it is not a whole zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un archivio zip completo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its %1 cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile estrarre il suo file %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its %1 is not well-formed XML at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file %1 non è XML ben formato alla riga %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file %1 cannot be read as a Tellico collection: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1 come collezione Tellico: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>its %1 holds no Tellico collection</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file %1 non contiene alcuna collezione Tellico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its collection is not one of comic books</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua collezione non è una collezione di fumetti</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its collection declares no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua collezione non dichiara alcun campo</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2557,12 @@ Vuoi iniziare con la collezione di esempio, per dare un&apos;occhiata, con una c
     <message>
         <location line="-58"/>
         <source>CSV files (*.csv *.txt *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv *.txt *.tsv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excel Workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di lavoro Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2554,7 +2572,7 @@ Vuoi iniziare con la collezione di esempio, per dare un&apos;occhiata, con una c
     <message>
         <location line="+1"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2564,17 +2582,17 @@ Vuoi iniziare con la collezione di esempio, per dare un&apos;occhiata, con una c
     <message numerus="yes">
         <location line="+5"/>
         <source>%n comics written...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fumetto scritto...</numerusform>
+            <numerusform>%n fumetti scritti...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fumetto</numerusform>
+            <numerusform>%n fumetti</numerusform>
         </translation>
     </message>
     <message>
@@ -2624,9 +2642,9 @@ L&apos;elenco è rimasto com&apos;era.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
         </translation>
     </message>
     <message>
@@ -2712,52 +2730,52 @@ L&apos;elenco è rimasto com&apos;era.</translation>
     <message>
         <location line="+22"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: è un file zip danneggiato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è un file zip, ma non una cartella di lavoro (.xlsx o .ods).</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>text kept in its cells (inline strings)</source>
-        <translation type="unfinished"></translation>
+        <translation>testo memorizzato nelle celle (inline strings)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation type="unfinished"></translation>
+        <translation>celle con valori vero o falso</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+247"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: è una cartella di lavoro danneggiata (%2).</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di lavoro %1 contiene %2, che non è possibile leggere; salvata come CSV da un programma per fogli di calcolo, può essere importata.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The workbook %1 has no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di lavoro %1 non ha alcun foglio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di lavoro %1 non ha il foglio &quot;%2&quot;; i suoi fogli sono: %3.</translation>
     </message>
 </context>
 <context>
@@ -2783,12 +2801,12 @@ L&apos;elenco è rimasto com&apos;era.</translation>
     <message>
         <location line="+53"/>
         <source>a sheet holds %L1 comics at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>un foglio contiene al massimo %L1 fumetti.</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>the %1 of the comic with ID %2 is longer than the %L3 characters a cell holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo %1 del fumetto con ID %2 supera i %L3 caratteri che una cella può contenere.</translation>
     </message>
 </context>
 <context>
@@ -2796,27 +2814,27 @@ L&apos;elenco è rimasto com&apos;era.</translation>
     <message>
         <location filename="../side_windows/AboutFrm.cpp" line="+28"/>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © 2026 The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Gli sviluppatori di Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Pulpora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli sviluppatori di Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libero con licenza MIT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source code: the Pulpora repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice sorgente: il repository di Pulpora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2826,7 +2844,7 @@ L&apos;elenco è rimasto com&apos;era.</translation>
     <message>
         <location line="+1"/>
         <source>Qt %1 and SQLite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1 e SQLite %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2941,7 +2959,7 @@ L&apos;elenco è rimasto com&apos;era.</translation>
         <translation>Fai clic con il pulsante destro, o premi il tasto Menu, per scegliere le colonne visibili.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Issues and their copies</source>
         <translation>Numeri e relative copie</translation>
     </message>
@@ -2956,7 +2974,7 @@ L&apos;elenco è rimasto com&apos;era.</translation>
         <translation>Una riga per numero con le sue copie; aprine una per vederne le copie.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Save the comic being edited in the main window before sorting.</source>
         <translation>Salva il fumetto in modifica nella finestra principale prima di ordinare.</translation>
     </message>
@@ -2976,24 +2994,24 @@ L&apos;elenco è rimasto com&apos;era.</translation>
         <translation>Salva il fumetto in modifica nella finestra principale prima di sceglierne un altro.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The copies of the collection file &quot;%1&quot; could not be grouped: %2</source>
         <translation>Impossibile raggruppare le copie del file della collezione &quot;%1&quot;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
         <source>%Ln issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln numero</numerusform>
+            <numerusform>%Ln numeri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fumetto</numerusform>
+            <numerusform>%Ln fumetti</numerusform>
         </translation>
     </message>
 </context>
@@ -3176,24 +3194,24 @@ La copertina del fumetto non è stata modificata.</translation>
 <context>
     <name>pulpora::DataGrid</name>
     <message>
-        <location filename="../widgets/DataGrid.cpp" line="+143"/>
+        <location filename="../widgets/DataGrid.cpp" line="+144"/>
         <source>The %1 cell</source>
         <translation>La cella %1</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The %1 column cannot take this value. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonna %1 non accetta questo valore. %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change could not be saved in the collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la modifica nel file della collezione &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> It is kept here: try again, or press Esc to undo it.</source>
-        <translation type="unfinished"></translation>
+        <translation> La modifica resta qui: riprova, o premi Esc per annullarla.</translation>
     </message>
 </context>
 <context>
@@ -3274,9 +3292,9 @@ La copertina del fumetto non è stata modificata.</translation>
     <message numerus="yes">
         <location line="+20"/>
         <source>Added %n issues to the want list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aggiunto %n numero alla mancolista.</numerusform>
+            <numerusform>Aggiunti %n numeri alla mancolista.</numerusform>
         </translation>
     </message>
     <message>
@@ -3347,33 +3365,33 @@ La copertina del fumetto non è stata modificata.</translation>
     <message numerus="yes">
         <location line="+5"/>
         <source>Import of %Ln aliases</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importazione di %Ln alias</numerusform>
+            <numerusform>importazione di %Ln alias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Import of %Ln comics</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importazione di %Ln fumetto</numerusform>
+            <numerusform>importazione di %Ln fumetti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+46"/>
         <source>Take back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annullare l&apos;importazione di %Ln fumetto?</numerusform>
+            <numerusform>Annullare l&apos;importazione di %Ln fumetti?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Bring back the import of %Ln comics?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ripetere l&apos;importazione di %Ln fumetto?</numerusform>
+            <numerusform>Ripetere l&apos;importazione di %Ln fumetti?</numerusform>
         </translation>
     </message>
     <message>
@@ -3387,13 +3405,21 @@ La copertina del fumetto non è stata modificata.</translation>
         <translation>&amp;Ripeti importazione</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Taking back the %1...</source>
+        <translation type="vanished">Annullamento: %1...</translation>
+    </message>
+    <message>
+        <source>Bringing back the %1...</source>
+        <translation type="vanished">Ripetizione: %1...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taking back: %1...</source>
         <translation>Annullamento: %1...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bringing back the %1...</source>
+        <location line="+0"/>
+        <source>Bringing back: %1...</source>
         <translation>Ripetizione: %1...</translation>
     </message>
     <message>
@@ -3531,7 +3557,7 @@ Continuare?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Foglio:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3776,21 +3802,21 @@ La collezione è rimasta com&apos;era.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issues found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n numero trovato.</numerusform>
+            <numerusform>%n numeri trovati.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>pulpora::MainFrm</name>
     <message>
-        <location filename="../main_window/MainFrm.cpp" line="+123"/>
+        <location filename="../main_window/MainFrm.cpp" line="+124"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>
@@ -3920,13 +3946,17 @@ La collezione è rimasta com&apos;era.</translation>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+18"/>
         <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <comment>menu</comment>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
@@ -3959,6 +3989,12 @@ La collezione è rimasta com&apos;era.</translation>
         <location line="+2"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <comment>the comic shown</comment>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4085,12 +4121,12 @@ La collezione è rimasta com&apos;era.</translation>
     <message>
         <location line="+16"/>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIUSC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -4326,12 +4362,12 @@ La collezione è rimasta com&apos;era.</translation>
     <message>
         <location line="+10"/>
         <source>Purchase Price</source>
-        <translation>Prezzo d&apos;acquisto</translation>
+        <translation>Prezzo acquisto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cover Price</source>
-        <translation>Prezzo copertina</translation>
+        <translation>Prezzo cop.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4568,9 +4604,9 @@ Sostituirlo con i valori %2?</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%Ln comics whose %1 matches &quot;%2&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fumetto con il campo %1 corrispondente a &quot;%2&quot;</numerusform>
+            <numerusform>%Ln fumetti con il campo %1 corrispondente a &quot;%2&quot;</numerusform>
         </translation>
     </message>
 </context>
@@ -4688,9 +4724,9 @@ Sostituirlo con i valori %2?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n comics added in this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fumetto aggiunto in questa sessione.</numerusform>
+            <numerusform>%n fumetti aggiunti in questa sessione.</numerusform>
         </translation>
     </message>
     <message>
@@ -4737,7 +4773,7 @@ Sostituirlo con i valori %2?</translation>
         <translation>&amp;Trova!</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Choose the field to search in: %1.</source>
         <translation>Scegli il campo in cui cercare: %1.</translation>
     </message>
@@ -4802,9 +4838,9 @@ Sostituirlo con i valori %2?</translation>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of %n issues owned; %2 missing. Variants are listed under their issue and not counted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Posseduti: %1 su %n numero; mancanti: %2. Le variant sono elencate sotto il loro numero e non vengono contate.</numerusform>
+            <numerusform>Posseduti: %1 su %n numeri; mancanti: %2. Le variant sono elencate sotto il loro numero e non vengono contate.</numerusform>
         </translation>
     </message>
     <message>
@@ -4852,7 +4888,7 @@ Sostituirlo con i valori %2?</translation>
         <translation>Totali</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Counting</source>
         <translation>Conteggio</translation>
     </message>
@@ -5076,17 +5112,17 @@ Spostare nella casella Numero stampato, con il numero che ne deriva? Con Modific
     <message numerus="yes">
         <location line="-9"/>
         <source>%Ln comics of this collection keep their issue as printed in their Notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fumetto di questa collezione conserva il numero stampato nelle sue Note</numerusform>
+            <numerusform>%Ln fumetti di questa collezione conservano il numero stampato nelle loro Note</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>Moved the issues of %Ln comics from their Notes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Numero spostato dalle Note per %Ln fumetto.</numerusform>
+            <numerusform>Numeri spostati dalle Note per %Ln fumetti.</numerusform>
         </translation>
     </message>
     <message>
@@ -5216,14 +5252,14 @@ L&apos;elenco è rimasto com&apos;era.</translation>
 <context>
     <name>pulpora::WantListFrm</name>
     <message>
-        <location filename="../want_list/WantListFrm.cpp" line="+33"/>
-        <location line="+158"/>
+        <location filename="../want_list/WantListFrm.cpp" line="+38"/>
+        <location line="+159"/>
         <location line="+32"/>
         <source>Want List</source>
         <translation>Mancolista</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>&amp;Search:</source>
         <translation>&amp;Cerca:</translation>
     </message>
@@ -5278,7 +5314,7 @@ L&apos;elenco è rimasto com&apos;era.</translation>
         <translation>Stam&amp;pa...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>No issue is missing from &quot;%1&quot; between the first and the last in the collection.</source>
         <translation>Nessun numero manca in &quot;%1&quot; tra il primo e l&apos;ultimo della collezione.</translation>
     </message>
