@@ -98,16 +98,15 @@ void HistoryCommands::applyStep(bool undo) {
         if (imported) { // many rows: beside the window's thread, on a connection of its own
             window_->setEnabled(false);
             const auto enableAgain = qScopeGuard([this] { window_->setEnabled(true); });
-            outcome =
-                runWithProgress(window_,
-                                {what,
-                                 undo ? tr("Taking back the %1...").arg(what.toLower())
-                                      : tr("Bringing back the %1...").arg(what.toLower()),
-                                 false},
-                                [this, undo](TaskControl&) {
-                                    const Database db = collection_.openWriter();
-                                    return undo ? collection_.undoOn(db) : collection_.redoOn(db);
-                                });
+            outcome = runWithProgress(
+                window_,
+                {what,
+                 undo ? tr("Taking back: %1...").arg(what) : tr("Bringing back: %1...").arg(what),
+                 false},
+                [this, undo](TaskControl&) {
+                    const Database db = collection_.openWriter();
+                    return undo ? collection_.undoOn(db) : collection_.redoOn(db);
+                });
         } else {
             outcome = undo ? collection_.undo() : collection_.redo();
         }

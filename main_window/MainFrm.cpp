@@ -98,6 +98,7 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     collection_.open(collectionPath());
     editor_->open(collection_, QLatin1String(sortOrders().front().source));
     history_->updateItems();
+    widenToText(centralWidget());
     layout()->activate();
     setFixedSize(sizeHint());
     centerOnScreen(this);
@@ -121,11 +122,12 @@ void MainFrm::buildControls() {
     setCentralWidget(client);
 
     printButton_ = formButton(client, "btnPrint", tr("Print"), 240, 120, 852, 372);
-    newButton_ = formButton(client, "btnNew", tr("New"), 1560, 120, 852, 372);
-    editButton_ = formButton(client, "btnEdit", tr("Edit"), 2400, 120, 852, 372);
-    saveButton_ = formButton(client, "btnSave", tr("Save"), 3240, 120, 852, 372);
+    // The four record buttons side by side take the room the longest translation needs.
+    newButton_ = formButton(client, "btnNew", tr("New"), 1380, 120, 930, 372);
+    editButton_ = formButton(client, "btnEdit", tr("Edit"), 2310, 120, 930, 372);
+    saveButton_ = formButton(client, "btnSave", tr("Save"), 3240, 120, 930, 372);
     saveButton_->setEnabled(false);
-    deleteButton_ = formButton(client, "btnDelete", tr("Delete"), 4080, 120, 852, 372);
+    deleteButton_ = formButton(client, "btnDelete", tr("Delete"), 4170, 120, 930, 372);
     searchButton_ = formButton(client, "btnSearch", tr("Search"), 5400, 120, 852, 372);
     aliasButton_ = formButton(client, "btnAlias", tr("Aliases"), 7800, 120, 852, 372);
 
@@ -217,7 +219,7 @@ void MainFrm::buildMenus() {
     connect(addItem(fileMenu_, "mnuFileExit", tr("E&xit")), &QAction::triggered, this,
             &MainFrm::close);
 
-    editMenu_ = bar->addMenu(tr("&Edit"));
+    editMenu_ = bar->addMenu(tr("&Edit", "menu"));
     editMenu_->setObjectName(QStringLiteral("mnuEdit"));
     undoItem_ = addItem(editMenu_, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoItem_ = addItem(editMenu_, "mnuEditRedo", tr("&Redo"));
@@ -235,7 +237,8 @@ void MainFrm::buildMenus() {
     recordMenu_ = bar->addMenu(tr("&Record"));
     recordMenu_->setObjectName(QStringLiteral("mnuRecord"));
     newItem_ = addItem(recordMenu_, "mnuRecordNew", tr("&New"), QKeySequence(Qt::Key_F5));
-    editItem_ = addItem(recordMenu_, "mnuRecordEdit", tr("&Edit"), QKeySequence(Qt::Key_F6));
+    editItem_ = addItem(recordMenu_, "mnuRecordEdit", tr("&Edit", "the comic shown"),
+                        QKeySequence(Qt::Key_F6));
     updateItem_ = addItem(recordMenu_, "mnuRecordUpdate", tr("&Update"), QKeySequence(Qt::Key_F7));
     updateItem_->setEnabled(false);
     cancelItem_ =

@@ -137,7 +137,8 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
         // Titles are the longest text of a row: they get room to be read whole; the
         // offered publishers and grades are shown whole.
         const bool title = name == QLatin1String(column::Comic);
-        int width = twips(model_->column(c).widthTwips * (title ? 1.8 : 1.0));
+        int width = std::max(twips(model_->column(c).widthTwips * (title ? 1.8 : 1.0)),
+                             sectionWidthForText(header, c));
         if (name == QLatin1String(column::Publisher))
             width = std::max(width, widest(publishers()));
         else if (name == QLatin1String(column::Condition))
@@ -233,6 +234,9 @@ void CollectionListFrm::restoreSettings() {
         for (int c = 0; c < header->count(); ++c) // never a list with no column to read
             header->setSectionHidden(c, c >= CollectionListModel::DefaultColumns);
     }
+    // Widths saved in another language may be too narrow for this one's captions.
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, std::max(header->sectionSize(c), sectionWidthForText(header, c)));
 }
 
 void CollectionListFrm::saveSettings() const {
@@ -346,7 +350,9 @@ void CollectionListFrm::showGroups(bool grouped) {
         groupList_->setModel(groupModel_);
         const int widths[CopyGroupModel::ColumnCount] = {4000, 500, 900, 1000, 1200, 1100};
         for (int c = 0; c < CopyGroupModel::ColumnCount; ++c)
-            groupList_->horizontalHeader()->resizeSection(c, twips(widths[c]));
+            groupList_->horizontalHeader()->resizeSection(
+                c,
+                std::max(twips(widths[c]), sectionWidthForText(groupList_->horizontalHeader(), c)));
         connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
                     coverView_->showComic(

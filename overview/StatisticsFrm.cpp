@@ -205,6 +205,7 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
     auto* totalsFrame = new QGroupBox(tr("Totals"), this);
     totalsFrame->setObjectName(QStringLiteral("fraTotals"));
     auto* totalsLayout = new QGridLayout(totalsFrame);
+    constexpr int TotalsPerLine = 5;
     const char* names[Totals] = {"lblComics",       "lblIssues",     "lblCopies",
                                  "lblPaid",         "lblCoverPrice", "lblNearMintValue",
                                  "lblCurrentValue", "lblWanted",     "lblWantedTopPrice"};
@@ -219,9 +220,12 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
                                             Qt::TextSelectableByKeyboard);
         totals_[i]->setFocusPolicy(Qt::StrongFocus);
         totals_[i]->setAccessibleName(captions_[i]);
-        totalsLayout->addWidget(caption, 0, i);
-        totalsLayout->addWidget(totals_[i], 1, i);
-        totalsLayout->setColumnStretch(i, 1);
+        // Two lines of figures, so that a collection's totals in the millions show whole.
+        const int row = 2 * (i / TotalsPerLine);
+        const int column = i % TotalsPerLine;
+        totalsLayout->addWidget(caption, row, column);
+        totalsLayout->addWidget(totals_[i], row + 1, column);
+        totalsLayout->setColumnStretch(column, 1);
     }
 
     pages_ = new QStackedWidget(this);

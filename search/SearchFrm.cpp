@@ -57,6 +57,7 @@ SearchFrm::SearchFrm(Collection& collection, QWidget* parent)
     connect(findButton_, &QPushButton::clicked, this, &SearchFrm::onFindIt);
 
     // Load.
+    widenToText(this);
     centerOnScreen(this);
     fieldBox_->addItems(advancedSearchFieldNames());
     fieldBox_->setCurrentText(searchFieldNames().first());

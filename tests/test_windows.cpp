@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -256,8 +257,8 @@ double focusFrameShare(QWidget* window, QWidget* control) {
 
 // The texts a translation gives, by the English each stands for: the finished messages of
 // its .ts file.
-std::map<QString, QString> translatedTexts(const QString& tsFile) {
-    std::map<QString, QString> texts;
+std::multimap<QString, QString> translatedTexts(const QString& tsFile) {
+    std::multimap<QString, QString> texts;
     QFile file(tsFile);
     if (!file.open(QIODevice::ReadOnly))
         return texts;
@@ -267,7 +268,7 @@ std::map<QString, QString> translatedTexts(const QString& tsFile) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::SkipChildElements); // <byte> for a CR
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
@@ -275,6 +276,8 @@ std::map<QString, QString> translatedTexts(const QString& tsFile) {
                 texts.emplace(source, text);
         }
     }
+    if (xml.hasError())
+        qFatal("%s cannot be read: %s", qPrintable(tsFile), qPrintable(xml.errorString()));
     return texts;
 }
 
@@ -385,7 +388,7 @@ QStringList clippedTexts(QWidget* window) {
 }
 
 // Each text of `window` shown as its English though `translated` gives it another.
-QStringList untranslatedTexts(QWidget* window, const std::map<QString, QString>& translated) {
+QStringList untranslatedTexts(QWidget* window, const std::multimap<QString, QString>& translated) {
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>())
         texts << label->text();
@@ -399,9 +402,14 @@ QStringList untranslatedTexts(QWidget* window, const std::map<QString, QString>&
         for (int section = 0; section < header->count(); ++section)
             texts << header->model()->headerData(section, header->orientation()).toString();
     texts << window->windowTitle();
+    // A word can be English for one text and the translation of another ("Note" is Italian
+    // for "Notes"): only a text that no translation gives is English left over.
+    QSet<QString> given;
+    for (const auto& [source, translation] : translated)
+        given.insert(translation);
     QStringList faults;
     for (const QString& text : texts)
-        if (translated.count(text) != 0)
+        if (translated.count(text) != 0 && !given.contains(text))
             faults << QStringLiteral("%1: \"%2\"").arg(window->objectName(), text);
     return faults;
 }
@@ -650,7 +658,7 @@ void TestWindows::textsFitInEveryLanguage() {
     });
     useLanguage(QLocale(language), QStringLiteral(PULPORA_QM_DIR));
     installFontSubstitutions();
-    const std::map<QString, QString> translated =
+    const std::multimap<QString, QString> translated =
         translatedTexts(QStringLiteral(PULPORA_TS_DIR "/pulpora_%1.ts").arg(language));
     test::MainFrmFixture f;
     QStringList clippedFaults, untranslated;

@@ -58,6 +58,11 @@ QLabel* labelFor(QWidget* parent, QWidget* box, const QString& caption, double x
     auto* label = designControl<QLabel>(parent, "", x, y, width, 300, true);
     label->setObjectName(box->objectName() + QStringLiteral("Label"));
     label->setText(caption);
+    // A longer caption takes its room from the box beside it, whose right edge stays.
+    if (const int missing = missingTextWidth(label); missing > 0) {
+        label->resize(label->width() + missing, label->height());
+        box->setGeometry(box->geometry().adjusted(missing, 0, 0, 0));
+    }
     label->setBuddy(box);
     box->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
     return label;
@@ -104,16 +109,16 @@ WantListFrm::WantListFrm(Collection& collection, const QString& title, const QVa
     addAllButton_->setEnabled(false);
 
     auto* foundButton =
-        designControl<QPushButton>(this, "btnFound", 120, ButtonRow, 1500, 492, true);
+        designControl<QPushButton>(this, "btnFound", 120, ButtonRow, 1900, 492, true);
     foundButton->setText(tr("Mark &Found"));
     auto* importButton =
-        designControl<QPushButton>(this, "btnImport", 1740, ButtonRow, 1300, 492, true);
+        designControl<QPushButton>(this, "btnImport", 2140, ButtonRow, 1300, 492, true);
     importButton->setText(tr("&Import..."));
     auto* exportButton =
-        designControl<QPushButton>(this, "btnExport", 3160, ButtonRow, 1300, 492, true);
+        designControl<QPushButton>(this, "btnExport", 3560, ButtonRow, 1300, 492, true);
     exportButton->setText(tr("E&xport..."));
     auto* printButton =
-        designControl<QPushButton>(this, "btnPrint", 4580, ButtonRow, 1300, 492, true);
+        designControl<QPushButton>(this, "btnPrint", 4980, ButtonRow, 1300, 492, true);
     printButton->setText(tr("&Print..."));
     okButton_->setFont(designFont(8.25, true));
     setTabChain({searchBox_, sortBox_, grid_, missingTitleBox_, missingVolumeBox_, missingButton,
@@ -145,6 +150,7 @@ WantListFrm::WantListFrm(Collection& collection, const QString& title, const QVa
     navigator_->model().setAllowAddNew(true);
     fitOnScreen(this);
     centerOnScreen(this);
+    widenToText(this);
     grid_->setFocus();
 }
 

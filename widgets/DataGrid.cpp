@@ -102,7 +102,8 @@ void DataGrid::showColumn(int column, double widthTwips) {
         return;
     }
     setColumnHidden(column, false);
-    setColumnWidth(column, twips(widthTwips));
+    setColumnWidth(column,
+                   std::max(twips(widthTwips), sectionWidthForText(horizontalHeader(), column)));
 }
 
 void DataGrid::goToFirstCell() {

@@ -2,10 +2,14 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -141,6 +145,61 @@ void setUpWindow(QWidget* window, const QString& caption, double widthTwips, dou
 void setTabChain(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+int missingTextWidth(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->text().isEmpty() || label->wordWrap() ||
+            (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+            return 0;
+        const int needs = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width() +
+                          2 * label->margin() + std::max(label->indent(), 0);
+        return std::max(0, needs - label->contentsRect().width());
+    }
+    auto* button = qobject_cast<QPushButton*>(control);
+    if (button == nullptr || button->text().isEmpty())
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    int needs = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull())
+        needs += button->iconSize().width() + 4;
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return std::max(0, needs - room.width());
+}
+
+void widenToText(QWidget* window) {
+    constexpr int Gap = 2; // pixels left between a widened control and the next
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        if (parent == nullptr || parent->layout() != nullptr)
+            continue; // a layout gives its controls their room
+        const int missing = missingTextWidth(control);
+        if (missing == 0)
+            continue;
+        const QRect place = control->geometry();
+        int right = parent->contentsRect().right() + 1;
+        for (const QObject* object : parent->children()) {
+            const auto* other = qobject_cast<const QWidget*>(object);
+            if (other == nullptr || other == control || other->isWindow())
+                continue;
+            const QRect g = other->geometry();
+            if (g.left() > place.left() && g.top() < place.bottom() && g.bottom() > place.top())
+                right = std::min(right, g.left() - Gap);
+        }
+        control->resize(std::clamp(place.width() + missing, place.width(), right - place.left()),
+                        place.height());
+    }
+}
+
+int sectionWidthForText(const QHeaderView* header, int section) {
+    const QString text = header->model()->headerData(section, header->orientation()).toString();
+    return header->fontMetrics().horizontalAdvance(text) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
 } // namespace pulpora

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QHeaderView;
+
 namespace pulpora {
 
 // Window designs are in twips (1440 to the inch), converted at the screen's logical DPI.
@@ -42,6 +44,15 @@ QImage programIconImage(int size);
 void setUpWindow(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
 // Tab goes from each of `widgets` to the next, in the order given.
 void setTabChain(const QList<QWidget*>& widgets);
+
+// Widens each label and button placed in `window` whose text needs more room than its design
+// gives it, as far as the next control to its right (or its frame's edge) allows: a language
+// with longer words gets the room English leaves free.
+void widenToText(QWidget* window);
+// How much wider a label or push button must be to show its text whole; 0 when it fits.
+int missingTextWidth(QWidget* control);
+// The width a column of `header` needs to show its caption whole.
+int sectionWidthForText(const QHeaderView* header, int section);
 
 template <typename W>
 W* designControl(QWidget* parent, const char* name, double x, double y, double width, double height,

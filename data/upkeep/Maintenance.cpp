@@ -65,8 +65,7 @@ MaintenanceError failure(Reason reason, const QString& path, const QString& what
 // An engine failure, in words for the user.
 MaintenanceError explain(const DbError& error, const QString& path, Operation operation) {
     const QString file = quotedPath(path);
-    const QString verb =
-        operation == Operation::Compact ? QStringLiteral("compacted") : QStringLiteral("repaired");
+    const bool compact = operation == Operation::Compact;
     if (error.isReadOnly())
         return failure(Reason::ReadOnly, path, readOnlyMessage(path), error.message());
     if (error.isBusy())
@@ -83,13 +82,15 @@ MaintenanceError explain(const DbError& error, const QString& path, Operation op
                        error.message());
     if (error.isNotADatabase())
         return failure(Reason::NotADatabase, path,
-                       Tr::tr("The file %1 is not a collection database, so it cannot "
-                              "be %2.")
-                           .arg(file, verb),
+                       (compact ? Tr::tr("The file %1 is not a collection database, so it "
+                                         "cannot be compacted.")
+                                : Tr::tr("The file %1 is not a collection database, so it "
+                                         "cannot be repaired."))
+                           .arg(file),
                        error.message());
     if (error.isCorrupt())
         return failure(Reason::Damaged, path,
-                       operation == Operation::Compact
+                       compact
                            ? Tr::tr("The collection file %1 is damaged, so it cannot be compacted. "
                                     "Repair it with File > Repair Database first.")
                                  .arg(file)
@@ -98,7 +99,9 @@ MaintenanceError explain(const DbError& error, const QString& path, Operation op
                                  .arg(file),
                        error.message());
     return failure(Reason::Failed, path,
-                   Tr::tr("The collection file %1 could not be %2.").arg(file, verb),
+                   (compact ? Tr::tr("The collection file %1 could not be compacted.")
+                            : Tr::tr("The collection file %1 could not be repaired."))
+                       .arg(file),
                    error.message());
 }
 
