@@ -30,16 +30,17 @@ public:
     ~WorkbookReader() override;
 
     // Throws CsvError, naming the file (and the sheet), for a file that is not a workbook,
-    // is damaged or has no such sheet, and for cells that liborcus 0.17 would pass over as
-    // empty: an .xlsx's inline strings and an .ods's true-or-false cells.
+    // is damaged or has no such sheet.
     bool next(QStringList& fields) override;
     // The last record's row as the sheet numbers it.
     qint64 recordsRead() const override { return row_; }
 
-    struct Rows; // what the reading thread hands on
+    class Sheet; // an .xlsx's or an .ods's, opened by the first record
 
 private:
-    std::unique_ptr<Rows> rows_;
+    QString path_;
+    QString sheetName_;
+    std::unique_ptr<Sheet> sheet_;
     qint64 row_ = 0;
 };
 
