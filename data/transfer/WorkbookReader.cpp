@@ -431,7 +431,6 @@ public:
           origin_(book.date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)),
           part_(zip_.get(), path, book.parts[sheet]) {
         readStyles();
-        readStrings();
         // Up to the rows, past the dimension that writers put before them.
         for (auto token = part_.next(); token != QXmlStreamReader::EndDocument;
              token = part_.next()) {
@@ -448,6 +447,11 @@ public:
     qint64 statedRows() const override { return statedRows_; }
 
     bool next(qint64& row, QStringList& cells) override {
+        // Not before the first row, so that a count by the dimension does without them.
+        if (!stringsRead_) {
+            readStrings();
+            stringsRead_ = true;
+        }
         while (!ended_) {
             switch (part_.next()) {
             case QXmlStreamReader::StartElement:
@@ -565,6 +569,7 @@ private:
     QDate origin_;
     std::vector<bool> dateStyles_; // by cell format, as the cells name them
     std::vector<QString> strings_;
+    bool stringsRead_ = false;
     Part part_;
     qint64 statedRows_ = 0;
     bool ended_ = false;

@@ -21,9 +21,9 @@ QStringList workbookSheets(const QString& path);
 // The rows of an .xlsx or .ods workbook's sheet (format.sheet, the first when empty), each
 // cell as text: text as it is, numbers in the program's notation ('.' decimal, the shortest
 // text that reads back as the same number), dates as ISO dates ("yyyy-MM-dd", with
-// " HH:mm:ss" where the cell has a time), booleans as "Yes" or "No", a formula as its
-// cached value. A row keeps its cells in their columns, empty where a cell is; a row with
-// no cell is no record.
+// " HH:mm:ss" where the cell has a time), an .ods's times as "HH:mm:ss", booleans as "Yes"
+// or "No", an error as its text ("#DIV/0!"), a formula as its cached value. A row keeps its cells
+// in their columns, empty where a cell is; a row with no cell is no record.
 class WorkbookReader : public RecordReader {
 public:
     WorkbookReader(const QString& path, const CsvFormat& format);
