@@ -5,11 +5,13 @@
 #include "data/transfer/ComicImport.h"
 #include "data/transfer/Records.h"
 #include "data/transfer/WorkbookReader.h"
+#include "data/transfer/XlsxExport.h"
 #include "tests/TestSupport.h"
 #include "transfer/ImportFrm.h"
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -58,6 +60,7 @@ private slots:
     void namesWhatCannotBeRead();
     void stopsReadingWhenNoMoreIsWanted();
     void importsAWorkbook();
+    void importsItsOwnExport();
     void commandLineChoosesTheSheet();
     void mappingWindowChoosesTheSheet();
 };
@@ -81,6 +84,21 @@ void TestWorkbooks::readsTheCells_data() {
                        "2: Astérix & Obélix|12|3.99|2021-03-14|1999-12-31 10:30:00||Stan Lee",
                        "3: Batman||2.5|||84.25", "5: Zorro|1000000"}
         << qint64(5);
+    // Dates from 1904; rows and cells without a reference follow the one before; escapes.
+    QTest::newRow(".xlsx, a cell of each kind")
+        << "kinds.xlsx" << QString()
+        << QStringList{"1: Stan Lee|Bold and plain|東京|Stan Lee!|#DIV/0!|No",
+                       "2: first|0.30000000000000004|||1e+20|-0.5", "5: tab\tand a_x0041_b|x\ny",
+                       "6: 1904-01-01|1904-01-02 12:00:00|7|1904-01-03 06:00:00|2021-03-14 "
+                       "10:30:00"}
+        << qint64(6);
+    // Repeated rows and cells stand as often as they say, but empty ones only make room.
+    QTest::newRow(".ods, a cell of each kind")
+        << "kinds.ods" << QString()
+        << QStringList{"1: Yes|No|3.5|0.25|10:30:00|Bat  man",
+                       "2: first\nsecond|a\tb\nc|Amazing Spider|two words|Hulk|5|7|7|7", "3: Spawn",
+                       "4: Spawn", "8: Groo"}
+        << qint64(8);
     for (const char* file : {"comics.xlsx", "comics.ods"})
         QTest::addRow("%s, second sheet by name", file)
             << file << "Wants" << QStringList{"1: Comic|Issue", "2: Daredevil|1"} << qint64(2);
@@ -110,15 +128,10 @@ void TestWorkbooks::namesWhatCannotBeRead_data() {
         << "comics.ods"
         << "Haves"
         << "The workbook %1 has no sheet \"Haves\"; its sheets are: Comics, Wants.";
-    // Cells that orcus 0.17 passes over are refused rather than read as empty.
-    QTest::newRow("inline strings")
-        << "inline.xlsx" << QString()
-        << "The workbook %1 holds text kept in its cells (inline strings), which cannot be "
-           "read from it; saved as CSV from a spreadsheet program, it can be imported.";
-    QTest::newRow("true or false")
-        << "truth.ods" << QString()
-        << "The workbook %1 holds cells of true or false values, which cannot be read from "
-           "it; saved as CSV from a spreadsheet program, it can be imported.";
+    QTest::newRow("a sheet cut short")
+        << "cut.xlsx" << QString()
+        << "The file %1 cannot be read: it is a damaged workbook (xl/worksheets/sheet1.xml, "
+           "line 4: Premature end of document.).";
 }
 
 void TestWorkbooks::namesWhatCannotBeRead() {
@@ -161,6 +174,34 @@ void TestWorkbooks::importsAWorkbook() {
     QCOMPARE(rows(db, "SELECT Comic," + columns + " FROM COMICS ORDER BY Comic"),
              (QStringList{"Astérix & Obélix|12|3.99|2021-03-14|1999-12-31||Stan Lee|integer|real",
                           "Batman||2.5|||84.25|Yes|null|real", "Zorro|1000000||||||integer|null"}));
+}
+
+// What the export writes comes back as it was: text with characters the sheet escapes,
+// amounts, numbers and dates.
+void TestWorkbooks::importsItsOwnExport() {
+    ProgramDir first;
+    Database source = first.open();
+    source.exec("INSERT INTO COMICS (Comic, Publisher, Issue, Date, Note, [Cover Price], "
+                "[Purchase Price], [Purchase Date], Signed) VALUES ('Tab\tand _x0041_ ' || "
+                "char(1) || '', '  spaced  ', 3.5, '1963-03-01', 'two' || char(13, 10) || "
+                "'lines ]]> Łukasz', 1234.5678, 0.1, '2021-03-14', 'Yes')");
+    const int comics = rows(source, "SELECT count(*) FROM COMICS").value(0).toInt();
+    QTemporaryDir files;
+    const QString path = files.filePath("out.xlsx");
+    QCOMPARE(exportComicsByName(source, "ByComic", {}, path), qint64(comics));
+    ProgramDir second(false);
+    Database target = second.open();
+    QCOMPARE(importComics(target, path, defaultImportSettings(path), {}).added, comics);
+    QStringList columns;
+    for (const QString& name : rows(source, "SELECT name FROM pragma_table_info('COMICS') "
+                                            "WHERE name <> 'ID'"))
+        columns << "quote([" + name + "])";
+    const QString select = "SELECT " + columns.join("||'|'||") + " FROM COMICS";
+    QStringList before = rows(source, select);
+    QStringList after = rows(target, select);
+    before.sort();
+    after.sort();
+    QCOMPARE(after, before);
 }
 
 void TestWorkbooks::commandLineChoosesTheSheet() {

@@ -2718,7 +2718,7 @@ Die Liste ist unverändert.</translation>
 <context>
     <name>Workbook</name>
     <message>
-        <location filename="../data/transfer/WorkbookReader.cpp" line="+56"/>
+        <location filename="../data/transfer/WorkbookReader.cpp" line="+57"/>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
@@ -2728,52 +2728,63 @@ Die Liste ist unverändert.</translation>
         <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+6"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
         <translation>Die Datei %1 kann nicht gelesen werden: Sie ist eine beschädigte ZIP-Datei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
+        <source>it has no part %1</source>
+        <translation>ihr fehlt der Teil %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
         <translation>Die Datei %1 ist eine ZIP-Datei, aber keine Arbeitsmappe (.xlsx oder .ods).</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+333"/>
+        <location line="+150"/>
+        <source>a cell of row %1 lies beyond the last column</source>
+        <translation>eine Zelle der Zeile %1 liegt hinter der letzten Spalte</translation>
+    </message>
+    <message>
         <source>text kept in its cells (inline strings)</source>
-        <translation>direkt in den Zellen abgelegten Text (Inline-Strings)</translation>
+        <translation type="vanished">direkt in den Zellen abgelegten Text (Inline-Strings)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation>Zellen mit den Werten wahr oder falsch</translation>
+        <translation type="vanished">Zellen mit den Werten wahr oder falsch</translation>
     </message>
     <message>
-        <location line="+85"/>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="vanished">Ja</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
-        <translation>Nein</translation>
+        <translation type="vanished">Nein</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="-636"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
         <translation>Die Datei %1 kann nicht gelesen werden: Sie ist eine beschädigte Arbeitsmappe (%2).</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation>Die Arbeitsmappe %1 enthält %2, was sich daraus nicht lesen lässt; als CSV aus einem Tabellenprogramm gespeichert, kann sie importiert werden.</translation>
+        <translation type="vanished">Die Arbeitsmappe %1 enthält %2, was sich daraus nicht lesen lässt; als CSV aus einem Tabellenprogramm gespeichert, kann sie importiert werden.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+726"/>
         <source>The workbook %1 has no sheet.</source>
         <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
         <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt „%2“; ihre Tabellenblätter sind: %3.</translation>
     </message>

@@ -2718,7 +2718,7 @@ La lista está como estaba.</translation>
 <context>
     <name>Workbook</name>
     <message>
-        <location filename="../data/transfer/WorkbookReader.cpp" line="+56"/>
+        <location filename="../data/transfer/WorkbookReader.cpp" line="+57"/>
         <source>The file %1 does not exist.</source>
         <translation>El archivo %1 no existe.</translation>
     </message>
@@ -2728,52 +2728,63 @@ La lista está como estaba.</translation>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+6"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
         <translation>No se puede leer el archivo %1: es un archivo zip dañado.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
+        <source>it has no part %1</source>
+        <translation>le falta la parte %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
         <translation>El archivo %1 es un archivo zip, pero no un libro de cálculo (.xlsx u .ods).</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+333"/>
+        <location line="+150"/>
+        <source>a cell of row %1 lies beyond the last column</source>
+        <translation>una celda de la fila %1 está más allá de la última columna</translation>
+    </message>
+    <message>
         <source>text kept in its cells (inline strings)</source>
-        <translation>texto guardado en sus celdas (cadenas en línea)</translation>
+        <translation type="vanished">texto guardado en sus celdas (cadenas en línea)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation>celdas con valores verdadero o falso</translation>
+        <translation type="vanished">celdas con valores verdadero o falso</translation>
     </message>
     <message>
-        <location line="+85"/>
         <source>Yes</source>
-        <translation>Sí</translation>
+        <translation type="vanished">Sí</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="-636"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
         <translation>No se puede leer el archivo %1: es un libro de cálculo dañado (%2).</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation>El libro de cálculo %1 contiene %2, que no se puede leer de él; si lo guarda como CSV desde un programa de hojas de cálculo, se podrá importar.</translation>
+        <translation type="vanished">El libro de cálculo %1 contiene %2, que no se puede leer de él; si lo guarda como CSV desde un programa de hojas de cálculo, se podrá importar.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+726"/>
         <source>The workbook %1 has no sheet.</source>
         <translation>El libro de cálculo %1 no tiene ninguna hoja.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
         <translation>El libro de cálculo %1 no tiene ninguna hoja &quot;%2&quot;; sus hojas son: %3.</translation>
     </message>

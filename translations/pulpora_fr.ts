@@ -2718,7 +2718,7 @@ La liste est restée telle quelle.</translation>
 <context>
     <name>Workbook</name>
     <message>
-        <location filename="../data/transfer/WorkbookReader.cpp" line="+56"/>
+        <location filename="../data/transfer/WorkbookReader.cpp" line="+57"/>
         <source>The file %1 does not exist.</source>
         <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
@@ -2728,52 +2728,63 @@ La liste est restée telle quelle.</translation>
         <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+6"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
         <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est un fichier zip endommagé.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
+        <source>it has no part %1</source>
+        <translation>la partie %1 manque</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
         <translation>Le fichier %1 est un fichier zip, mais pas un classeur (.xlsx ou .ods).</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+333"/>
+        <location line="+150"/>
+        <source>a cell of row %1 lies beyond the last column</source>
+        <translation>une cellule de la ligne %1 dépasse la dernière colonne</translation>
+    </message>
+    <message>
         <source>text kept in its cells (inline strings)</source>
-        <translation>du texte stocké dans ses cellules (chaînes inline)</translation>
+        <translation type="vanished">du texte stocké dans ses cellules (chaînes inline)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation>des cellules aux valeurs vrai ou faux</translation>
+        <translation type="vanished">des cellules aux valeurs vrai ou faux</translation>
     </message>
     <message>
-        <location line="+85"/>
         <source>Yes</source>
-        <translation>Oui</translation>
+        <translation type="vanished">Oui</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
-        <translation>Non</translation>
+        <translation type="vanished">Non</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="-636"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
         <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est un classeur endommagé (%2).</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation>Le classeur %1 contient %2, que Pulpora ne peut pas y lire&#xa0;; enregistré au format CSV depuis un tableur, il peut être importé.</translation>
+        <translation type="vanished">Le classeur %1 contient %2, que Pulpora ne peut pas y lire&#xa0;; enregistré au format CSV depuis un tableur, il peut être importé.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+726"/>
         <source>The workbook %1 has no sheet.</source>
         <translation>Le classeur %1 n&apos;a aucune feuille.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
         <translation>Le classeur %1 n&apos;a pas de feuille «&#xa0;%2&#xa0;»&#xa0;; ses feuilles sont&#xa0;: %3.</translation>
     </message>

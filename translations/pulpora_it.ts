@@ -2718,7 +2718,7 @@ L&apos;elenco è rimasto com&apos;era.</translation>
 <context>
     <name>Workbook</name>
     <message>
-        <location filename="../data/transfer/WorkbookReader.cpp" line="+56"/>
+        <location filename="../data/transfer/WorkbookReader.cpp" line="+57"/>
         <source>The file %1 does not exist.</source>
         <translation>Il file %1 non esiste.</translation>
     </message>
@@ -2728,52 +2728,63 @@ L&apos;elenco è rimasto com&apos;era.</translation>
         <translation>Impossibile leggere il file %1: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+6"/>
         <source>The file %1 cannot be read: it is a damaged zip file.</source>
         <translation>Impossibile leggere il file %1: è un file zip danneggiato.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
+        <source>it has no part %1</source>
+        <translation>manca la parte %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The file %1 is a zip file, but not a workbook (.xlsx or .ods).</source>
         <translation>Il file %1 è un file zip, ma non una cartella di lavoro (.xlsx o .ods).</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+333"/>
+        <location line="+150"/>
+        <source>a cell of row %1 lies beyond the last column</source>
+        <translation>una cella della riga %1 va oltre l&apos;ultima colonna</translation>
+    </message>
+    <message>
         <source>text kept in its cells (inline strings)</source>
-        <translation>testo memorizzato nelle celle (inline strings)</translation>
+        <translation type="vanished">testo memorizzato nelle celle (inline strings)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>cells of true or false values</source>
-        <translation>celle con valori vero o falso</translation>
+        <translation type="vanished">celle con valori vero o falso</translation>
     </message>
     <message>
-        <location line="+85"/>
         <source>Yes</source>
-        <translation>Sì</translation>
+        <translation type="vanished">Sì</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="-636"/>
         <source>The file %1 cannot be read: it is a damaged workbook (%2).</source>
         <translation>Impossibile leggere il file %1: è una cartella di lavoro danneggiata (%2).</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The workbook %1 holds %2, which cannot be read from it; saved as CSV from a spreadsheet program, it can be imported.</source>
-        <translation>La cartella di lavoro %1 contiene %2, che non è possibile leggere; salvata come CSV da un programma per fogli di calcolo, può essere importata.</translation>
+        <translation type="vanished">La cartella di lavoro %1 contiene %2, che non è possibile leggere; salvata come CSV da un programma per fogli di calcolo, può essere importata.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+726"/>
         <source>The workbook %1 has no sheet.</source>
         <translation>La cartella di lavoro %1 non ha alcun foglio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The workbook %1 has no sheet &quot;%2&quot;; its sheets are: %3.</source>
         <translation>La cartella di lavoro %1 non ha il foglio &quot;%2&quot;; i suoi fogli sono: %3.</translation>
     </message>

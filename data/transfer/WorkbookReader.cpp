@@ -11,76 +11,193 @@
 
 #include "data/files/RegularFile.h"
 
-#include <orcus/exception.hpp>
-#include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/spreadsheet/import_interface.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
+#include <zip.h>
 
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <limits>
-#include <map>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
 namespace pulpora {
+
+// The workbook's parts are read here, not through a spreadsheet library: liborcus 0.17 passed
+// over .xlsx inline strings (which our own export writes) and .ods booleans, gave formula
+// values only after every sheet, and unpacked a sheet's whole XML before its first cell. Read
+// as it is inflated, a sheet of any length takes the memory of a row (and of the .xlsx's
+// shared strings, which its cells name by index).
 
 namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Workbook)
 };
 
-namespace ss = orcus::spreadsheet;
-namespace iface = orcus::spreadsheet::iface;
+// The columns a sheet has in Excel and LibreOffice alike; a cell beyond is a damaged file's.
+constexpr qsizetype MaxColumns = 16384;
+constexpr qint64 BlockBytes = 64 * 1024;
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Thrown through orcus to end its reading once the rows wanted are read, or no longer wanted.
-struct Stopped {};
+[[noreturn]] void damaged(const QString& path, const QString& why) {
+    throw CsvError(Tr::tr("The file %1 cannot be read: it is a damaged workbook (%2).")
+                       .arg(native(path), why));
+}
 
-enum class WorkbookKind { Xlsx, Ods };
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
 
-// The kind by the zip's entries, so that a workbook under another suffix is still read and
-// a zip of something else is named for what it is.
-WorkbookKind workbookKind(const QString& path) {
+Zip openZip(const QString& path) {
     QFile file;
     if (!QFileInfo::exists(path))
         throw CsvError(Tr::tr("The file %1 does not exist.").arg(native(path)));
     if (const QString why = openRegularFile(file, path); !why.isEmpty())
         throw CsvError(Tr::tr("The file %1 cannot be read: %2").arg(native(path), why));
     file.close();
-    try {
-        orcus::zip_archive_stream_fd stream(QFile::encodeName(path).constData());
-        orcus::zip_archive zip(&stream);
-        zip.load();
-        bool xlsx = false;
-        bool ods = false;
-        for (std::size_t i = 0; i < zip.get_file_entry_count(); ++i) {
-            const std::string_view name = zip.get_file_entry_name(i);
-            xlsx = xlsx || name == "xl/workbook.xml";
-            ods = ods || name == "content.xml";
-        }
-        if (xlsx)
-            return WorkbookKind::Xlsx;
-        std::vector<unsigned char> mimetype;
-        if (ods && zip.read_file_entry("mimetype", mimetype) &&
-            std::string_view(reinterpret_cast<const char*>(mimetype.data()), mimetype.size())
-                .starts_with("application/vnd.oasis.opendocument.spreadsheet"))
-            return WorkbookKind::Ods;
-    } catch (const std::exception&) {
+    int error = 0;
+    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    if (!zip)
         throw CsvError(
             Tr::tr("The file %1 cannot be read: it is a damaged zip file.").arg(native(path)));
+    return zip;
+}
+
+bool hasEntry(zip_t* zip, const QString& name) {
+    return zip_name_locate(zip, name.toUtf8().constData(), 0) >= 0;
+}
+
+// One part of the workbook, its XML read as it is inflated, a block at a time, so that only
+// as much of it is held as the element being read.
+class Part {
+public:
+    Part(zip_t* zip, const QString& path, const QString& name) : path_(path), name_(name) {
+        entry_.reset(zip_fopen(zip, name.toUtf8().constData(), 0));
+        if (!entry_)
+            damaged(path, Tr::tr("it has no part %1").arg(name));
     }
+
+    QXmlStreamReader xml;
+
+    QXmlStreamReader::TokenType next() {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth_;
+                started_ = true;
+            } else if (token == QXmlStreamReader::EndElement)
+                --depth_;
+            if (token != QXmlStreamReader::Invalid)
+                return token;
+            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                fail();
+            QByteArray block(BlockBytes, Qt::Uninitialized);
+            const zip_int64_t read = zip_fread(entry_.get(), block.data(), BlockBytes);
+            if (read < 0)
+                damaged(path_, QStringLiteral("%1: %2").arg(
+                                   name_, QString::fromLocal8Bit(zip_file_strerror(entry_.get()))));
+            // Fed block by block, the reader cannot tell the end of the root from a pause.
+            if (read == 0) {
+                if (started_ && depth_ == 0)
+                    return QXmlStreamReader::EndDocument;
+                fail();
+            }
+            block.truncate(static_cast<qsizetype>(read));
+            xml.addData(block);
+        }
+    }
+
+    bool is(QLatin1String ns, QLatin1String name) const {
+        return xml.name() == name && xml.namespaceUri() == ns;
+    }
+
+    // Up to the end of the element just begun.
+    void skip() {
+        for (int depth = 1; depth > 0;) {
+            const QXmlStreamReader::TokenType token = next();
+            depth += token == QXmlStreamReader::StartElement ? 1
+                     : token == QXmlStreamReader::EndElement ? -1
+                                                             : 0;
+        }
+    }
+
+    // What becomes of an element within the one walked: read into, passed over whole, or
+    // read to its end by the visitor itself.
+    enum class Step { Into, Over, Read };
+
+    // Up to the end of the element just begun, handing `visit` each element within it as it
+    // begins and each piece of character data (whose step is not used).
+    template <typename Visit> void walk(Visit&& visit) {
+        for (int depth = 1; depth > 0;) {
+            const QXmlStreamReader::TokenType token = next();
+            if (token == QXmlStreamReader::EndElement)
+                --depth;
+            else if (token == QXmlStreamReader::Characters)
+                visit(token);
+            else if (token == QXmlStreamReader::StartElement)
+                switch (visit(token)) {
+                case Step::Into:
+                    ++depth;
+                    break;
+                case Step::Over:
+                    skip();
+                    break;
+                case Step::Read:
+                    break;
+                }
+        }
+    }
+
+    // The character data of the element just begun, up to its end.
+    QString text() {
+        QString text;
+        walk([&](QXmlStreamReader::TokenType token) {
+            if (token == QXmlStreamReader::Characters)
+                text += xml.text();
+            return Step::Into;
+        });
+        return text;
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        damaged(path_,
+                Tr::tr("%1, line %2: %3").arg(name_).arg(xml.lineNumber()).arg(xml.errorString()));
+    }
+
+    QString path_;
+    QString name_;
+    std::unique_ptr<zip_file_t, EntryCloser> entry_;
+    int depth_ = 0;
+    bool started_ = false;
+};
+
+enum class WorkbookKind { Xlsx, Ods };
+
+// The kind by the zip's entries, so that a workbook under another suffix is still read and
+// a zip of something else is named for what it is.
+WorkbookKind workbookKind(zip_t* zip, const QString& path) {
+    if (hasEntry(zip, QStringLiteral("xl/workbook.xml")))
+        return WorkbookKind::Xlsx;
+    if (hasEntry(zip, QStringLiteral("content.xml")))
+        if (const std::unique_ptr<zip_file_t, EntryCloser> entry{zip_fopen(zip, "mimetype", 0)}) {
+            static constexpr std::string_view Spreadsheet =
+                "application/vnd.oasis.opendocument.spreadsheet";
+            char type[Spreadsheet.size()];
+            if (zip_fread(entry.get(), type, sizeof type) == sizeof type &&
+                std::string_view(type, sizeof type) == Spreadsheet)
+                return WorkbookKind::Ods;
+        }
     throw CsvError(
         Tr::tr("The file %1 is a zip file, but not a workbook (.xlsx or .ods).").arg(native(path)));
+}
+
+// A boolean cell becomes a value of the collection, the same in every language.
+QString yesNo(bool value) {
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 // Numbers as the program writes them: '.' decimal and the shortest text that reads back as
@@ -96,606 +213,579 @@ QString numberText(double value) {
     return QString::fromLatin1(text, end - text);
 }
 
-QString dateText(QDate date, int seconds) {
+// A number's text as the program writes it; text that is no number stays as it is.
+QString numberText(QStringView text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? numberText(value) : text.toString();
+}
+
+// Seconds of a day past its end carry into the next.
+QString dateText(QDate date, qint64 seconds) {
+    date = date.addDays(seconds / 86400);
+    seconds %= 86400;
     const QString day = date.toString(Qt::ISODate);
     if (seconds == 0)
         return day;
     return day + QLatin1Char(' ') +
-           QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+           QTime(0, 0).addSecs(static_cast<int>(seconds)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// "2021-03-14" or "1999-12-31T10:30:00.5", as .ods date cells and .xlsx ISO cells hold them.
+QString isoDateText(QStringView text) {
+    const QDate date = QDate::fromString(text.left(10).toString(), Qt::ISODate);
+    if (!date.isValid())
+        return text.toString();
+    if (text.size() <= 10)
+        return dateText(date, 0);
+    const QTime time = QTime::fromString(text.mid(11).toString(), Qt::ISODateWithMs);
+    if (!time.isValid())
+        return text.toString();
+    return dateText(date, std::llround(time.msecsSinceStartOfDay() / 1000.0));
+}
+
+// An .ods time cell's duration ("PT10H30M00S") as a time of day; hours past a day stay hours.
+QString durationText(QStringView text) {
+    if (!text.startsWith(QLatin1String("PT")))
+        return text.toString();
+    double seconds = 0;
+    qsizetype start = 2;
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        const int unit = text[i] == u'H' ? 3600 : text[i] == u'M' ? 60 : text[i] == u'S' ? 1 : 0;
+        if (unit == 0)
+            continue;
+        seconds += text.mid(start, i - start).toDouble() * unit;
+        start = i + 1;
+    }
+    const qint64 whole = std::llround(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 // A date cell of an .xlsx is a number of days from the workbook's origin, its time the
 // fraction of a day.
 QString serialDateText(QDate origin, double serial) {
     const double days = std::floor(serial);
-    const qint64 seconds = std::llround((serial - days) * 86400);
-    const QDate date = origin.addDays(static_cast<qint64>(days) + seconds / 86400);
-    return dateText(date, static_cast<int>(seconds % 86400));
+    return dateText(origin.addDays(static_cast<qint64>(days)),
+                    std::llround((serial - days) * 86400));
 }
 
 // Whether a number format code shows a date or a time: a letter of one outside the quoted
 // text, the bracketed parts (colours, currencies, conditions) and escaped characters.
-bool isDateCode(std::string_view code) {
+bool isDateCode(QStringView code) {
     bool quoted = false;
     bool bracketed = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"')
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"')
             quoted = !quoted;
         else if (quoted)
             continue;
-        else if (c == '\\' || c == '_' || c == '*')
+        else if (c == u'\\' || c == u'_' || c == u'*')
             ++i; // the next character is shown as it is, or only makes room
-        else if (c == '[')
+        else if (c == u'[')
             bracketed = true;
-        else if (c == ']')
+        else if (c == u']')
             bracketed = false;
-        else if (!bracketed && std::string_view("dmyhsDMYHS").find(c) != std::string_view::npos)
+        else if (!bracketed && QLatin1String("dmyhsDMYHS").contains(c))
             return true;
     }
     return false;
 }
 
 // The built-in number formats of SpreadsheetML that show dates and times (ECMA-376 18.8.30).
-bool isBuiltInDateFormat(std::size_t id) {
+bool isBuiltInDateFormat(uint id) {
     return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
 }
 
-// The text of the strings that cells name by index. An .xlsx gives its table of shared
-// strings before its sheets, and each is kept; an .ods gives each cell's string just before
-// the cell, and only the last is kept, so that a sheet of a million titles does not keep
-// them all.
-class SharedStrings : public iface::import_shared_strings {
-public:
-    explicit SharedStrings(bool kept) : kept_(kept) {}
-
-    QString text(ss::string_id_t index) const {
-        if (!kept_)
-            return index == count_ - 1 ? last_ : QString();
-        return index < strings_.size() ? strings_[index] : QString();
-    }
-
-    std::size_t append(std::string_view s) override {
-        last_ = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-        if (kept_)
-            strings_.push_back(last_);
-        return count_++;
-    }
-    std::size_t add(std::string_view s) override { return append(s); }
-    void set_segment_font(std::size_t) override {}
-    void set_segment_bold(bool) override {}
-    void set_segment_italic(bool) override {}
-    void set_segment_font_name(std::string_view) override {}
-    void set_segment_font_size(double) override {}
-    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
-                                ss::color_elem_t) override {}
-    void append_segment(std::string_view s) override { segments_.append(s); }
-    std::size_t commit_segments() override {
-        const std::size_t index = append(segments_);
-        segments_.clear();
-        return index;
-    }
-
-private:
-    bool kept_;
-    std::vector<QString> strings_;
-    QString last_;
-    std::size_t count_ = 0;
-    std::string segments_;
-};
-
-std::string_view bytesOf(const std::vector<unsigned char>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// What orcus reads of an .xlsx only after its sheets, read before them: which cell formats
-// show dates (the styles part), and whether a sheet holds formulas, whose cached values
-// orcus gives only once every sheet is read.
-struct Layout {
-    WorkbookKind kind = WorkbookKind::Xlsx;
-    std::vector<bool> dateFormats; // by cell format, as an .xlsx's cells name them
-    bool formulas = false;
-    QString unreadable; // a kind of cell orcus passes over, found in a sheet
-    qint64 lastRow = 0; // of the wanted sheet, as an .xlsx says it; 0 where it says none
-
-    bool isDate(std::size_t format) const {
-        return format < dateFormats.size() && dateFormats[format];
-    }
-};
-
-std::vector<bool> xlsxDateFormats(std::string_view styles) {
-    QHash<QString, bool> ownDates;
-    std::vector<bool> dates;
-    QXmlStreamReader xml(
-        QByteArray::fromRawData(styles.data(), static_cast<qsizetype>(styles.size())));
-    bool inCellFormats = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
-            inCellFormats = false;
-        if (!xml.isStartElement())
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == QLatin1String("numFmt"))
-            ownDates[attributes.value(QLatin1String("numFmtId")).toString()] =
-                isDateCode(attributes.value(QLatin1String("formatCode")).toString().toStdString());
-        else if (xml.name() == QLatin1String("cellXfs"))
-            inCellFormats = true;
-        else if (inCellFormats && xml.name() == QLatin1String("xf")) {
-            const QString id = attributes.value(QLatin1String("numFmtId")).toString();
-            dates.push_back(ownDates.value(id, isBuiltInDateFormat(id.toUInt())));
-        }
-    }
-    return dates;
-}
-
-// The values of `attribute` of each `element` of the XML, in their order.
-QStringList attributeValues(std::string_view xml, QLatin1String element, QLatin1String attribute) {
-    QStringList values;
-    QXmlStreamReader reader(
-        QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element)
-            values << reader.attributes().value(attribute).toString();
-    return values;
-}
-
-// The entry of an .xlsx's sheet of that name (the first when empty): the workbook part names
-// its sheets with the ids of its relationships, which give their parts.
-std::string xlsxSheetEntry(const orcus::zip_archive& zip, const QString& sheet) {
-    std::vector<unsigned char> bytes;
-    if (!zip.read_file_entry("xl/workbook.xml", bytes))
-        return {};
-    const std::string_view workbook = bytesOf(bytes);
-    const QStringList names =
-        attributeValues(workbook, QLatin1String("sheet"), QLatin1String("name"));
-    const QStringList ids =
-        attributeValues(workbook, QLatin1String("sheet"), QLatin1String("r:id"));
-    const qsizetype place = sheet.isEmpty() ? 0 : names.indexOf(sheet);
-    if (place < 0 || place >= ids.size() ||
-        !zip.read_file_entry("xl/_rels/workbook.xml.rels", bytes))
-        return {};
-    const std::string_view rels = bytesOf(bytes);
-    const QStringList relIds =
-        attributeValues(rels, QLatin1String("Relationship"), QLatin1String("Id"));
-    const QStringList targets =
-        attributeValues(rels, QLatin1String("Relationship"), QLatin1String("Target"));
-    const qsizetype rel = relIds.indexOf(ids[place]);
-    if (rel < 0 || rel >= targets.size())
-        return {};
-    const QString target = targets[rel];
-    return (target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target)
-        .toStdString();
-}
-
-// The last row of a sheet's dimension (<dimension ref="A1:G5"/>), which writers put before its
-// cells; 0 without one.
-qint64 dimensionRows(std::string_view xml) {
-    const std::size_t data = xml.find("<sheetData");
-    const std::size_t at = xml.substr(0, data).find("<dimension ref=\"");
-    if (at == std::string_view::npos)
-        return 0;
-    const std::string_view ref = xml.substr(at + 16, xml.find('"', at + 16) - at - 16);
-    std::size_t digits = ref.size();
-    while (digits > 0 && ref[digits - 1] >= '0' && ref[digits - 1] <= '9')
-        --digits;
-    qint64 rows = 0;
-    std::from_chars(ref.data() + digits, ref.data() + ref.size(), rows);
-    return rows;
-}
-
-Layout readLayout(const QString& path, WorkbookKind kind, const QString& sheet) {
-    Layout layout;
-    layout.kind = kind;
-    orcus::zip_archive_stream_fd stream(QFile::encodeName(path).constData());
-    orcus::zip_archive zip(&stream);
-    zip.load();
-    std::vector<unsigned char> bytes;
-    if (kind == WorkbookKind::Xlsx && zip.read_file_entry("xl/styles.xml", bytes))
-        layout.dateFormats = xlsxDateFormats(bytesOf(bytes));
-    const std::string wantedEntry = kind == WorkbookKind::Xlsx ? xlsxSheetEntry(zip, sheet) : "";
-    for (std::size_t i = 0; i < zip.get_file_entry_count(); ++i) {
-        const std::string_view name = zip.get_file_entry_name(i);
-        const bool sheet = kind == WorkbookKind::Xlsx
-                               ? name.starts_with("xl/worksheets/") && name.ends_with(".xml")
-                               : name == "content.xml";
-        if (!sheet || !zip.read_file_entry(name, bytes))
-            continue;
-        const std::string_view xml = bytesOf(bytes);
-        if (kind == WorkbookKind::Xlsx) {
-            if (name == wantedEntry)
-                layout.lastRow = dimensionRows(xml);
-            layout.formulas = layout.formulas || xml.find("<f>") != std::string_view::npos ||
-                              xml.find("<f ") != std::string_view::npos;
-            if (xml.find("t=\"inlineStr\"") != std::string_view::npos)
-                layout.unreadable = Tr::tr("text kept in its cells (inline strings)");
-        } else {
-            layout.formulas = xml.find("table:formula=") != std::string_view::npos;
-            if (xml.find("office:value-type=\"boolean\"") != std::string_view::npos)
-                layout.unreadable = Tr::tr("cells of true or false values");
-        }
-    }
-    return layout;
-}
-
-class GlobalSettings : public iface::import_global_settings {
-public:
-    QDate origin{1899, 12, 30};
-
-    void set_origin_date(int year, int month, int day) override { origin = {year, month, day}; }
-    void set_default_formula_grammar(ss::formula_grammar_t grammar) override { grammar_ = grammar; }
-    ss::formula_grammar_t get_default_formula_grammar() const override { return grammar_; }
-    void set_character_set(orcus::character_set_t) override {}
-
-private:
-    ss::formula_grammar_t grammar_ = ss::formula_grammar_t::unknown;
-};
-
-// Cell references as an .xlsx writes them ("B2", "$B$2", "A1:G5"), on the one sheet read.
-class References : public iface::import_reference_resolver {
-public:
-    ss::src_address_t resolve_address(std::string_view address) override {
-        if (const auto bang = address.rfind('!'); bang != std::string_view::npos)
-            address.remove_prefix(bang + 1);
-        ss::src_address_t out{0, 0, 0};
-        std::size_t i = 0;
-        const auto skipDollar = [&] { i += i < address.size() && address[i] == '$' ? 1 : 0; };
-        skipDollar();
-        int column = 0;
-        for (; i < address.size() && address[i] >= 'A' && address[i] <= 'Z'; ++i)
-            column = column * 26 + (address[i] - 'A' + 1);
-        skipDollar();
-        int row = 0;
-        const std::size_t digits = i;
-        for (; i < address.size() && address[i] >= '0' && address[i] <= '9'; ++i)
-            row = row * 10 + (address[i] - '0');
-        if (column == 0 || i == digits || i != address.size())
-            throw orcus::invalid_arg_error(std::string("not a cell reference: ") +
-                                           std::string(address));
-        out.column = column - 1;
-        out.row = row - 1;
-        return out;
-    }
-    ss::src_range_t resolve_range(std::string_view range) override {
-        const auto colon = range.find(':');
-        if (colon == std::string_view::npos) {
-            const ss::src_address_t cell = resolve_address(range);
-            return {cell, cell};
-        }
-        return {resolve_address(range.substr(0, colon)), resolve_address(range.substr(colon + 1))};
-    }
-};
-
-using Row = std::pair<qint64, QStringList>;
-
-// What the sheet wanted says of its rows: each row, or where the rows end.
-class RowSink {
-public:
-    virtual ~RowSink() = default;
-    virtual void row(qint64 number, QStringList&& cells) = 0;
-};
-
-// A cell as the sheet gives it, made text when its row is whole, because a cell's format may
-// come before or after its value.
-struct Cell {
-    enum Kind { Empty, Text, Number } kind = Empty;
-    QString text;
-    double number = 0;
-    std::size_t format = 0;
-};
-
-// A sheet's formula cells by row, each with its column: orcus gives their cached values only
-// after every sheet, so a first reading gathers them for the second to put in place. Only
-// formula cells are kept.
-using FormulaCells = std::map<ss::row_t, std::vector<std::pair<ss::col_t, Cell>>>;
-
-// What a reading of the wanted sheet is for.
-enum class Purpose {
-    Rows,     // its rows, each cell as text
-    Count,    // the number of its last row
-    Formulas, // its formula cells alone
-};
-
-QString yesNo(bool value) {
-    return value ? Tr::tr("Yes") : Tr::tr("No");
-}
-
-// The cached value of a formula, which orcus gives apart from the other cells.
-class Formula : public iface::import_formula {
-public:
-    explicit Formula(FormulaCells& cells) : cells_(cells) {}
-
-    void set_position(ss::row_t row, ss::col_t col) override {
-        row_ = row;
-        col_ = col;
-        cell_ = {};
-    }
-    void set_formula(ss::formula_grammar_t, std::string_view) override {}
-    void set_shared_formula_index(std::size_t) override {}
-    void set_result_string(std::string_view value) override {
-        cell_ = {Cell::Text, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()))};
-    }
-    void set_result_value(double value) override { cell_ = {Cell::Number, {}, value}; }
-    void set_result_bool(bool value) override { cell_ = {Cell::Text, yesNo(value)}; }
-    void set_result_empty() override { cell_ = {}; }
-    void commit() override { cells_[row_].emplace_back(col_, std::move(cell_)); }
-
-private:
-    FormulaCells& cells_;
-    ss::row_t row_ = 0;
-    ss::col_t col_ = 0;
-    Cell cell_;
-};
-
-// The sheet whose rows are read. orcus gives its cells row after row, so a row is whole
-// when a cell of a later one comes, or the sheet ends.
-class WantedSheet : public iface::import_sheet {
-public:
-    WantedSheet(RowSink* sink, Purpose purpose, const SharedStrings& strings, const Layout& layout,
-                const GlobalSettings& settings, FormulaCells formulas)
-        : sink_(sink), purpose_(purpose), strings_(strings), layout_(layout), settings_(settings),
-          formulas_(std::move(formulas)), formula_(gathered_) {}
-
-    bool started() const { return row_ >= 0; }
-    FormulaCells takeFormulas() { return std::move(gathered_); }
-
-    // Hands on the last row, and any rows after it that hold formulas alone.
-    void finish() {
-        finishRow();
-        formulaRowsBefore(std::numeric_limits<ss::row_t>::max());
-    }
-
-    iface::import_formula* get_formula() override {
-        return purpose_ == Purpose::Formulas ? &formula_ : nullptr;
-    }
-
-    void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override {
-        put(row, col, {Cell::Text, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))});
-    }
-    void set_string(ss::row_t row, ss::col_t col, ss::string_id_t index) override {
-        put(row, col, {Cell::Text, strings_.text(index)});
-    }
-    void set_value(ss::row_t row, ss::col_t col, double value) override {
-        if (Cell* cell = at(row, col)) {
-            cell->kind = Cell::Number;
-            cell->number = value;
-        }
-    }
-    void set_bool(ss::row_t row, ss::col_t col, bool value) override {
-        put(row, col, {Cell::Text, yesNo(value)});
-    }
-    void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour,
-                       int minute, double second) override {
-        put(row, col,
-            {Cell::Text,
-             dateText(QDate(year, month, day),
-                      hour * 3600 + minute * 60 + static_cast<int>(std::lround(second)))});
-    }
-    void set_format(ss::row_t row, ss::col_t col, std::size_t xf) override {
-        if (Cell* cell = at(row, col))
-            cell->format = xf;
-    }
-    // A format over a range sets no value, and a value is what a record holds.
-    void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, std::size_t) override {}
-    void fill_down_cells(ss::row_t, ss::col_t, ss::row_t) override {}
-    ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
-
-private:
-    void put(ss::row_t row, ss::col_t col, Cell&& cell) {
-        if (Cell* place = at(row, col))
-            *place = std::move(cell);
-    }
-
-    // The cell's place in its row, once the rows before are handed on; none when only the
-    // formulas are gathered.
-    Cell* at(ss::row_t row, ss::col_t col) {
-        if (purpose_ == Purpose::Formulas)
-            return nullptr;
-        if (row != row_) {
-            finishRow();
-            formulaRowsBefore(row);
-            startRow(row);
-        }
-        const auto place = static_cast<std::size_t>(col);
-        if (place >= cells_.size())
-            cells_.resize(place + 1);
-        return &cells_[place];
-    }
-
-    // The rows before `row` that hold formulas alone, which orcus gives no other cell of.
-    void formulaRowsBefore(ss::row_t row) {
-        while (!formulas_.empty() && formulas_.begin()->first < row) {
-            startRow(formulas_.begin()->first);
-            finishRow();
-        }
-    }
-
-    void startRow(ss::row_t row) {
-        row_ = row;
-        const auto formulas = formulas_.find(row);
-        if (formulas == formulas_.end())
-            return;
-        for (auto& [col, cell] : formulas->second) {
-            const auto place = static_cast<std::size_t>(col);
-            if (place >= cells_.size())
-                cells_.resize(place + 1);
-            cells_[place] = std::move(cell);
-        }
-        formulas_.erase(formulas);
-    }
-
-    void finishRow() {
-        if (row_ < 0 || cells_.empty())
-            return;
-        if (purpose_ == Purpose::Count) {
-            cells_.clear();
-            sink_->row(row_ + 1, {});
-            return;
-        }
-        QStringList fields;
-        fields.reserve(static_cast<qsizetype>(cells_.size()));
-        for (Cell& cell : cells_) {
-            if (cell.kind == Cell::Number)
-                fields.append(layout_.isDate(cell.format)
-                                  ? serialDateText(settings_.origin, cell.number)
-                                  : numberText(cell.number));
-            else
-                fields.append(std::move(cell.text));
-        }
-        cells_.clear();
-        sink_->row(row_ + 1, std::move(fields));
-    }
-
-    RowSink* sink_;
-    Purpose purpose_;
-    const SharedStrings& strings_;
-    const Layout& layout_;
-    const GlobalSettings& settings_;
-    FormulaCells formulas_; // gathered by a first reading, put in place by this one
-    FormulaCells gathered_;
-    Formula formula_;
-    ss::row_t row_ = -1;
-    std::vector<Cell> cells_;
-};
-
-// The sheets not read: their cells are let by, except that a cell after the wanted sheet
-// has begun means that it has ended.
-class OtherSheet : public iface::import_sheet {
-public:
-    explicit OtherSheet(const WantedSheet* wanted) : wanted_(wanted) {}
-
-    bool namesOnly = false; // an .xlsx names its sheets before any cell
-
-    void set_auto(ss::row_t, ss::col_t, std::string_view) override { cell(); }
-    void set_string(ss::row_t, ss::col_t, ss::string_id_t) override { cell(); }
-    void set_value(ss::row_t, ss::col_t, double) override { cell(); }
-    void set_bool(ss::row_t, ss::col_t, bool) override { cell(); }
-    void set_date_time(ss::row_t, ss::col_t, int, int, int, int, int, double) override { cell(); }
-    void set_format(ss::row_t, ss::col_t, std::size_t) override {}
-    void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, std::size_t) override {}
-    void fill_down_cells(ss::row_t, ss::col_t, ss::row_t) override {}
-    ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
-
-private:
-    void cell() const {
-        if (namesOnly || (wanted_ != nullptr && wanted_->started()))
-            throw Stopped();
-    }
-
-    const WantedSheet* wanted_;
-};
-
-// The workbook as orcus gives it: its sheets' names, and the cells of the one sheet wanted.
-// Without a sink, only the names are read.
-class Workbook : public iface::import_factory {
-public:
-    Workbook(const Layout& layout, RowSink* sink = nullptr, const QString& sheet = {},
-             Purpose purpose = Purpose::Rows, FormulaCells formulas = {})
-        : wantedName_(sheet), strings_(layout.kind == WorkbookKind::Xlsx),
-          wanted_(sink == nullptr && purpose != Purpose::Formulas
-                      ? nullptr
-                      : std::make_unique<WantedSheet>(sink, purpose, strings_, layout, settings_,
-                                                      std::move(formulas))) {
-        other_.namesOnly = wanted_ == nullptr && layout.kind == WorkbookKind::Xlsx;
-    }
-
-    const QStringList& names() const { return names_; }
-    bool found() const { return found_; }
-    WantedSheet& wanted() const { return *wanted_; }
-
-    iface::import_global_settings* get_global_settings() override { return &settings_; }
-    iface::import_shared_strings* get_shared_strings() override { return &strings_; }
-    iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override {
-        return &references_;
-    }
-
-    iface::import_sheet* append_sheet(ss::sheet_t index, std::string_view name) override {
-        names_.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        if (wanted_ != nullptr && !found_ &&
-            (wantedName_.isEmpty() ? index == 0 : names_.last() == wantedName_)) {
-            found_ = true;
-            sheets_.push_back(wanted_.get());
+// SpreadsheetML's "_x0001_" escape of a character XML cannot hold, which our export writes
+// too ("_x005F_" for an underscore that would read as one).
+QString unescaped(const QString& text) {
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_' &&
+            isHexDigit(text[i + 2]) && isHexDigit(text[i + 3]) && isHexDigit(text[i + 4]) &&
+            isHexDigit(text[i + 5])) {
+            plain += QChar(QStringView(text).mid(i + 2, 4).toUShort(nullptr, 16));
+            i += 6;
         } else
-            sheets_.push_back(&other_);
-        return sheets_.back();
+            plain += text[i];
     }
-    iface::import_sheet* get_sheet(std::string_view name) override {
-        const qsizetype place =
-            names_.indexOf(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        return place < 0 ? nullptr : sheets_[static_cast<std::size_t>(place)];
-    }
-    iface::import_sheet* get_sheet(ss::sheet_t index) override {
-        return index >= 0 && static_cast<std::size_t>(index) < sheets_.size()
-                   ? sheets_[static_cast<std::size_t>(index)]
-                   : nullptr;
-    }
-    void finalize() override {}
+    return plain;
+}
 
-private:
-    QString wantedName_;
-    QStringList names_;
-    bool found_ = false;
-    SharedStrings strings_;
-    GlobalSettings settings_;
-    References references_;
-    std::unique_ptr<WantedSheet> wanted_;
-    OtherSheet other_{wanted_.get()};
-    std::vector<iface::import_sheet*> sheets_;
+// The text of an .xlsx string element (<si>, <is>) just begun: its <t>, or its rich text's
+// runs' <t>, without the phonetic reading (<rPh>) of East Asian text.
+QString runsText(Part& part) {
+    QString text;
+    part.walk([&](QXmlStreamReader::TokenType token) {
+        if (token != QXmlStreamReader::StartElement)
+            return Part::Step::Over;
+        if (part.xml.name() == QLatin1String("t")) {
+            text += part.text();
+            return Part::Step::Read;
+        }
+        return part.xml.name() == QLatin1String("rPh") ? Part::Step::Over : Part::Step::Into;
+    });
+    return unescaped(text);
+}
+
+// The row of a reference ("C5") or of a row's r ("5"); 0 where there is none.
+qint64 rowOf(QStringView reference) {
+    qsizetype digits = reference.size();
+    while (digits > 0 && reference[digits - 1].isDigit())
+        --digits;
+    return reference.mid(digits).toLongLong();
+}
+
+// The column of a cell's reference ("C5" is 2); -1 where there is none.
+qsizetype columnOf(QStringView reference) {
+    qsizetype column = 0;
+    qsizetype letters = 0;
+    for (; letters < reference.size() && letters < 4; ++letters) {
+        const QChar c = reference[letters];
+        if (c < u'A' || c > u'Z')
+            break;
+        column = column * 26 + (c.unicode() - u'A' + 1);
+    }
+    return letters == 0 ? -1 : column - 1;
+}
+
+} // namespace
+
+// A sheet's rows, one at a time.
+class WorkbookReader::Sheet {
+public:
+    virtual ~Sheet() = default;
+    // The next row that holds a cell, with its number as the sheet numbers it.
+    virtual bool next(qint64& row, QStringList& cells) = 0;
+    // The sheet's own count of its rows, where it gives one before them; else 0.
+    virtual qint64 statedRows() const { return 0; }
 };
 
-[[noreturn]] void damaged(const QString& path, const std::exception& e) {
-    throw CsvError(Tr::tr("The file %1 cannot be read: it is a damaged workbook (%2).")
-                       .arg(native(path), QString::fromUtf8(e.what())));
+namespace {
+
+class XlsxSheet final : public WorkbookReader::Sheet {
+public:
+    struct Book {
+        QStringList names;
+        QStringList parts; // of each sheet, as the zip names its entry
+        bool date1904 = false;
+    };
+
+    // The workbook part names its sheets with the ids of its relationships, which give their
+    // parts.
+    static Book book(zip_t* zip, const QString& path) {
+        Book book;
+        QStringList ids;
+        Part workbook(zip, path, QStringLiteral("xl/workbook.xml"));
+        for (auto token = workbook.next(); token != QXmlStreamReader::EndDocument;
+             token = workbook.next()) {
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = workbook.xml.attributes();
+            if (workbook.xml.name() == QLatin1String("workbookPr")) {
+                const QStringView date1904 = attributes.value(QLatin1String("date1904"));
+                book.date1904 = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
+            } else if (workbook.xml.name() == QLatin1String("sheet")) {
+                book.names << attributes.value(QLatin1String("name")).toString();
+                QString id;
+                for (const QXmlStreamAttribute& attribute : attributes)
+                    if (attribute.name() == QLatin1String("id") &&
+                        !attribute.namespaceUri().isEmpty())
+                        id = attribute.value().toString();
+                ids << id;
+            }
+        }
+        QHash<QString, QString> targets;
+        if (hasEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+            Part rels(zip, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
+            for (auto token = rels.next(); token != QXmlStreamReader::EndDocument;
+                 token = rels.next())
+                if (token == QXmlStreamReader::StartElement &&
+                    rels.xml.name() == QLatin1String("Relationship")) {
+                    const QXmlStreamAttributes attributes = rels.xml.attributes();
+                    targets[attributes.value(QLatin1String("Id")).toString()] =
+                        attributes.value(QLatin1String("Target")).toString();
+                }
+        }
+        for (const QString& id : ids) {
+            const QString target = targets.value(id);
+            book.parts << QDir::cleanPath(target.startsWith(QLatin1Char('/'))
+                                              ? target.mid(1)
+                                              : QStringLiteral("xl/") + target);
+        }
+        return book;
+    }
+
+    XlsxSheet(Zip zip, const QString& path, const Book& book, qsizetype sheet)
+        : zip_(std::move(zip)), path_(path),
+          origin_(book.date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)),
+          part_(zip_.get(), path, book.parts[sheet]) {
+        readStyles();
+        // Up to the rows, past the dimension that writers put before them.
+        for (auto token = part_.next(); token != QXmlStreamReader::EndDocument;
+             token = part_.next()) {
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (part_.xml.name() == QLatin1String("dimension"))
+                statedRows_ = rowOf(part_.xml.attributes().value(QLatin1String("ref")));
+            else if (part_.xml.name() == QLatin1String("sheetData"))
+                return;
+        }
+        ended_ = true;
+    }
+
+    qint64 statedRows() const override { return statedRows_; }
+
+    bool next(qint64& row, QStringList& cells) override {
+        // Not before the first row, so that a count by the dimension does without them.
+        if (!stringsRead_) {
+            readStrings();
+            stringsRead_ = true;
+        }
+        while (!ended_) {
+            switch (part_.next()) {
+            case QXmlStreamReader::StartElement:
+                if (part_.xml.name() == QLatin1String("row")) {
+                    const qint64 stated = rowOf(part_.xml.attributes().value(QLatin1String("r")));
+                    row_ = stated > 0 ? stated : row_ + 1;
+                    column_ = -1;
+                } else if (part_.xml.name() == QLatin1String("c"))
+                    readCell();
+                else
+                    part_.skip();
+                break;
+            case QXmlStreamReader::EndElement:
+                if (part_.xml.name() == QLatin1String("row")) {
+                    if (cells_.isEmpty())
+                        break;
+                    row = row_;
+                    cells = std::move(cells_);
+                    cells_.clear();
+                    return true;
+                }
+                ended_ = true; // the end of sheetData: the rest is no cell
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void readStyles() {
+        if (!hasEntry(zip_.get(), QStringLiteral("xl/styles.xml")))
+            return;
+        Part styles(zip_.get(), path_, QStringLiteral("xl/styles.xml"));
+        QHash<uint, bool> ownDates;
+        bool inCellFormats = false;
+        for (auto token = styles.next(); token != QXmlStreamReader::EndDocument;
+             token = styles.next()) {
+            if (token == QXmlStreamReader::EndElement &&
+                styles.xml.name() == QLatin1String("cellXfs"))
+                inCellFormats = false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = styles.xml.attributes();
+            const uint id = attributes.value(QLatin1String("numFmtId")).toUInt();
+            if (styles.xml.name() == QLatin1String("numFmt"))
+                ownDates[id] = isDateCode(attributes.value(QLatin1String("formatCode")));
+            else if (styles.xml.name() == QLatin1String("cellXfs"))
+                inCellFormats = true;
+            else if (inCellFormats && styles.xml.name() == QLatin1String("xf"))
+                dateStyles_.push_back(ownDates.value(id, isBuiltInDateFormat(id)));
+        }
+    }
+
+    void readStrings() {
+        if (!hasEntry(zip_.get(), QStringLiteral("xl/sharedStrings.xml")))
+            return;
+        Part strings(zip_.get(), path_, QStringLiteral("xl/sharedStrings.xml"));
+        for (auto token = strings.next(); token != QXmlStreamReader::EndDocument;
+             token = strings.next())
+            if (token == QXmlStreamReader::StartElement &&
+                strings.xml.name() == QLatin1String("si"))
+                strings_.push_back(runsText(strings));
+    }
+
+    // A cell (<c>) just begun, put in its column; one without a value takes its place only.
+    void readCell() {
+        const QXmlStreamAttributes attributes = part_.xml.attributes();
+        const qsizetype stated = columnOf(attributes.value(QLatin1String("r")));
+        column_ = stated >= 0 ? stated : column_ + 1;
+        if (column_ >= MaxColumns)
+            damaged(path_, Tr::tr("a cell of row %1 lies beyond the last column").arg(row_));
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        const auto style = static_cast<std::size_t>(attributes.value(QLatin1String("s")).toUInt());
+        QString value;
+        part_.walk([&](QXmlStreamReader::TokenType token) {
+            if (token == QXmlStreamReader::StartElement && part_.xml.name() == QLatin1String("v"))
+                value = part_.text();
+            else if (token == QXmlStreamReader::StartElement &&
+                     part_.xml.name() == QLatin1String("is"))
+                value = runsText(part_);
+            else
+                return Part::Step::Over; // the formula, whose cached value is <v>
+            return Part::Step::Read;
+        });
+        if (value.isEmpty())
+            return;
+        if (type == QLatin1String("s")) {
+            const auto index = static_cast<std::size_t>(value.toULongLong());
+            value = index < strings_.size() ? strings_[index] : QString();
+        } else if (type == QLatin1String("str"))
+            value = unescaped(value);
+        else if (type == QLatin1String("b"))
+            value = yesNo(value == QLatin1String("1") || value == QLatin1String("true"));
+        else if (type == QLatin1String("d"))
+            value = isoDateText(value);
+        else if (type.isEmpty() || type == QLatin1String("n")) {
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            if (ok)
+                value = style < dateStyles_.size() && dateStyles_[style]
+                            ? serialDateText(origin_, number)
+                            : numberText(number);
+        } // an error ("#DIV/0!") and an inline string are their text
+        if (value.isEmpty())
+            return;
+        if (cells_.size() <= column_)
+            cells_.resize(column_ + 1);
+        cells_[column_] = std::move(value);
+    }
+
+    Zip zip_;
+    QString path_;
+    QDate origin_;
+    std::vector<bool> dateStyles_; // by cell format, as the cells name them
+    std::vector<QString> strings_;
+    bool stringsRead_ = false;
+    Part part_;
+    qint64 statedRows_ = 0;
+    bool ended_ = false;
+    qint64 row_ = 0;
+    qsizetype column_ = -1;
+    QStringList cells_;
+};
+
+const QLatin1String OfficeNs("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QLatin1String TableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QLatin1String TextNs("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+
+// How many times a row or cell stands, as its attribute says; once at least.
+qint64 repeats(const QXmlStreamAttributes& attributes, QLatin1String name) {
+    return std::max<qint64>(1, attributes.value(TableNs, name).toLongLong());
 }
 
-// Reads the workbook through `book`, ending early where a sheet throws Stopped.
-void readWorkbook(const QString& path, WorkbookKind kind, Workbook& book) {
-    const std::string file = QFile::encodeName(path).toStdString();
-    try {
-        if (kind == WorkbookKind::Xlsx)
-            orcus::orcus_xlsx(&book).read_file(file);
-        else
-            orcus::orcus_ods(&book).read_file(file);
-    } catch (const Stopped&) {
-    } catch (const std::exception& e) {
-        damaged(path, e);
+class OdsSheet final : public WorkbookReader::Sheet {
+public:
+    // The names of content.xml's tables up to the one named `sheet` (the first when empty),
+    // with the part at its start; all of them where none is.
+    static QStringList findTable(Part& part, const QString& sheet, bool* found) {
+        QStringList names;
+        for (auto token = part.next(); token != QXmlStreamReader::EndDocument;
+             token = part.next()) {
+            if (token != QXmlStreamReader::StartElement ||
+                !part.is(TableNs, QLatin1String("table")))
+                continue;
+            names << part.xml.attributes().value(TableNs, QLatin1String("name")).toString();
+            if (found != nullptr && (sheet.isEmpty() || names.last() == sheet)) {
+                *found = true;
+                return names;
+            }
+            part.skip();
+        }
+        return names;
     }
+
+    OdsSheet(Zip zip, const QString& path, std::unique_ptr<Part> part)
+        : zip_(std::move(zip)), path_(path), part_(std::move(part)) {}
+
+    bool next(qint64& row, QStringList& cells) override {
+        if (repeats_ > 0) {
+            --repeats_;
+            row = ++row_;
+            cells = repeated_;
+            return true;
+        }
+        while (!ended_) {
+            switch (part_->next()) {
+            case QXmlStreamReader::StartElement:
+                if (part_->is(TableNs, QLatin1String("table-row"))) {
+                    const qint64 times =
+                        repeats(part_->xml.attributes(), QLatin1String("number-rows-repeated"));
+                    QStringList read = readRow();
+                    // Empty rows, however many, only move the rows after them down.
+                    if (read.isEmpty()) {
+                        row_ += times;
+                        break;
+                    }
+                    if (times > 1) {
+                        repeated_ = read;
+                        repeats_ = times - 1;
+                    }
+                    row = ++row_;
+                    cells = std::move(read);
+                    return true;
+                }
+                // Rows may stand in groups (header rows, row groups), which are read into.
+                if (!part_->is(TableNs, QLatin1String("table-header-rows")) &&
+                    !part_->is(TableNs, QLatin1String("table-row-group")) &&
+                    !part_->is(TableNs, QLatin1String("table-rows")))
+                    part_->skip();
+                break;
+            case QXmlStreamReader::EndElement:
+                ended_ = part_->is(TableNs, QLatin1String("table"));
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    // A row just begun, up to its end; empty cells after the last that holds a value are
+    // not made, so that a row of a thousand repeated empty cells is no record.
+    QStringList readRow() {
+        QStringList cells;
+        qint64 empty = 0;
+        part_->walk([&](QXmlStreamReader::TokenType token) {
+            if (token != QXmlStreamReader::StartElement ||
+                (!part_->is(TableNs, QLatin1String("table-cell")) &&
+                 !part_->is(TableNs, QLatin1String("covered-table-cell"))))
+                return Part::Step::Over;
+            const qint64 times =
+                repeats(part_->xml.attributes(), QLatin1String("number-columns-repeated"));
+            const QString value = readCell();
+            if (value.isEmpty()) {
+                empty += times;
+                return Part::Step::Read;
+            }
+            if (cells.size() + empty + times > MaxColumns)
+                damaged(path_,
+                        Tr::tr("a cell of row %1 lies beyond the last column").arg(row_ + 1));
+            for (; empty > 0; --empty)
+                cells.append(QString());
+            for (qint64 i = 0; i < times; ++i)
+                cells.append(value);
+            return Part::Step::Read;
+        });
+        return cells;
+    }
+
+    // A cell just begun, up to its end: its value by its type, a string's being its
+    // paragraphs, one a line.
+    QString readCell() {
+        const QXmlStreamAttributes attributes = part_->xml.attributes();
+        const QStringView type = attributes.value(OfficeNs, QLatin1String("value-type"));
+        QString value;
+        if (type == QLatin1String("float") || type == QLatin1String("currency") ||
+            type == QLatin1String("percentage"))
+            value = numberText(attributes.value(OfficeNs, QLatin1String("value")));
+        else if (type == QLatin1String("date"))
+            value = isoDateText(attributes.value(OfficeNs, QLatin1String("date-value")));
+        else if (type == QLatin1String("time"))
+            value = durationText(attributes.value(OfficeNs, QLatin1String("time-value")));
+        else if (type == QLatin1String("boolean"))
+            value = yesNo(attributes.value(OfficeNs, QLatin1String("boolean-value")) ==
+                          QLatin1String("true"));
+        if (!type.isEmpty() && type != QLatin1String("string")) {
+            part_->skip();
+            return value;
+        }
+        QStringList paragraphs;
+        part_->walk([&](QXmlStreamReader::TokenType token) {
+            if (token != QXmlStreamReader::StartElement || !part_->is(TextNs, QLatin1String("p")))
+                return Part::Step::Over; // an annotation, a drawing
+            paragraphs << paragraph();
+            return Part::Step::Read;
+        });
+        return paragraphs.join(QLatin1Char('\n'));
+    }
+
+    // A paragraph just begun, up to its end. Its white space runs are one space and none at
+    // its ends, as OpenDocument reads them; spaces beyond are text:s elements.
+    QString paragraph() {
+        QString text;
+        bool spaced = true; // the last character is white space of the XML's text, or none is
+        part_->walk([&](QXmlStreamReader::TokenType token) {
+            if (token == QXmlStreamReader::Characters) {
+                for (const QChar c : part_->xml.text()) {
+                    const bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+                    if (space && spaced)
+                        continue;
+                    text += space ? QChar(u' ') : c;
+                    spaced = space;
+                }
+                return Part::Step::Read;
+            }
+            if (part_->is(TextNs, QLatin1String("span")) || part_->is(TextNs, QLatin1String("a")))
+                return Part::Step::Into;
+            if (part_->is(TextNs, QLatin1String("s")))
+                text += QString(
+                    std::max<qsizetype>(
+                        1, part_->xml.attributes().value(TextNs, QLatin1String("c")).toInt()),
+                    QLatin1Char(' '));
+            else if (part_->is(TextNs, QLatin1String("tab")))
+                text += QLatin1Char('\t');
+            else if (part_->is(TextNs, QLatin1String("line-break")))
+                text += QLatin1Char('\n');
+            spaced = false;
+            return Part::Step::Over;
+        });
+        if (spaced && text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
+
+    Zip zip_;
+    QString path_;
+    std::unique_ptr<Part> part_;
+    qint64 row_ = 0;
+    QStringList repeated_;
+    qint64 repeats_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace
+
+namespace {
+
+[[noreturn]] void noSuchSheet(const QString& path, const QString& sheet, const QStringList& names) {
+    if (sheet.isEmpty())
+        throw CsvError(Tr::tr("The workbook %1 has no sheet.").arg(native(path)));
+    throw CsvError(Tr::tr("The workbook %1 has no sheet \"%2\"; its sheets are: %3.")
+                       .arg(native(path), sheet, names.join(QStringLiteral(", "))));
 }
 
-// Reads the sheet `format` names into `sink`, and throws CsvError for a sheet it has not.
-// What the workbook holds beside its cells; throws CsvError for cells that cannot be read.
-Layout checkedLayout(const QString& path, WorkbookKind kind, const QString& sheet) {
-    Layout layout;
-    try {
-        layout = readLayout(path, kind, sheet);
-    } catch (const std::exception& e) {
-        damaged(path, e);
+std::unique_ptr<WorkbookReader::Sheet> openSheet(const QString& path, const QString& sheet) {
+    Zip zip = openZip(path);
+    if (workbookKind(zip.get(), path) == WorkbookKind::Xlsx) {
+        const XlsxSheet::Book book = XlsxSheet::book(zip.get(), path);
+        const qsizetype place =
+            sheet.isEmpty() ? (book.names.isEmpty() ? -1 : 0) : book.names.indexOf(sheet);
+        if (place < 0)
+            noSuchSheet(path, sheet, book.names);
+        return std::make_unique<XlsxSheet>(std::move(zip), path, book, place);
     }
-    if (!layout.unreadable.isEmpty())
-        throw CsvError(Tr::tr("The workbook %1 holds %2, which cannot be read from it; saved as "
-                              "CSV from a spreadsheet program, it can be imported.")
-                           .arg(native(path), layout.unreadable));
-    return layout;
-}
-
-void readSheet(const QString& path, WorkbookKind kind, const Layout& layout,
-               const CsvFormat& format, RowSink& sink, Purpose purpose) {
-    FormulaCells formulas;
-    if (layout.formulas && purpose == Purpose::Rows) {
-        Workbook first(layout, nullptr, format.sheet, Purpose::Formulas);
-        readWorkbook(path, kind, first);
-        formulas = first.wanted().takeFormulas();
-    }
-    Workbook book(layout, &sink, format.sheet, purpose, std::move(formulas));
-    readWorkbook(path, kind, book);
-    if (!book.found()) {
-        if (format.sheet.isEmpty())
-            throw CsvError(Tr::tr("The workbook %1 has no sheet.").arg(native(path)));
-        throw CsvError(
-            Tr::tr("The workbook %1 has no sheet \"%2\"; its sheets are: %3.")
-                .arg(native(path), format.sheet, book.names().join(QStringLiteral(", "))));
-    }
-    book.wanted().finish();
+    auto part = std::make_unique<Part>(zip.get(), path, QStringLiteral("content.xml"));
+    bool found = false;
+    const QStringList names = OdsSheet::findTable(*part, sheet, &found);
+    if (!found)
+        noSuchSheet(path, sheet, names);
+    return std::make_unique<OdsSheet>(std::move(zip), path, std::move(part));
 }
 
 } // namespace
@@ -708,111 +798,34 @@ bool looksLikeWorkbook(const QString& path) {
 }
 
 QStringList workbookSheets(const QString& path) {
-    Layout layout;
-    layout.kind = workbookKind(path);
-    Workbook book(layout);
-    readWorkbook(path, layout.kind, book);
-    return book.names();
+    const Zip zip = openZip(path);
+    if (workbookKind(zip.get(), path) == WorkbookKind::Xlsx)
+        return XlsxSheet::book(zip.get(), path).names;
+    Part part(zip.get(), path, QStringLiteral("content.xml"));
+    return OdsSheet::findTable(part, {}, nullptr);
 }
 
 qint64 countWorkbookRecords(const QString& path, const CsvFormat& format) {
-    const WorkbookKind kind = workbookKind(path);
-    const Layout layout = checkedLayout(path, kind, format.sheet);
-    if (layout.lastRow > 0)
-        return layout.lastRow;
-    struct LastRow : RowSink {
-        qint64 last = 0;
-        void row(qint64 number, QStringList&&) override { last = number; }
-    } sink;
-    readSheet(path, kind, layout, format, sink, Purpose::Count);
-    return sink.last;
+    const std::unique_ptr<WorkbookReader::Sheet> sheet = openSheet(path, format.sheet);
+    if (sheet->statedRows() > 0)
+        return sheet->statedRows();
+    qint64 last = 0;
+    qint64 row = 0;
+    QStringList cells;
+    while (sheet->next(row, cells))
+        last = row;
+    return last;
 }
-
-// orcus reads a workbook whole, pushing its cells, while the import pulls one record at a
-// time: a thread of its own reads it into a short queue of rows, which waits when full, so
-// that a sheet of any length takes little more memory than orcus's own reading of it.
-struct WorkbookReader::Rows : RowSink {
-    static constexpr std::size_t ChunkRows = 1024;
-    static constexpr std::size_t QueuedChunks = 8;
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::vector<Row>> chunks;
-    bool done = false;
-    bool stop = false;
-    std::optional<CsvError> fault;
-    std::vector<Row> filling;
-    std::vector<Row> taken;
-    std::size_t next = 0;
-    std::thread thread;
-
-    void row(qint64 number, QStringList&& cells) override {
-        filling.emplace_back(number, std::move(cells));
-        if (filling.size() == ChunkRows)
-            hand();
-    }
-
-    void hand() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stop || chunks.size() < QueuedChunks; });
-        if (stop)
-            throw Stopped();
-        chunks.push_back(std::move(filling));
-        filling.clear();
-        changed.notify_all();
-    }
-
-    void read(const QString& path, const CsvFormat& format) {
-        try {
-            const WorkbookKind kind = workbookKind(path);
-            readSheet(path, kind, checkedLayout(path, kind, format.sheet), format, *this,
-                      Purpose::Rows);
-            if (!filling.empty())
-                hand();
-        } catch (const Stopped&) {
-        } catch (const CsvError& e) {
-            const std::lock_guard lock(mutex);
-            fault = e;
-        }
-        const std::lock_guard lock(mutex);
-        done = true;
-        changed.notify_all();
-    }
-};
 
 WorkbookReader::WorkbookReader(const QString& path, const CsvFormat& format)
-    : rows_(std::make_unique<Rows>()) {
-    rows_->thread = std::thread([this, path, format] { rows_->read(path, format); });
-}
+    : path_(path), sheetName_(format.sheet) {}
 
-WorkbookReader::~WorkbookReader() {
-    {
-        const std::lock_guard lock(rows_->mutex);
-        rows_->stop = true;
-        rows_->changed.notify_all();
-    }
-    rows_->thread.join();
-}
+WorkbookReader::~WorkbookReader() = default;
 
 bool WorkbookReader::next(QStringList& fields) {
-    Rows& rows = *rows_;
-    if (rows.next == rows.taken.size()) {
-        std::unique_lock lock(rows.mutex);
-        rows.changed.wait(lock, [&] { return rows.done || !rows.chunks.empty(); });
-        if (rows.chunks.empty()) {
-            if (rows.fault)
-                throw *rows.fault;
-            return false;
-        }
-        rows.taken = std::move(rows.chunks.front());
-        rows.chunks.pop_front();
-        rows.next = 0;
-        rows.changed.notify_all();
-    }
-    Row& row = rows.taken[rows.next++];
-    row_ = row.first;
-    fields = std::move(row.second);
-    return true;
+    if (!sheet_)
+        sheet_ = openSheet(path_, sheetName_);
+    return sheet_->next(row_, fields);
 }
 
 } // namespace pulpora
