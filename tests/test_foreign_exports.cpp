@@ -105,6 +105,17 @@ void TestForeignExports::importsEachExport_data() {
         << "Saga"
         << "54|||Image|2018-07-11|2.99|2.99|2018-07-11||VF||Box 5||||||1296187|"
            "Publication Date: July 2018\nSigned: yes";
+    // Its date cells and dollar-styled numbers as the sheet holds them.
+    QTest::newRow("League of Comic Geeks, a workbook's dates and amounts")
+        << foreign("locg.xlsx") << "League of Comic Geeks"
+        << "Batman"
+        << "423|||DC Comics|1988-01-05|0.75|12|2021-03-14||9.8|CGC||76194120000042311||||||"
+           "McFarlane cover\nFull Title: Batman #423";
+    QTest::newRow("League of Comic Geeks, a variant")
+        << foreign("locg.xlsx") << "League of Comic Geeks"
+        << "Saga"
+        << "1||Second Printing|Image Comics|2012-08-01|2.99||||Near Mint|||||||||"
+           "Full Title: Saga #1";
     QTest::newRow("Tellico, fields of many values and a date of parts")
         << foreign("comics.tc") << "Tellico"
         << "X-Men"
@@ -132,8 +143,8 @@ void TestForeignExports::importsEachExport() {
     QCOMPARE(stored(db, title), expected);
 }
 
-// The export is a workbook, which another reader reads; its headers, as the fixture's sheet
-// has them, and a row as text are mapped and converted all the same.
+// Its headers with a row as text, as a CSV file saved from the workbook holds them, are
+// mapped and converted all the same.
 void TestForeignExports::mapsTheLeagueOfComicGeeksByItsHeaders() {
     const QStringList headers{
         "Series Name",     "Issue Number",       "Full Title", "Variant Name",   "Publisher",
