@@ -154,6 +154,8 @@ private slots:
     void detectsTheEncoding();
     void readsQuotedFields();
     void keepsABareQuoteInItsCell_data();
+    void keepsAFieldThatTheBlockEndCuts_data();
+    void keepsAFieldThatTheBlockEndCuts();
     void keepsABareQuoteInItsCell();
     void mapsCommonHeaders_data();
     void mapsCommonHeaders();
@@ -335,6 +337,39 @@ void TestTransfer::keepsABareQuoteInItsCell() {
     for (const QStringList& record : readCsvRecords(path, detectCsvFormat(path), 10))
         read << record.join(QLatin1Char('|'));
     QCOMPARE(read, records);
+}
+
+// The file is read 64 KB at a time: a record whose bytes the first block's end cuts at
+// `cut` is read whole all the same.
+void TestTransfer::keepsAFieldThatTheBlockEndCuts_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("a quoted field, inside an accented letter")
+        << QByteArray("Ast,\"Caf\xC3\xA9, \"\"cr\xC3\xA8me\"\"\nbagged\"\r\n") << 9
+        << QStringList{"Ast", "Caf\u00e9, \"cr\u00e8me\"\nbagged"};
+    QTest::newRow("an unquoted field, inside a character of three bytes")
+        << QByteArray("Dragon \xE3\x83\x89\xE3\x83\xA9,7\r\n") << 9
+        << QStringList{"Dragon \u30c9\u30e9", "7"};
+    QTest::newRow("between the quotes of a doubled one")
+        << QByteArray("\"The \"\"Killing\"\" Joke\",3\r\n") << 6
+        << QStringList{"The \"Killing\" Joke", "3"};
+    QTest::newRow("between the CR and LF that end it")
+        << QByteArray("Batman,1\r\n") << 9 << QStringList{"Batman", "1"};
+}
+
+void TestTransfer::keepsAFieldThatTheBlockEndCuts() {
+    QFETCH(QByteArray, record);
+    QFETCH(int, cut);
+    QFETCH(QStringList, fields);
+    const QByteArray head = "Title,Notes\r\nFiller,";
+    const QByteArray filler(65536 - head.size() - 2 - cut, 'x');
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, head + filler + "\r\n" + record + "Last,9\r\n");
+    CsvFormat format;
+    QCOMPARE(readCsvRecords(path, format, 10),
+             (QList<QStringList>{{"Title", "Notes"}, {"Filler", filler}, fields, {"Last", "9"}}));
 }
 
 void TestTransfer::mapsCommonHeaders_data() {

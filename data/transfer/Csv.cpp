@@ -25,7 +25,7 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray& bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -156,7 +156,10 @@ CsvReader::CsvReader(const QString& path, const CsvFormat& format) : path_(path)
 bool CsvReader::fill() {
     if (atEnd_)
         return false;
-    buffer_ = file_.read(BlockBytes);
+    // Read into the same block each time, so that a file of any length allocates it once.
+    buffer_.resize(BlockBytes);
+    const qint64 read = file_.read(buffer_.data(), BlockBytes);
+    buffer_.resize(std::max<qint64>(read, 0));
     pos_ = 0;
     atEnd_ = buffer_.isEmpty();
     if (!started_ && format_.encoding == CsvEncoding::Utf8 && buffer_.startsWith("\xEF\xBB\xBF"))
@@ -168,7 +171,7 @@ bool CsvReader::fill() {
 // Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
 // holds, so only the end of the file cuts one short.
-void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) {
+void CsvReader::endField(QByteArrayView field, QStringList& fields, bool endsFile) {
     longest_ = std::max(longest_, field.size());
     if (!decode_) {
         fields.append(QString());
@@ -177,14 +180,15 @@ void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) 
     } else {
         const qsizetype cut = endsFile ? cutAtEnd(field) : 0;
         qsizetype replaced = 0;
-        fields.append(fromUtf8(QByteArrayView(field).first(field.size() - cut), replaced) +
-                      QString(cut, QChar::ReplacementCharacter));
+        QString text = fromUtf8(field.first(field.size() - cut), replaced);
+        if (cut > 0)
+            text += QString(cut, QChar::ReplacementCharacter);
+        fields.append(std::move(text));
         if (replaced > 0)
             replacements_.append({fields.size() - 1, replaced});
         if (cut > 0)
             replacements_.append({fields.size() - 1, cut, true});
     }
-    field.clear();
 }
 
 void CsvReader::fail(const QString& what) const {
@@ -194,7 +198,11 @@ void CsvReader::fail(const QString& what) const {
 bool CsvReader::next(QStringList& fields) {
     fields.clear();
     replacements_.clear();
-    QByteArray field;
+    // A field is taken as a slice of the block where it lies whole in it; one that runs on
+    // into the next block, or holds doubled quotes, is gathered in `field`.
+    QByteArray& field = field_;
+    field.resize(0);
+    QByteArrayView slice;
     bool quoted = false;     // inside a quoted part of the field
     bool anything = false;   // the record has a character, so it is no blank line
     bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
@@ -203,8 +211,8 @@ bool CsvReader::next(QStringList& fields) {
     const auto place = [&] {
         return Tr::tr("row %1, column %2").arg(records_ + 1).arg(fields.size() + 1);
     };
-    const auto append = [&](char c) {
-        field += c;
+    const auto append = [&](const char* bytes, qsizetype length) {
+        field.append(bytes, length);
         if (field.size() <= MaxCsvFieldBytes)
             return;
         if (quoted && quotedBreaks > StrayQuoteLineBreaks)
@@ -216,6 +224,16 @@ bool CsvReader::next(QStringList& fields) {
         fail(Tr::tr("the field at %1 holds more than 1 MB, far more than any cell of a comic.")
                  .arg(place()));
     };
+    const auto endOfField = [&](bool endsFile = false) {
+        endField(slice.isEmpty() ? QByteArrayView(field) : slice, fields, endsFile);
+        field.resize(0);
+        slice = {};
+    };
+    // The bytes that end a run of a field's own bytes, outside quotes and within them.
+    std::array<bool, 256> plainEnds{};
+    plainEnds[static_cast<unsigned char>(sep)] = plainEnds['\r'] = plainEnds['\n'] = true;
+    std::array<bool, 256> quotedEnds{};
+    quotedEnds['"'] = quotedEnds['\r'] = quotedEnds['\n'] = true;
     for (;;) {
         if (pos_ >= buffer_.size()) {
             if (!fill())
@@ -223,11 +241,29 @@ bool CsvReader::next(QStringList& fields) {
             if (pos_ >= buffer_.size())
                 continue;
         }
-        const char c = buffer_.at(pos_++);
+        const char* const data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        if (!afterQuote && !(!quoted && field.isEmpty() && slice.isEmpty() && data[pos_] == '"')) {
+            const std::array<bool, 256>& ends = quoted ? quotedEnds : plainEnds;
+            qsizetype end = pos_;
+            while (end < size && !ends[static_cast<unsigned char>(data[end])])
+                ++end;
+            if (end > pos_) {
+                if (!quoted)
+                    anything = true;
+                if (!quoted && field.isEmpty() && end < size)
+                    slice = QByteArrayView(data + pos_, end - pos_);
+                else
+                    append(data + pos_, end - pos_);
+                pos_ = end;
+                continue;
+            }
+        }
+        const char c = data[pos_++];
         if (afterQuote) {
             afterQuote = false;
             if (c == '"') {
-                append(c);
+                append(&c, 1);
                 continue;
             }
             quoted = false;
@@ -246,10 +282,13 @@ bool CsvReader::next(QStringList& fields) {
             }
             if (c == '\r' || (c == '\n' && !field.endsWith('\r')))
                 ++quotedBreaks;
-            append(c);
+            append(&c, 1);
             continue;
         }
         if (c == '\r' || c == '\n') {
+            // The field ends before the peek below may read the next block over its slice.
+            if (anything)
+                endOfField();
             if (c == '\r') {
                 // Peek past the line feed of a CRLF so the next record starts on its line.
                 if (pos_ >= buffer_.size())
@@ -257,21 +296,19 @@ bool CsvReader::next(QStringList& fields) {
                 if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n')
                     ++pos_;
             }
-            if (!anything) {
+            if (!anything)
                 continue;
-            }
-            endField(field, fields);
             ++records_;
             return true;
         }
         anything = true;
         if (c == sep) {
-            endField(field, fields);
-        } else if (c == '"' && field.isEmpty()) {
+            endOfField();
+        } else if (c == '"' && field.isEmpty() && slice.isEmpty()) {
             quoted = true;
             quotedBreaks = 0;
         } else {
-            append(c);
+            append(&c, 1);
         }
     }
     if (quoted && !afterQuote)
@@ -281,7 +318,7 @@ bool CsvReader::next(QStringList& fields) {
                  .arg(place()));
     if (!anything)
         return false;
-    endField(field, fields, !afterQuote); // after a closing quote, the file ends past the field
+    endOfField(!afterQuote); // after a closing quote, the file ends past the field
     ++records_;
     return true;
 }

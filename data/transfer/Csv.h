@@ -60,13 +60,14 @@ private:
     friend qint64 countCsvRecords(const QString& path, const CsvFormat& format);
 
     bool fill();
-    void endField(QByteArray& field, QStringList& fields, bool endsFile = false);
+    void endField(QByteArrayView field, QStringList& fields, bool endsFile = false);
     [[noreturn]] void fail(const QString& what) const;
 
     QString path_;
     QFile file_;
     CsvFormat format_;
     QByteArray buffer_;
+    QByteArray field_; // kept between records for its allocation
     qsizetype pos_ = 0;
     bool atEnd_ = false;
     bool started_ = false;
