@@ -109,9 +109,7 @@ int importInto(const QString& collection, const QString& csv, const ImportSettin
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
         const qint64 percent = total > 0 ? done * 100 / total : 100;
         if (percent != shown) {
-            err << Tr::tr("Reading %1: %2 of %n rows\r", nullptr, int(total))
-                       .arg(QFileInfo(csv).fileName())
-                       .arg(done);
+            err << Tr::tr("Reading %1: %2%\r").arg(QFileInfo(csv).fileName()).arg(percent);
             err.flush();
             shown = percent;
         }

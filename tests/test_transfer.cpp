@@ -724,7 +724,8 @@ void TestTransfer::importsASpreadsheet() {
     QCOMPARE(summary.addedIds.size(), 8);
     QCOMPARE(summary.issuesKept, 3);
     QCOMPARE(summary.datesCompleted, 4);
-    QCOMPARE(reported, (QList<qint64>{9, 9}));
+    const qint64 bytes = QFileInfo(path).size(); // the progress is the file's bytes read
+    QCOMPARE(reported, (QList<qint64>{bytes, bytes}));
     const QString all =
         QStringLiteral("Publisher,Issue,[Issue Label],Date,Condition,Story,Penciler,[Cover Price],"
                        "[Purchase Price],[Current Value],Copies,Storage,Note");
@@ -995,9 +996,9 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
         auto progress = [&](qint64 done, qint64 total) {
             if (how == QLatin1String("cancel at end"))
                 return done < total;
-            if (how == QLatin1String("throw") && done >= 6000)
+            if (how == QLatin1String("throw") && done >= total / 2)
                 throw CsvError("stopped");
-            return how != QLatin1String("cancel") || done < 6000;
+            return how != QLatin1String("cancel") || done < total / 2;
         };
         try {
             const ImportSummary summary = importComics(db, path, settings, progress);

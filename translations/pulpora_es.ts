@@ -479,7 +479,7 @@
         <translation>solo un año: se guarda como 1 de enero, %1</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>%1 #%2</source>
         <translation>%1 #%2</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>Ninguna columna de %1 está asignada al título (Comic).</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>covers are not read by this import</source>
         <translation>esta importación no lee portadas</translation>
     </message>
@@ -499,7 +499,7 @@
         <translation>no se puso ninguna portada: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>no title</source>
         <translation>sin título</translation>
     </message>
@@ -514,7 +514,7 @@
         <translation>actualizado: el cómic de la colección con este título y número (ID %1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo %1: %2</translation>
@@ -623,7 +623,7 @@
         <translation>--map &quot;%1&quot;: el archivo %2 no tiene ninguna columna con la cabecera &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Row %1</source>
         <translation>Fila %1</translation>
     </message>
@@ -638,15 +638,7 @@
         <translation>no hay ninguna colección en %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="-49"/>
-        <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+54"/>
+        <location line="+5"/>
         <source>Exported %n comics to %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -711,7 +703,12 @@
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-136"/>
+        <source>Reading %1: %2%<byte value="xd"/></source>
+        <translation>Leyendo %1: %2 %<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,7 +914,7 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../data/transfer/Csv.cpp" line="+80"/>
+        <location filename="../data/transfer/Csv.cpp" line="+139"/>
         <source>The file %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
@@ -927,7 +924,7 @@
         <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+117"/>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
@@ -942,12 +939,12 @@
         <translation>el campo de la %1 ocupa más de 1 MB, mucho más que cualquier celda de un cómic.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+48"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la comilla que abre el campo de la %1 no se cierra hasta %2 líneas más adelante, así que ese campo absorbería las filas intermedias. Añada la comilla de cierre donde termina el campo o quite la que sobra.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la comilla que abre el campo de la %1 no se cierra nunca, así que ese campo absorbería el resto del archivo. Añada la comilla de cierre donde termina el campo o quite la que sobra.</translation>
     </message>
@@ -3600,11 +3597,12 @@ Continue?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+230"/>
         <source>%v of %m rows</source>
         <translation>%v de %m filas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-228"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
@@ -3614,7 +3612,7 @@ Continue?</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Where %1 goes</source>
         <translation>Dónde va %1</translation>
     </message>
@@ -3624,7 +3622,12 @@ Continue?</source>
         <translation>Elija la columna del archivo que contiene el título.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>

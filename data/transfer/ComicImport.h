@@ -114,7 +114,8 @@ struct ImportSummary {
     HistoryStep undoStep;                 // where asked for and anything was added or updated
 };
 
-// Called now and then with the rows read and the rows in the file; false cancels.
+// Called now and then with how far the file is read and where it ends (readTotal, Records.h:
+// bytes of a CSV file, records of a workbook); false cancels.
 using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Imports every record of the file into COMICS in one transaction: a cancel or any failure

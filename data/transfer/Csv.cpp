@@ -8,6 +8,7 @@
 #include "data/files/RegularFile.h"
 
 #include <array>
+#include <cstring>
 
 namespace pulpora {
 
@@ -43,6 +44,25 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
     return text;
 }
 
+// The bytes of the UTF-8 character that `lead` begins; 0 when it begins none.
+qsizetype utf8Length(unsigned char lead) {
+    return lead >= 0xF0 && lead <= 0xF4   ? 4
+           : lead >= 0xE0 && lead <= 0xEF ? 3
+           : lead >= 0xC2 && lead <= 0xDF ? 2
+                                          : 0;
+}
+
+// The second byte's range narrows for these leads, so that no prefix of an overlong form, a
+// surrogate or a code point past U+10FFFF is taken for a character.
+bool fitsSecond(unsigned char lead, unsigned char second) {
+    const auto [low, high] = lead == 0xE0   ? std::pair(0xA0, 0xBF)
+                             : lead == 0xED ? std::pair(0x80, 0x9F)
+                             : lead == 0xF0 ? std::pair(0x90, 0xBF)
+                             : lead == 0xF4 ? std::pair(0x80, 0x8F)
+                                            : std::pair(0x80, 0xBF);
+    return second >= low && second <= high;
+}
+
 // How many of the last bytes begin a UTF-8 character that the end cuts short; 0 when the
 // bytes end whole or in bytes that begin no character. The decoder's own reading of a cut
 // end differs between its calls and Qt's versions, so it is not left to it.
@@ -52,28 +72,67 @@ qsizetype cutAtEnd(QByteArrayView bytes) {
         const unsigned char lead = byte(bytes.size() - tail);
         if ((lead & 0xC0) == 0x80)
             continue; // a continuation byte: its lead is further back
-        const qsizetype length = lead >= 0xF0 && lead <= 0xF4   ? 4
-                                 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                                : 0;
-        if (length <= tail)
+        if (utf8Length(lead) <= tail)
             return 0;
-        // The second byte's range narrows for these leads, so that no prefix of an
-        // overlong form, a surrogate or a code point past U+10FFFF is taken for one cut.
-        if (tail > 1) {
-            const unsigned char second = byte(bytes.size() - tail + 1);
-            const auto [low, high] = lead == 0xE0   ? std::pair(0xA0, 0xBF)
-                                     : lead == 0xED ? std::pair(0x80, 0x9F)
-                                     : lead == 0xF0 ? std::pair(0x90, 0xBF)
-                                     : lead == 0xF4 ? std::pair(0x80, 0x8F)
-                                                    : std::pair(0x80, 0xBF);
-            if (second < low || second > high)
-                return 0;
-        }
+        if (tail > 1 && !fitsSecond(lead, byte(bytes.size() - tail + 1)))
+            return 0;
         return tail;
     }
     return 0;
 }
+
+// The characters of two or more bytes in a file and its bytes that are not UTF-8, counted
+// from the bytes as they are: decoding a large file into text only to count took longer than
+// reading it.
+struct Utf8Tally {
+    qint64 characters = 0;
+    qint64 replaced = 0; // as Qt reads them: each byte that begins no whole character
+
+    // Counts the bytes up to the last character that may go on past them, unless they end the
+    // file, and returns how many it counted.
+    qsizetype add(QByteArrayView bytes, bool endsFile) {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype size = bytes.size();
+        qsizetype i = 0;
+        while (i < size) {
+            // ASCII, the most of any file, eight bytes at a time.
+            while (i + 8 <= size) {
+                quint64 word;
+                std::memcpy(&word, data + i, sizeof word);
+                if ((word & 0x8080808080808080ULL) != 0)
+                    break;
+                i += 8;
+            }
+            if (i >= size)
+                break;
+            const unsigned char lead = data[i];
+            if (lead < 0x80) {
+                ++i;
+                continue;
+            }
+            const qsizetype length = utf8Length(lead);
+            qsizetype whole = length > 0 ? 1 : 0; // the bytes of the character found so far
+            while (whole > 0 && whole < length && i + whole < size) {
+                const unsigned char next = data[i + whole];
+                const bool fits = whole == 1 ? fitsSecond(lead, next) : (next & 0xC0) == 0x80;
+                whole = fits ? whole + 1 : 0;
+            }
+            if (whole > 0 && whole == length) {
+                ++characters;
+                i += length;
+            } else if (whole > 0 && i + whole == size) {
+                if (!endsFile)
+                    return i;         // the rest of the character comes with the next bytes
+                replaced += size - i; // cut short by the end of the file
+                return size;
+            } else {
+                ++replaced;
+                ++i;
+            }
+        }
+        return i;
+    }
+};
 
 [[noreturn]] void cannotRead(const QString& path, const QString& why) {
     throw CsvError(
@@ -101,29 +160,15 @@ CsvFormat detectCsvFormat(const QString& path) {
         QFile file;
         openForReading(file, path);
         format.bom = file.peek(3) == "\xEF\xBB\xBF";
-        qint64 characters = 0; // of two or more bytes
-        qint64 replaced = 0;
+        Utf8Tally tally;
         QByteArray bytes;
         while (!file.atEnd()) {
             bytes += file.read(BlockBytes);
-            // No UTF-8 character holds an ASCII byte, so none is cut short before one, nor
-            // more than three bytes before the block's end.
-            qsizetype whole = bytes.size();
-            while (!file.atEnd() && whole > bytes.size() - 3 && whole > 0 &&
-                   static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
-                --whole;
-            const qsizetype cut = file.atEnd() ? cutAtEnd(bytes) : 0;
-            qsizetype invalid = 0;
-            const QString text = fromUtf8(QByteArrayView(bytes).first(whole - cut), invalid);
-            characters +=
-                std::count_if(text.begin(), text.end(),
-                              [](QChar c) { return c.unicode() >= 0x80 && !c.isLowSurrogate(); }) -
-                invalid;
-            replaced += invalid + cut;
-            bytes.remove(0, whole);
+            bytes.remove(0, tally.add(bytes, file.atEnd()));
         }
-        format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
-                                                                      : CsvEncoding::Windows1252;
+        format.encoding = tally.replaced == 0 || tally.characters >= 3 * tally.replaced
+                              ? CsvEncoding::Utf8
+                              : CsvEncoding::Windows1252;
     }
     // The separator that splits the most of the first records into one number of fields, two
     // or more, the wider split winning a tie. The header is one record among them: its
@@ -189,6 +234,10 @@ void CsvReader::endField(QByteArrayView field, QStringList& fields, bool endsFil
         if (cut > 0)
             replacements_.append({fields.size() - 1, cut, true});
     }
+}
+
+qint64 CsvReader::readSoFar() const {
+    return file_.pos() - (buffer_.size() - pos_);
 }
 
 void CsvReader::fail(const QString& what) const {

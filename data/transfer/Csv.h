@@ -53,6 +53,8 @@ public:
     bool next(QStringList& fields) override;
     // Records read so far, which is the last one's row as a spreadsheet numbers it.
     qint64 recordsRead() const override { return records_; }
+    // The bytes read, so that the progress needs no count of the records first.
+    qint64 readSoFar() const override;
     // The last record's fields that held bytes that are not UTF-8; empty for Windows-1252.
     QList<TextReplacement> replacements() const override { return replacements_; }
 
