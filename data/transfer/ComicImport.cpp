@@ -2,6 +2,7 @@
 
 #include "data/collection/Formats.h"
 #include "data/collection/IssueLabel.h"
+#include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
@@ -606,6 +607,8 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     ImportCache cache(db);
     faultPoint("import.before");
     Transaction transaction(db);
+    if (settings.makesSchema)
+        applySchema(db);
     DuplicateFinder duplicates(db);
     const qint64 comicsBefore = db.scalar("SELECT COUNT(*) FROM COMICS").toLongLong();
     const bool checksDuplicates =

@@ -85,8 +85,9 @@ struct ImportSettings {
     CsvFormat format;
     QList<ColumnTarget> mapping; // one per column of the file
     DuplicateChoice duplicates = DuplicateChoice::Skip;
-    CoverReader readCover; // without one, a cover column is noted, not read
-    bool undoable = false; // the summary carries the step that takes the import back
+    CoverReader readCover;    // without one, a cover column is noted, not read
+    bool undoable = false;    // the summary carries the step that takes the import back
+    bool makesSchema = false; // the file is new and empty: its schema comes with the rows
     // The program whose export the headers show: its own forms of values are read as such
     // in the columns its mapping sends them to.
     const KnownExport* recognized = nullptr;
