@@ -104,14 +104,13 @@ int importInto(const QString& collection, const QString& csv, const ImportSettin
                QTextStream& err) {
     if (settings.recognized != nullptr)
         err << recognizedText(*settings.recognized) << "\n";
-    Database db(collection);
+    Database db(collection,
+                settings.makesSchema ? Database::Mode::Create : Database::Mode::ReadWrite);
     qint64 shown = -1;
     const ImportSummary summary = importComics(db, csv, settings, [&](qint64 done, qint64 total) {
         const qint64 percent = total > 0 ? done * 100 / total : 100;
         if (percent != shown) {
-            err << Tr::tr("Reading %1: %2 of %n rows\r", nullptr, int(total))
-                       .arg(QFileInfo(csv).fileName())
-                       .arg(done);
+            err << Tr::tr("Reading %1: %2%\r").arg(QFileInfo(csv).fileName()).arg(percent);
             err.flush();
             shown = percent;
         }
@@ -145,8 +144,10 @@ int importFile(const QString& csv, std::optional<CsvEncoding> encoding, const QS
         madeFolders << folder.absolutePath();
     QDir().mkpath(QFileInfo(collection).absolutePath());
     try {
-        createCollection(collection, false);
-        return importInto(collection, csv, settings, err);
+        // One transaction makes the collection and brings its comics in.
+        ImportSettings made = settings;
+        made.makesSchema = true;
+        return importInto(collection, csv, made, err);
     } catch (...) {
         removeDatabaseFiles(collection);
         for (const QString& folder : madeFolders)

@@ -154,6 +154,8 @@ private slots:
     void detectsTheEncoding();
     void readsQuotedFields();
     void keepsABareQuoteInItsCell_data();
+    void keepsAFieldThatTheBlockEndCuts_data();
+    void keepsAFieldThatTheBlockEndCuts();
     void keepsABareQuoteInItsCell();
     void mapsCommonHeaders_data();
     void mapsCommonHeaders();
@@ -335,6 +337,39 @@ void TestTransfer::keepsABareQuoteInItsCell() {
     for (const QStringList& record : readCsvRecords(path, detectCsvFormat(path), 10))
         read << record.join(QLatin1Char('|'));
     QCOMPARE(read, records);
+}
+
+// The file is read 64 KB at a time: a record whose bytes the first block's end cuts at
+// `cut` is read whole all the same.
+void TestTransfer::keepsAFieldThatTheBlockEndCuts_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("a quoted field, inside an accented letter")
+        << QByteArray("Ast,\"Caf\xC3\xA9, \"\"cr\xC3\xA8me\"\"\nbagged\"\r\n") << 9
+        << QStringList{"Ast", "Caf\u00e9, \"cr\u00e8me\"\nbagged"};
+    QTest::newRow("an unquoted field, inside a character of three bytes")
+        << QByteArray("Dragon \xE3\x83\x89\xE3\x83\xA9,7\r\n") << 9
+        << QStringList{"Dragon \u30c9\u30e9", "7"};
+    QTest::newRow("between the quotes of a doubled one")
+        << QByteArray("\"The \"\"Killing\"\" Joke\",3\r\n") << 6
+        << QStringList{"The \"Killing\" Joke", "3"};
+    QTest::newRow("between the CR and LF that end it")
+        << QByteArray("Batman,1\r\n") << 9 << QStringList{"Batman", "1"};
+}
+
+void TestTransfer::keepsAFieldThatTheBlockEndCuts() {
+    QFETCH(QByteArray, record);
+    QFETCH(int, cut);
+    QFETCH(QStringList, fields);
+    const QByteArray head = "Title,Notes\r\nFiller,";
+    const QByteArray filler(65536 - head.size() - 2 - cut, 'x');
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.csv");
+    writeFile(path, head + filler + "\r\n" + record + "Last,9\r\n");
+    CsvFormat format;
+    QCOMPARE(readCsvRecords(path, format, 10),
+             (QList<QStringList>{{"Title", "Notes"}, {"Filler", filler}, fields, {"Last", "9"}}));
 }
 
 void TestTransfer::mapsCommonHeaders_data() {
@@ -689,7 +724,8 @@ void TestTransfer::importsASpreadsheet() {
     QCOMPARE(summary.addedIds.size(), 8);
     QCOMPARE(summary.issuesKept, 3);
     QCOMPARE(summary.datesCompleted, 4);
-    QCOMPARE(reported, (QList<qint64>{9, 9}));
+    const qint64 bytes = QFileInfo(path).size(); // the progress is the file's bytes read
+    QCOMPARE(reported, (QList<qint64>{bytes, bytes}));
     const QString all =
         QStringLiteral("Publisher,Issue,[Issue Label],Date,Condition,Story,Penciler,[Cover Price],"
                        "[Purchase Price],[Current Value],Copies,Storage,Note");
@@ -960,9 +996,9 @@ void TestTransfer::cancelOrFailureLeavesTheFileAsItWas() {
         auto progress = [&](qint64 done, qint64 total) {
             if (how == QLatin1String("cancel at end"))
                 return done < total;
-            if (how == QLatin1String("throw") && done >= 6000)
+            if (how == QLatin1String("throw") && done >= total / 2)
                 throw CsvError("stopped");
-            return how != QLatin1String("cancel") || done < 6000;
+            return how != QLatin1String("cancel") || done < total / 2;
         };
         try {
             const ImportSummary summary = importComics(db, path, settings, progress);

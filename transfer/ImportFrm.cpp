@@ -242,7 +242,8 @@ void ImportFrm::reread() {
     }
     faultLabel_->setText(fault_);
     faultLabel_->setVisible(!fault_.isEmpty());
-    progressBar_->setMaximum(static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX)));
+    rows_ = static_cast<int>(std::clamp<qint64>(rows, 1, INT_MAX));
+    progressBar_->setMaximum(rows_);
     fillMapping();
     updatePreview();
 }
@@ -383,6 +384,8 @@ void ImportFrm::startImport() {
         w->setEnabled(false);
     // The import writes on a connection of its own, on the worker's thread; the bar follows
     // its reports and Cancel asks it to stop, whereupon it rolls back.
+    // The import tells how far it has read the file, not its rows.
+    progressBar_->setFormat(tr("%p%"));
     task_.start([collection = &collection_, path = path_, current](TaskControl& control) {
         return importComics(collection->openWriter(), path, current,
                             [&control](qint64 done, qint64 total) {
@@ -405,6 +408,8 @@ void ImportFrm::startImport() {
                             .arg(QDir::toNativeSeparators(collection_.path()), e.message()));
     }
     running_ = false;
+    progressBar_->setFormat(tr("%v of %m rows"));
+    progressBar_->setMaximum(rows_);
     for (QWidget* w : std::initializer_list<QWidget*>{separatorBox_, encodingBox_, headerBox_,
                                                       mappingTable_, duplicatesBox_})
         w->setEnabled(true);

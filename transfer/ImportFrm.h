@@ -57,6 +57,7 @@ private:
     QStringList headers_;
     const KnownExport* recognized_ = nullptr; // the program whose export the headers show
     QString fault_;                           // why the file cannot be imported as it is read now
+    int rows_ = 1;                            // the file's, which the bar shows before an import
     ImportSummary summary_;
     bool running_ = false;
     BackgroundTask task_;

@@ -401,7 +401,7 @@
 <context>
     <name>ComicImport</name>
     <message>
-        <location filename="../data/transfer/ComicImport.cpp" line="+128"/>
+        <location filename="../data/transfer/ComicImport.cpp" line="+129"/>
         <source>not an amount of money</source>
         <translation>kein Geldbetrag</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>nur ein Jahr: als 1. Januar gespeichert, %1</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+165"/>
         <source>%1 #%2</source>
         <translation>%1 #%2</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>Keine Spalte von %1 ist dem Titel (Comic) zugeordnet.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>covers are not read by this import</source>
         <translation>Cover werden bei diesem Import nicht gelesen</translation>
     </message>
@@ -499,7 +499,7 @@
         <translation>kein Cover gesetzt: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>no title</source>
         <translation>kein Titel</translation>
     </message>
@@ -514,7 +514,7 @@
         <translation>aktualisiert: der Comic der Sammlung mit diesem Titel und dieser Ausgabe (ID %1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
@@ -623,7 +623,7 @@
         <translation>--map &quot;%1&quot;: Die Datei %2 hat keine Spalte mit der Überschrift &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Row %1</source>
         <translation>Zeile %1</translation>
     </message>
@@ -633,20 +633,19 @@
         <translation>die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>there is no collection at %1.</source>
         <translation>unter %1 gibt es keine Sammlung.</translation>
     </message>
     <message numerus="yes">
-        <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 wird gelesen: %2 von %n Zeile<byte value="xd"/></numerusform>
             <numerusform>%1 wird gelesen: %2 von %n Zeilen<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location line="+5"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>%n Comic nach %1 exportiert.</numerusform>
@@ -711,7 +710,12 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-138"/>
+        <source>Reading %1: %2%<byte value="xd"/></source>
+        <translation>%1 wird gelesen: %2 %</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation>Fügt die Comics einer CSV-Datei oder eines Tabellenblatts einer Arbeitsmappe (.xlsx oder .ods) der Sammlung hinzu, wobei die Spalten über ihre Namen zugeordnet werden; bereits vorhandene Comics werden übersprungen, sofern --duplicates nichts anderes angibt. Es öffnet sich kein Fenster.</translation>
     </message>
@@ -917,7 +921,7 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../data/transfer/Csv.cpp" line="+80"/>
+        <location filename="../data/transfer/Csv.cpp" line="+139"/>
         <source>The file %1 cannot be read: %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -927,7 +931,7 @@
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+117"/>
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
@@ -942,12 +946,12 @@
         <translation>das Feld bei %1 enthält mehr als 1 MB, weit mehr als jede Zelle eines Comics.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+48"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>das Anführungszeichen, das das Feld bei %1 öffnet, wird erst %2 Zeilen später geschlossen, sodass dieses Feld die Zeilen dazwischen aufnehmen würde. Setzen Sie das schließende Anführungszeichen ans Ende des Feldes oder entfernen Sie das überzählige.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>das Anführungszeichen, das das Feld bei %1 öffnet, wird nie geschlossen, sodass dieses Feld den Rest der Datei aufnehmen würde. Setzen Sie das schließende Anführungszeichen ans Ende des Feldes oder entfernen Sie das überzählige.</translation>
     </message>
@@ -3637,11 +3641,12 @@ Fortfahren?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+230"/>
         <source>%v of %m rows</source>
         <translation>%v von %m Zeilen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-228"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
@@ -3651,7 +3656,7 @@ Fortfahren?</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Where %1 goes</source>
         <translation>Ziel für %1</translation>
     </message>
@@ -3661,7 +3666,12 @@ Fortfahren?</translation>
         <translation>Wählen Sie die Spalte der Datei, die den Titel enthält.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>

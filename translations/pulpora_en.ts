@@ -15,15 +15,14 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
-        <location filename="../app/CommandLine.cpp" line="+112"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Reading %1: %2 of %n row<byte value="xd"/></numerusform>
             <numerusform>Reading %1: %2 of %n rows<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location filename="../app/CommandLine.cpp" line="+167"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>Exported %n comic to %1.</numerusform>

@@ -401,7 +401,7 @@
 <context>
     <name>ComicImport</name>
     <message>
-        <location filename="../data/transfer/ComicImport.cpp" line="+128"/>
+        <location filename="../data/transfer/ComicImport.cpp" line="+129"/>
         <source>not an amount of money</source>
         <translation>no es un importe</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>solo un año: se guarda como 1 de enero, %1</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+165"/>
         <source>%1 #%2</source>
         <translation>%1 #%2</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>Ninguna columna de %1 está asignada al título (Comic).</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>covers are not read by this import</source>
         <translation>esta importación no lee portadas</translation>
     </message>
@@ -499,7 +499,7 @@
         <translation>no se puso ninguna portada: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>no title</source>
         <translation>sin título</translation>
     </message>
@@ -514,7 +514,7 @@
         <translation>actualizado: el cómic de la colección con este título y número (ID %1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo %1: %2</translation>
@@ -623,7 +623,7 @@
         <translation>--map &quot;%1&quot;: el archivo %2 no tiene ninguna columna con la cabecera &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Row %1</source>
         <translation>Fila %1</translation>
     </message>
@@ -633,20 +633,19 @@
         <translation>el archivo %1 no existe.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>there is no collection at %1.</source>
         <translation>no hay ninguna colección en %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Leyendo %1: %2 de %n fila<byte value="xd"/></numerusform>
             <numerusform>Leyendo %1: %2 de %n filas<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location line="+5"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>Se exportó %n cómic a %1.</numerusform>
@@ -711,7 +710,12 @@
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-138"/>
+        <source>Reading %1: %2%<byte value="xd"/></source>
+        <translation>Leyendo %1: %2 %</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation>Añade a la colección los cómics de un archivo CSV o de una hoja de un libro de cálculo (.xlsx u .ods), asignando sus columnas por sus nombres; los cómics que ya están en ella se omiten, salvo que --duplicates indique otra cosa. No se abre ninguna ventana.</translation>
     </message>
@@ -917,7 +921,7 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../data/transfer/Csv.cpp" line="+80"/>
+        <location filename="../data/transfer/Csv.cpp" line="+139"/>
         <source>The file %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
@@ -927,7 +931,7 @@
         <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+117"/>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
@@ -942,12 +946,12 @@
         <translation>el campo de la %1 ocupa más de 1 MB, mucho más que cualquier celda de un cómic.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+48"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la comilla que abre el campo de la %1 no se cierra hasta %2 líneas más adelante, así que ese campo absorbería las filas intermedias. Añada la comilla de cierre donde termina el campo o quite la que sobra.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la comilla que abre el campo de la %1 no se cierra nunca, así que ese campo absorbería el resto del archivo. Añada la comilla de cierre donde termina el campo o quite la que sobra.</translation>
     </message>
@@ -3637,11 +3641,12 @@ Continue?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+230"/>
         <source>%v of %m rows</source>
         <translation>%v de %m filas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-228"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
@@ -3651,7 +3656,7 @@ Continue?</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Where %1 goes</source>
         <translation>Dónde va %1</translation>
     </message>
@@ -3661,7 +3666,12 @@ Continue?</source>
         <translation>Elija la columna del archivo que contiene el título.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>

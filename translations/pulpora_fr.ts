@@ -401,7 +401,7 @@
 <context>
     <name>ComicImport</name>
     <message>
-        <location filename="../data/transfer/ComicImport.cpp" line="+128"/>
+        <location filename="../data/transfer/ComicImport.cpp" line="+129"/>
         <source>not an amount of money</source>
         <translation>pas un montant</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>une année seule&#xa0;: enregistrée au 1er janvier %1</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+165"/>
         <source>%1 #%2</source>
         <translation>%1 n° %2</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>Aucune colonne de %1 n&apos;est associée au titre (Comic).</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>covers are not read by this import</source>
         <translation>les couvertures ne sont pas lues par cet import</translation>
     </message>
@@ -499,7 +499,7 @@
         <translation>aucune couverture définie&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>no title</source>
         <translation>pas de titre</translation>
     </message>
@@ -514,7 +514,7 @@
         <translation>mis à jour&#xa0;: le comic de la collection ayant ce titre et ce numéro (ID %1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
         <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2</translation>
@@ -623,7 +623,7 @@
         <translation>--map «&#xa0;%1&#xa0;»&#xa0;: le fichier %2 n&apos;a pas de colonne intitulée «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Row %1</source>
         <translation>Ligne %1</translation>
     </message>
@@ -633,20 +633,19 @@
         <translation>le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>there is no collection at %1.</source>
         <translation>il n&apos;y a pas de collection à l&apos;emplacement %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Lecture de %1&#xa0;: %2 sur %n ligne<byte value="xd"/></numerusform>
             <numerusform>Lecture de %1&#xa0;: %2 sur %n lignes<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location line="+5"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>%n comic exporté vers %1.</numerusform>
@@ -711,7 +710,12 @@
         <translation>NOM</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-138"/>
+        <source>Reading %1: %2%<byte value="xd"/></source>
+        <translation>Lecture de %1 : %2 %</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation>Ajoute à la collection les comics d&apos;un fichier CSV ou d&apos;une feuille de classeur (.xlsx ou .ods), ses colonnes étant associées par leur nom&#xa0;; les comics déjà présents sont ignorés, sauf indication contraire de --duplicates. Aucune fenêtre ne s&apos;ouvre.</translation>
     </message>
@@ -917,7 +921,7 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../data/transfer/Csv.cpp" line="+80"/>
+        <location filename="../data/transfer/Csv.cpp" line="+139"/>
         <source>The file %1 cannot be read: %2</source>
         <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -927,7 +931,7 @@
         <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+117"/>
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
@@ -942,12 +946,12 @@
         <translation>le champ en %1 contient plus de 1 Mo, bien plus que n&apos;importe quelle cellule d&apos;un comic.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+48"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>le guillemet qui ouvre le champ en %1 n&apos;est refermé que %2 lignes plus loin&#xa0;: ce champ engloberait les lignes intermédiaires. Ajoutez le guillemet fermant là où le champ se termine, ou supprimez le guillemet isolé.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>le guillemet qui ouvre le champ en %1 n&apos;est jamais refermé&#xa0;: ce champ engloberait tout le reste du fichier. Ajoutez le guillemet fermant là où le champ se termine, ou supprimez le guillemet isolé.</translation>
     </message>
@@ -3637,11 +3641,12 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+230"/>
         <source>%v of %m rows</source>
         <translation>%v lignes sur %m</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-228"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
@@ -3651,7 +3656,7 @@ Continuer&#xa0;?</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Where %1 goes</source>
         <translation>Destination de %1</translation>
     </message>
@@ -3661,7 +3666,12 @@ Continuer&#xa0;?</translation>
         <translation>Choisissez la colonne du fichier qui contient le titre.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>

@@ -401,7 +401,7 @@
 <context>
     <name>ComicImport</name>
     <message>
-        <location filename="../data/transfer/ComicImport.cpp" line="+128"/>
+        <location filename="../data/transfer/ComicImport.cpp" line="+129"/>
         <source>not an amount of money</source>
         <translation>non è un importo</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>solo un anno: salvato come 1° gennaio, %1</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+165"/>
         <source>%1 #%2</source>
         <translation>%1 #%2</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>Nessuna colonna di %1 è associata al titolo (Comic).</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>covers are not read by this import</source>
         <translation>questa importazione non legge le copertine</translation>
     </message>
@@ -499,7 +499,7 @@
         <translation>nessuna copertina impostata: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>no title</source>
         <translation>nessun titolo</translation>
     </message>
@@ -514,7 +514,7 @@
         <translation>aggiornato: il fumetto della collezione con questo titolo e numero (ID %1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+7"/>
         <source>The file %1 cannot be written: %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
@@ -623,7 +623,7 @@
         <translation>--map &quot;%1&quot;: il file %2 non ha una colonna con intestazione &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Row %1</source>
         <translation>Riga %1</translation>
     </message>
@@ -633,20 +633,19 @@
         <translation>il file %1 non esiste.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>there is no collection at %1.</source>
         <translation>non esiste una collezione in %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="-49"/>
         <source>Reading %1: %2 of %n rows<byte value="xd"/></source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Lettura di %1: %2 di %n riga<byte value="xd"/></numerusform>
             <numerusform>Lettura di %1: %2 di %n righe<byte value="xd"/></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location line="+5"/>
         <source>Exported %n comics to %1.</source>
         <translation>
             <numerusform>Esportato %n fumetto in %1.</numerusform>
@@ -711,7 +710,12 @@
         <translation>NOME</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-138"/>
+        <source>Reading %1: %2%<byte value="xd"/></source>
+        <translation>Lettura di %1: %2%</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>Adds the comics of a CSV file or of a workbook&apos;s sheet (.xlsx or .ods) to the collection, its columns matched by their names; comics already there are skipped unless --duplicates says otherwise. No window opens.</source>
         <translation>Aggiunge alla collezione i fumetti di un file CSV o di un foglio di una cartella di lavoro (.xlsx o .ods), associandone le colonne per nome; i fumetti già presenti vengono saltati, salvo diversa indicazione di --duplicates. Non apre alcuna finestra.</translation>
     </message>
@@ -917,7 +921,7 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../data/transfer/Csv.cpp" line="+80"/>
+        <location filename="../data/transfer/Csv.cpp" line="+139"/>
         <source>The file %1 cannot be read: %2</source>
         <translation>Impossibile leggere il file %1: %2</translation>
     </message>
@@ -927,7 +931,7 @@
         <translation>Il file %1 non esiste.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+117"/>
         <source>row %1, column %2</source>
         <translation>riga %1, colonna %2</translation>
     </message>
@@ -942,12 +946,12 @@
         <translation>il campo in %1 contiene più di 1 MB, molto più di qualsiasi cella di un fumetto.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+48"/>
         <source>the quote that opens the field at %1 is closed only %2 lines further on, so that field would take in the rows between. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la virgoletta che apre il campo in %1 viene chiusa solo %2 righe più avanti, quindi quel campo includerebbe le righe intermedie. Aggiungi la virgoletta di chiusura dove finisce il campo, o rimuovi quella di troppo.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>the quote that opens the field at %1 is never closed, so that field would take in the rest of the file. Add the closing quote where the field ends, or remove the stray one.</source>
         <translation>la virgoletta che apre il campo in %1 non viene mai chiusa, quindi quel campo includerebbe tutto il resto del file. Aggiungi la virgoletta di chiusura dove finisce il campo, o rimuovi quella di troppo.</translation>
     </message>
@@ -3637,11 +3641,12 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+230"/>
         <source>%v of %m rows</source>
         <translation>%v di %m righe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-228"/>
         <source>&amp;Import</source>
         <translation>&amp;Importa</translation>
     </message>
@@ -3651,7 +3656,7 @@ Continuare?</translation>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Where %1 goes</source>
         <translation>Dove va %1</translation>
     </message>
@@ -3661,7 +3666,12 @@ Continuare?</translation>
         <translation>Scegli la colonna del file che contiene il titolo.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The comics could not be imported into the collection &quot;%1&quot;: %2
 
 The collection is as it was.</source>

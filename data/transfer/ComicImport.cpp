@@ -2,6 +2,7 @@
 
 #include "data/collection/Formats.h"
 #include "data/collection/IssueLabel.h"
+#include "data/collection/Schema.h"
 #include "data/collection/SortOrders.h"
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
@@ -478,8 +479,11 @@ public:
         find_.bind(3, lastBefore_);
         const QString label = row.value(column::IssueLabel).toString().trimmed();
         while (find_.step())
-            if (find_.value(1).toString().trimmed().compare(label, Qt::CaseInsensitive) == 0)
-                return find_.int64(0);
+            if (find_.value(1).toString().trimmed().compare(label, Qt::CaseInsensitive) == 0) {
+                const qint64 id = find_.int64(0);
+                find_.reset(); // no read left open, so that the indexes may be dropped
+                return id;
+            }
         return 0;
     }
 
@@ -530,13 +534,17 @@ private:
     QList<const SortOrder*> orders_;
 };
 
-// A larger page cache for the import's connection while the rows go in. The indexes are
-// built with the usual one: the engine's sorter is faster in smaller runs.
+// The rows read before the import tells how many the file holds.
+constexpr qint64 SampledRows = 1000;
+
+// A larger page cache for the import's connection while the rows go in (32 MB: 64 MB was no
+// faster at a million rows, and took the peak memory over 100 MB). The indexes are built with
+// the usual one: the engine's sorter is faster in smaller runs.
 class ImportCache {
 public:
     explicit ImportCache(const Database& db)
         : db_(db), previous_(db.scalar("PRAGMA cache_size").toLongLong()) {
-        db.exec("PRAGMA cache_size = -65536");
+        db.exec("PRAGMA cache_size = -32768");
     }
     ~ImportCache() {
         try {
@@ -587,7 +595,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                            .arg(QDir::toNativeSeparators(path)));
 
     ImportSummary summary;
-    const qint64 total = countRecords(path, settings.format) - (settings.format.hasHeader ? 1 : 0);
+    const qint64 total = readTotal(path, settings.format);
     const std::unique_ptr<RecordReader> reader = openRecords(path, settings.format);
     QStringList record;
     QStringList headers;
@@ -600,11 +608,19 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     ImportCache cache(db);
     faultPoint("import.before");
     Transaction transaction(db);
+    if (settings.makesSchema)
+        applySchema(db);
     DuplicateFinder duplicates(db);
     const qint64 comicsBefore = db.scalar("SELECT COUNT(*) FROM COMICS").toLongLong();
     const bool checksDuplicates =
         duplicates.lastBefore() > 0 && settings.duplicates != DuplicateChoice::Add;
-    DeferredIndexes indexes(db, total >= 10000 && total * 4 >= comicsBefore, checksDuplicates);
+    // Whether the indexes are made again at the end is told from the file's size once its first
+    // rows show their length: the file is not counted first.
+    std::optional<DeferredIndexes> indexes;
+    const auto deferIndexes = [&](qint64 read) {
+        const qint64 rows = total * read / std::max<qint64>(reader->readSoFar(), 1);
+        indexes.emplace(db, rows >= 10000 && rows * 4 >= comicsBefore, checksDuplicates);
+    };
     Statement insert = db.prepare(insertSql().toStdString());
     const QStringList& columns = allColumns();
     const QDir folder = QFileInfo(path).absoluteDir();
@@ -630,7 +646,10 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     qint64 done = 0;
     while (reader->next(record)) {
         ++done;
-        if (progress && done % 1000 == 0 && !progress(std::min(done, total), total)) {
+        if (done == SampledRows)
+            deferIndexes(done);
+        if (progress && done % 1000 == 0 &&
+            !progress(std::min(reader->readSoFar(), total), total)) {
             summary = {};
             summary.cancelled = true;
             return summary;
@@ -721,9 +740,11 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.added;
         takeCover(converted, summary.addedIds.last(), row);
     }
+    if (!indexes)
+        deferIndexes(done);
     const auto carryOn = [&] { return !progress || progress(total, total); };
     cache.restore();
-    if (!indexes.rebuild(carryOn) || !carryOn()) {
+    if (!indexes->rebuild(carryOn) || !carryOn()) {
         summary = {};
         summary.cancelled = true;
         return summary;

@@ -85,8 +85,9 @@ struct ImportSettings {
     CsvFormat format;
     QList<ColumnTarget> mapping; // one per column of the file
     DuplicateChoice duplicates = DuplicateChoice::Skip;
-    CoverReader readCover; // without one, a cover column is noted, not read
-    bool undoable = false; // the summary carries the step that takes the import back
+    CoverReader readCover;    // without one, a cover column is noted, not read
+    bool undoable = false;    // the summary carries the step that takes the import back
+    bool makesSchema = false; // the file is new and empty: its schema comes with the rows
     // The program whose export the headers show: its own forms of values are read as such
     // in the columns its mapping sends them to.
     const KnownExport* recognized = nullptr;
@@ -114,7 +115,8 @@ struct ImportSummary {
     HistoryStep undoStep;                 // where asked for and anything was added or updated
 };
 
-// Called now and then with the rows read and the rows in the file; false cancels.
+// Called now and then with how far the file is read and where it ends (readTotal, Records.h:
+// bytes of a CSV file, records of a workbook); false cancels.
 using ImportProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Imports every record of the file into COMICS in one transaction: a cancel or any failure

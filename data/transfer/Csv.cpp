@@ -8,6 +8,7 @@
 #include "data/files/RegularFile.h"
 
 #include <array>
+#include <cstring>
 
 namespace pulpora {
 
@@ -25,7 +26,7 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray& bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -43,6 +44,25 @@ QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
     return text;
 }
 
+// The bytes of the UTF-8 character that `lead` begins; 0 when it begins none.
+qsizetype utf8Length(unsigned char lead) {
+    return lead >= 0xF0 && lead <= 0xF4   ? 4
+           : lead >= 0xE0 && lead <= 0xEF ? 3
+           : lead >= 0xC2 && lead <= 0xDF ? 2
+                                          : 0;
+}
+
+// The second byte's range narrows for these leads, so that no prefix of an overlong form, a
+// surrogate or a code point past U+10FFFF is taken for a character.
+bool fitsSecond(unsigned char lead, unsigned char second) {
+    const auto [low, high] = lead == 0xE0   ? std::pair(0xA0, 0xBF)
+                             : lead == 0xED ? std::pair(0x80, 0x9F)
+                             : lead == 0xF0 ? std::pair(0x90, 0xBF)
+                             : lead == 0xF4 ? std::pair(0x80, 0x8F)
+                                            : std::pair(0x80, 0xBF);
+    return second >= low && second <= high;
+}
+
 // How many of the last bytes begin a UTF-8 character that the end cuts short; 0 when the
 // bytes end whole or in bytes that begin no character. The decoder's own reading of a cut
 // end differs between its calls and Qt's versions, so it is not left to it.
@@ -52,28 +72,67 @@ qsizetype cutAtEnd(QByteArrayView bytes) {
         const unsigned char lead = byte(bytes.size() - tail);
         if ((lead & 0xC0) == 0x80)
             continue; // a continuation byte: its lead is further back
-        const qsizetype length = lead >= 0xF0 && lead <= 0xF4   ? 4
-                                 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                                : 0;
-        if (length <= tail)
+        if (utf8Length(lead) <= tail)
             return 0;
-        // The second byte's range narrows for these leads, so that no prefix of an
-        // overlong form, a surrogate or a code point past U+10FFFF is taken for one cut.
-        if (tail > 1) {
-            const unsigned char second = byte(bytes.size() - tail + 1);
-            const auto [low, high] = lead == 0xE0   ? std::pair(0xA0, 0xBF)
-                                     : lead == 0xED ? std::pair(0x80, 0x9F)
-                                     : lead == 0xF0 ? std::pair(0x90, 0xBF)
-                                     : lead == 0xF4 ? std::pair(0x80, 0x8F)
-                                                    : std::pair(0x80, 0xBF);
-            if (second < low || second > high)
-                return 0;
-        }
+        if (tail > 1 && !fitsSecond(lead, byte(bytes.size() - tail + 1)))
+            return 0;
         return tail;
     }
     return 0;
 }
+
+// The characters of two or more bytes in a file and its bytes that are not UTF-8, counted
+// from the bytes as they are: decoding a large file into text only to count took longer than
+// reading it.
+struct Utf8Tally {
+    qint64 characters = 0;
+    qint64 replaced = 0; // as Qt reads them: each byte that begins no whole character
+
+    // Counts the bytes up to the last character that may go on past them, unless they end the
+    // file, and returns how many it counted.
+    qsizetype add(QByteArrayView bytes, bool endsFile) {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype size = bytes.size();
+        qsizetype i = 0;
+        while (i < size) {
+            // ASCII, the most of any file, eight bytes at a time.
+            while (i + 8 <= size) {
+                quint64 word;
+                std::memcpy(&word, data + i, sizeof word);
+                if ((word & 0x8080808080808080ULL) != 0)
+                    break;
+                i += 8;
+            }
+            if (i >= size)
+                break;
+            const unsigned char lead = data[i];
+            if (lead < 0x80) {
+                ++i;
+                continue;
+            }
+            const qsizetype length = utf8Length(lead);
+            qsizetype whole = length > 0 ? 1 : 0; // the bytes of the character found so far
+            while (whole > 0 && whole < length && i + whole < size) {
+                const unsigned char next = data[i + whole];
+                const bool fits = whole == 1 ? fitsSecond(lead, next) : (next & 0xC0) == 0x80;
+                whole = fits ? whole + 1 : 0;
+            }
+            if (whole > 0 && whole == length) {
+                ++characters;
+                i += length;
+            } else if (whole > 0 && i + whole == size) {
+                if (!endsFile)
+                    return i;         // the rest of the character comes with the next bytes
+                replaced += size - i; // cut short by the end of the file
+                return size;
+            } else {
+                ++replaced;
+                ++i;
+            }
+        }
+        return i;
+    }
+};
 
 [[noreturn]] void cannotRead(const QString& path, const QString& why) {
     throw CsvError(
@@ -101,29 +160,15 @@ CsvFormat detectCsvFormat(const QString& path) {
         QFile file;
         openForReading(file, path);
         format.bom = file.peek(3) == "\xEF\xBB\xBF";
-        qint64 characters = 0; // of two or more bytes
-        qint64 replaced = 0;
+        Utf8Tally tally;
         QByteArray bytes;
         while (!file.atEnd()) {
             bytes += file.read(BlockBytes);
-            // No UTF-8 character holds an ASCII byte, so none is cut short before one, nor
-            // more than three bytes before the block's end.
-            qsizetype whole = bytes.size();
-            while (!file.atEnd() && whole > bytes.size() - 3 && whole > 0 &&
-                   static_cast<unsigned char>(bytes[whole - 1]) >= 0x80)
-                --whole;
-            const qsizetype cut = file.atEnd() ? cutAtEnd(bytes) : 0;
-            qsizetype invalid = 0;
-            const QString text = fromUtf8(QByteArrayView(bytes).first(whole - cut), invalid);
-            characters +=
-                std::count_if(text.begin(), text.end(),
-                              [](QChar c) { return c.unicode() >= 0x80 && !c.isLowSurrogate(); }) -
-                invalid;
-            replaced += invalid + cut;
-            bytes.remove(0, whole);
+            bytes.remove(0, tally.add(bytes, file.atEnd()));
         }
-        format.encoding = replaced == 0 || characters >= 3 * replaced ? CsvEncoding::Utf8
-                                                                      : CsvEncoding::Windows1252;
+        format.encoding = tally.replaced == 0 || tally.characters >= 3 * tally.replaced
+                              ? CsvEncoding::Utf8
+                              : CsvEncoding::Windows1252;
     }
     // The separator that splits the most of the first records into one number of fields, two
     // or more, the wider split winning a tie. The header is one record among them: its
@@ -156,7 +201,10 @@ CsvReader::CsvReader(const QString& path, const CsvFormat& format) : path_(path)
 bool CsvReader::fill() {
     if (atEnd_)
         return false;
-    buffer_ = file_.read(BlockBytes);
+    // Read into the same block each time, so that a file of any length allocates it once.
+    buffer_.resize(BlockBytes);
+    const qint64 read = file_.read(buffer_.data(), BlockBytes);
+    buffer_.resize(std::max<qint64>(read, 0));
     pos_ = 0;
     atEnd_ = buffer_.isEmpty();
     if (!started_ && format_.encoding == CsvEncoding::Utf8 && buffer_.startsWith("\xEF\xBB\xBF"))
@@ -168,7 +216,7 @@ bool CsvReader::fill() {
 // Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
 // holds, so only the end of the file cuts one short.
-void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) {
+void CsvReader::endField(QByteArrayView field, QStringList& fields, bool endsFile) {
     longest_ = std::max(longest_, field.size());
     if (!decode_) {
         fields.append(QString());
@@ -177,14 +225,19 @@ void CsvReader::endField(QByteArray& field, QStringList& fields, bool endsFile) 
     } else {
         const qsizetype cut = endsFile ? cutAtEnd(field) : 0;
         qsizetype replaced = 0;
-        fields.append(fromUtf8(QByteArrayView(field).first(field.size() - cut), replaced) +
-                      QString(cut, QChar::ReplacementCharacter));
+        QString text = fromUtf8(field.first(field.size() - cut), replaced);
+        if (cut > 0)
+            text += QString(cut, QChar::ReplacementCharacter);
+        fields.append(std::move(text));
         if (replaced > 0)
             replacements_.append({fields.size() - 1, replaced});
         if (cut > 0)
             replacements_.append({fields.size() - 1, cut, true});
     }
-    field.clear();
+}
+
+qint64 CsvReader::readSoFar() const {
+    return file_.pos() - (buffer_.size() - pos_);
 }
 
 void CsvReader::fail(const QString& what) const {
@@ -194,7 +247,11 @@ void CsvReader::fail(const QString& what) const {
 bool CsvReader::next(QStringList& fields) {
     fields.clear();
     replacements_.clear();
-    QByteArray field;
+    // A field is taken as a slice of the block where it lies whole in it; one that runs on
+    // into the next block, or holds doubled quotes, is gathered in `field`.
+    QByteArray& field = field_;
+    field.resize(0);
+    QByteArrayView slice;
     bool quoted = false;     // inside a quoted part of the field
     bool anything = false;   // the record has a character, so it is no blank line
     bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
@@ -203,8 +260,8 @@ bool CsvReader::next(QStringList& fields) {
     const auto place = [&] {
         return Tr::tr("row %1, column %2").arg(records_ + 1).arg(fields.size() + 1);
     };
-    const auto append = [&](char c) {
-        field += c;
+    const auto append = [&](const char* bytes, qsizetype length) {
+        field.append(bytes, length);
         if (field.size() <= MaxCsvFieldBytes)
             return;
         if (quoted && quotedBreaks > StrayQuoteLineBreaks)
@@ -216,6 +273,16 @@ bool CsvReader::next(QStringList& fields) {
         fail(Tr::tr("the field at %1 holds more than 1 MB, far more than any cell of a comic.")
                  .arg(place()));
     };
+    const auto endOfField = [&](bool endsFile = false) {
+        endField(slice.isEmpty() ? QByteArrayView(field) : slice, fields, endsFile);
+        field.resize(0);
+        slice = {};
+    };
+    // The bytes that end a run of a field's own bytes, outside quotes and within them.
+    std::array<bool, 256> plainEnds{};
+    plainEnds[static_cast<unsigned char>(sep)] = plainEnds['\r'] = plainEnds['\n'] = true;
+    std::array<bool, 256> quotedEnds{};
+    quotedEnds['"'] = quotedEnds['\r'] = quotedEnds['\n'] = true;
     for (;;) {
         if (pos_ >= buffer_.size()) {
             if (!fill())
@@ -223,11 +290,29 @@ bool CsvReader::next(QStringList& fields) {
             if (pos_ >= buffer_.size())
                 continue;
         }
-        const char c = buffer_.at(pos_++);
+        const char* const data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        if (!afterQuote && !(!quoted && field.isEmpty() && slice.isEmpty() && data[pos_] == '"')) {
+            const std::array<bool, 256>& ends = quoted ? quotedEnds : plainEnds;
+            qsizetype end = pos_;
+            while (end < size && !ends[static_cast<unsigned char>(data[end])])
+                ++end;
+            if (end > pos_) {
+                if (!quoted)
+                    anything = true;
+                if (!quoted && field.isEmpty() && end < size)
+                    slice = QByteArrayView(data + pos_, end - pos_);
+                else
+                    append(data + pos_, end - pos_);
+                pos_ = end;
+                continue;
+            }
+        }
+        const char c = data[pos_++];
         if (afterQuote) {
             afterQuote = false;
             if (c == '"') {
-                append(c);
+                append(&c, 1);
                 continue;
             }
             quoted = false;
@@ -246,10 +331,13 @@ bool CsvReader::next(QStringList& fields) {
             }
             if (c == '\r' || (c == '\n' && !field.endsWith('\r')))
                 ++quotedBreaks;
-            append(c);
+            append(&c, 1);
             continue;
         }
         if (c == '\r' || c == '\n') {
+            // The field ends before the peek below may read the next block over its slice.
+            if (anything)
+                endOfField();
             if (c == '\r') {
                 // Peek past the line feed of a CRLF so the next record starts on its line.
                 if (pos_ >= buffer_.size())
@@ -257,21 +345,19 @@ bool CsvReader::next(QStringList& fields) {
                 if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n')
                     ++pos_;
             }
-            if (!anything) {
+            if (!anything)
                 continue;
-            }
-            endField(field, fields);
             ++records_;
             return true;
         }
         anything = true;
         if (c == sep) {
-            endField(field, fields);
-        } else if (c == '"' && field.isEmpty()) {
+            endOfField();
+        } else if (c == '"' && field.isEmpty() && slice.isEmpty()) {
             quoted = true;
             quotedBreaks = 0;
         } else {
-            append(c);
+            append(&c, 1);
         }
     }
     if (quoted && !afterQuote)
@@ -281,7 +367,7 @@ bool CsvReader::next(QStringList& fields) {
                  .arg(place()));
     if (!anything)
         return false;
-    endField(field, fields, !afterQuote); // after a closing quote, the file ends past the field
+    endOfField(!afterQuote); // after a closing quote, the file ends past the field
     ++records_;
     return true;
 }

@@ -53,6 +53,8 @@ public:
     bool next(QStringList& fields) override;
     // Records read so far, which is the last one's row as a spreadsheet numbers it.
     qint64 recordsRead() const override { return records_; }
+    // The bytes read, so that the progress needs no count of the records first.
+    qint64 readSoFar() const override;
     // The last record's fields that held bytes that are not UTF-8; empty for Windows-1252.
     QList<TextReplacement> replacements() const override { return replacements_; }
 
@@ -60,13 +62,14 @@ private:
     friend qint64 countCsvRecords(const QString& path, const CsvFormat& format);
 
     bool fill();
-    void endField(QByteArray& field, QStringList& fields, bool endsFile = false);
+    void endField(QByteArrayView field, QStringList& fields, bool endsFile = false);
     [[noreturn]] void fail(const QString& what) const;
 
     QString path_;
     QFile file_;
     CsvFormat format_;
     QByteArray buffer_;
+    QByteArray field_; // kept between records for its allocation
     qsizetype pos_ = 0;
     bool atEnd_ = false;
     bool started_ = false;

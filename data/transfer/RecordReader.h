@@ -25,6 +25,9 @@ public:
     virtual bool next(QStringList& fields) = 0;
     // The last record's row as a spreadsheet numbers it.
     virtual qint64 recordsRead() const = 0;
+    // How far through the file the reader is, for a progress bar against readTotal (Records.h):
+    // its records, where the kind of file does not say it otherwise.
+    virtual qint64 readSoFar() const { return recordsRead(); }
     // The last record's fields that held bytes that are not text; empty where a file's kind
     // cannot hold such bytes.
     virtual QList<TextReplacement> replacements() const { return {}; }

@@ -3,6 +3,8 @@
 #include "data/transfer/TellicoReader.h"
 #include "data/transfer/WorkbookReader.h"
 
+#include <QFileInfo>
+
 namespace pulpora {
 
 RecordFile recordFileKind(const QString& path) {
@@ -34,6 +36,12 @@ qint64 countRecords(const QString& path, const CsvFormat& format) {
         break;
     }
     return countCsvRecords(path, format);
+}
+
+qint64 readTotal(const QString& path, const CsvFormat& format) {
+    if (recordFileKind(path) == RecordFile::Csv)
+        return QFileInfo(path).size();
+    return countRecords(path, format);
 }
 
 QList<QStringList> readRecords(const QString& path, const CsvFormat& format, int limit,

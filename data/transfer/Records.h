@@ -24,6 +24,10 @@ std::unique_ptr<RecordReader> openRecords(const QString& path, const CsvFormat& 
 // throws it, before anything is imported.
 qint64 countRecords(const QString& path, const CsvFormat& format);
 
+// What readSoFar reaches at the end of the file: a CSV file's size, which its reader gives
+// as bytes, so that it is read once; the records of a workbook or a Tellico file.
+qint64 readTotal(const QString& path, const CsvFormat& format);
+
 // The file's records, header included, up to `limit` of them (for a preview). A fault of the
 // file is thrown; with `fault` given, it is said there instead, after the records before it.
 QList<QStringList> readRecords(const QString& path, const CsvFormat& format, int limit,
