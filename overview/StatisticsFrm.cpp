@@ -204,12 +204,12 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
 
     auto* totalsFrame = new QGroupBox(tr("Totals"), this);
     totalsFrame->setObjectName(QStringLiteral("fraTotals"));
-    totalsLayout_ = new QGridLayout(totalsFrame);
+    auto* totalsLayout = new QGridLayout(totalsFrame);
     const char* names[Totals] = {"lblComics",       "lblIssues",     "lblCopies",
                                  "lblPaid",         "lblCoverPrice", "lblNearMintValue",
                                  "lblCurrentValue", "lblWanted",     "lblWantedTopPrice"};
     for (int i = 0; i < Totals; ++i) {
-        totalCaptions_[i] = new QLabel(captions_[i], totalsFrame);
+        auto* caption = new QLabel(captions_[i], totalsFrame);
         totals_[i] = new QLabel(totalsFrame);
         totals_[i]->setObjectName(QLatin1String(names[i]));
         totals_[i]->setFont(designFont(12, true));
@@ -219,8 +219,10 @@ StatisticsFrm::StatisticsFrm(const QString& collectionPath, QWidget* parent)
                                             Qt::TextSelectableByKeyboard);
         totals_[i]->setFocusPolicy(Qt::StrongFocus);
         totals_[i]->setAccessibleName(captions_[i]);
+        totalsLayout->addWidget(caption, 0, i);
+        totalsLayout->addWidget(totals_[i], 1, i);
+        totalsLayout->setColumnStretch(i, 1);
     }
-    arrangeTotals();
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("stkPages"));
@@ -344,41 +346,11 @@ void StatisticsFrm::showOutcome() {
     emit ready();
 }
 
-// The figures on one line where they fit whole, as most do; else on two, as a collection's
-// totals in the millions on a narrow window need. One line leaves the charts their height.
-void StatisticsFrm::arrangeTotals() {
-    const auto arrange = [this](int perLine) {
-        if (perLine == totalsPerLine_)
-            return;
-        totalsPerLine_ = perLine;
-        for (int i = 0; i < Totals; ++i) {
-            totalsLayout_->removeWidget(totalCaptions_[i]);
-            totalsLayout_->removeWidget(totals_[i]);
-        }
-        for (int i = 0; i < Totals; ++i) {
-            const int row = 2 * (i / perLine);
-            totalsLayout_->addWidget(totalCaptions_[i], row, i % perLine);
-            totalsLayout_->addWidget(totals_[i], row + 1, i % perLine);
-            totalsLayout_->setColumnStretch(i, i < perLine ? 1 : 0);
-        }
-    };
-    arrange(Totals);
-    totalsLayout_->invalidate();
-    if (totalsLayout_->minimumSize().width() > totalsLayout_->parentWidget()->width())
-        arrange((Totals + 1) / 2);
-}
-
-void StatisticsFrm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrangeTotals();
-}
-
 // A screen reader reads a label by its name alone, so the name carries the figure too.
 void StatisticsFrm::showTotal(int total, const QString& figure) {
     totals_[total]->setText(figure);
     // A selectable label would give up its room to the layout's stretch: its figure keeps it.
     totals_[total]->setMinimumWidth(totals_[total]->sizeHint().width());
-    arrangeTotals();
     totals_[total]->setAccessibleName(
         figure.isEmpty() ? captions_[total] : tr("%1: %2").arg(captions_[total], figure));
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QChartView;
-class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -40,16 +39,12 @@ public slots:
 signals:
     void ready(); // the figures are in, or the message of why not has been shown
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void arrangeTotals();
     void showOutcome();
     void showTotal(int total, const QString& figure);
     void onSaveChart();
 
-    // Object names of the design:   fraTotals -> the parent of totalsLayout_,
+    // Object names of the design:   fraTotals -> a local of the constructor,
     // lblComics, lblIssues..lblCurrentValue, lblWanted, lblWantedTopPrice -> totals_,
     // stkPages -> pages_, lblBusy -> busyLabel_, barBusy -> busyBar_, tabCharts -> chartTabs_,
     // chartPublisher, chartGrade, chartDecade and chartPaid -> charts_,
@@ -63,10 +58,7 @@ private:
         tr("Comics"),        tr("Issues"),       tr("Copies"),
         tr("Paid"),          tr("Cover prices"), tr("Near-mint value"),
         tr("Current value"), tr("Wanted"),       tr("Most to pay for them")};
-    QLabel* totalCaptions_[Totals] = {};
     QLabel* totals_[Totals] = {};
-    QGridLayout* totalsLayout_ = nullptr;
-    int totalsPerLine_ = 0;
     QStackedWidget* pages_ = nullptr;
     QLabel* busyLabel_ = nullptr;
     QProgressBar* busyBar_ = nullptr;
