@@ -3,6 +3,7 @@
 #include "data/engine/BackgroundTask.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
+#include "data/files/ZipHandles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,12 +81,6 @@ bool isZipFile(const QString& path) {
 }
 
 namespace {
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
 
 bool isDatabaseName(const QString& name) {
     return name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ||
@@ -97,8 +92,7 @@ bool isDatabaseName(const QString& name) {
 QString unpackGcdArchive(const QString& zip, TaskControl& control) {
     const QString file = quotedPath(zip);
     int error = 0;
-    std::unique_ptr<zip_t, ZipCloser> archive(
-        zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error));
+    ZipArchive archive(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error));
     if (!archive)
         throw GcdError(Tr::tr("The archive %1 cannot be read.").arg(file));
     zip_stat_t entry;
@@ -130,7 +124,7 @@ QString unpackGcdArchive(const QString& zip, TaskControl& control) {
         unpacked.lastModified() == archiveTime)
         return target;
 
-    std::unique_ptr<zip_file_t, EntryCloser> in(zip_fopen_index(archive.get(), found, 0));
+    ZipEntry in(zip_fopen_index(archive.get(), found, 0));
     PartFile out(target);
     if (!in || !out.open())
         throw GcdError(Tr::tr("The archive %1 could not be unpacked into %2.")

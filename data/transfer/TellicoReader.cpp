@@ -1,6 +1,7 @@
 #include "data/transfer/TellicoReader.h"
 
 #include "data/files/RegularFile.h"
+#include "data/files/ZipHandles.h"
 #include "data/transfer/Csv.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,6 @@ struct Tr {
 
 constexpr const char* EntryName = "tellico.xml";
 constexpr QLatin1String ComicBookType("6"); // Tellico's number for a comic-book collection
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
 
 // The archive's entry as a device, so that the XML is read as it is inflated, never whole.
 class EntryDevice : public QIODevice {
@@ -56,8 +50,8 @@ bool opensAsZip(const QString& path) {
 } // namespace
 
 struct TellicoReader::Archive {
-    std::unique_ptr<zip_t, ZipCloser> zip;
-    std::unique_ptr<zip_file_t, EntryCloser> entry;
+    ZipArchive zip;
+    ZipEntry entry;
     std::unique_ptr<EntryDevice> device;
 };
 
@@ -67,8 +61,7 @@ bool isTellicoFile(const QString& path) {
     if (QFileInfo(path).suffix().compare(QLatin1String("tc"), Qt::CaseInsensitive) == 0)
         return true;
     int error = 0;
-    const std::unique_ptr<zip_t, ZipCloser> zip(
-        zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    const ZipArchive zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     return zip && zip_name_locate(zip.get(), EntryName, 0) >= 0;
 }
 

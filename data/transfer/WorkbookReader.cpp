@@ -1,5 +1,8 @@
 #include "data/transfer/WorkbookReader.h"
 
+#include "data/files/RegularFile.h"
+#include "data/files/ZipHandles.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -8,8 +11,6 @@
 #include <QHash>
 #include <QTime>
 #include <QXmlStreamReader>
-
-#include "data/files/RegularFile.h"
 
 #include <zip.h>
 
@@ -43,15 +44,7 @@ QString native(const QString& path) {
                        .arg(native(path), why));
 }
 
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
-using Zip = std::unique_ptr<zip_t, ZipCloser>;
-
-Zip openZip(const QString& path) {
+ZipArchive openZip(const QString& path) {
     QFile file;
     if (!QFileInfo::exists(path))
         throw CsvError(Tr::tr("The file %1 does not exist.").arg(native(path)));
@@ -59,7 +52,7 @@ Zip openZip(const QString& path) {
         throw CsvError(Tr::tr("The file %1 cannot be read: %2").arg(native(path), why));
     file.close();
     int error = 0;
-    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    ZipArchive zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!zip)
         throw CsvError(
             Tr::tr("The file %1 cannot be read: it is a damaged zip file.").arg(native(path)));
@@ -170,7 +163,7 @@ private:
 
     QString path_;
     QString name_;
-    std::unique_ptr<zip_file_t, EntryCloser> entry_;
+    ZipEntry entry_;
     int depth_ = 0;
     bool started_ = false;
 };
@@ -183,7 +176,7 @@ WorkbookKind workbookKind(zip_t* zip, const QString& path) {
     if (hasEntry(zip, QStringLiteral("xl/workbook.xml")))
         return WorkbookKind::Xlsx;
     if (hasEntry(zip, QStringLiteral("content.xml")))
-        if (const std::unique_ptr<zip_file_t, EntryCloser> entry{zip_fopen(zip, "mimetype", 0)}) {
+        if (const ZipEntry entry{zip_fopen(zip, "mimetype", 0)}) {
             static constexpr std::string_view Spreadsheet =
                 "application/vnd.oasis.opendocument.spreadsheet";
             char type[Spreadsheet.size()];
@@ -427,7 +420,7 @@ public:
         return book;
     }
 
-    XlsxSheet(Zip zip, const QString& path, const Book& book, qsizetype sheet)
+    XlsxSheet(ZipArchive zip, const QString& path, const Book& book, qsizetype sheet)
         : zip_(std::move(zip)), path_(path),
           origin_(book.date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)),
           part_(zip_.get(), path, book.parts[sheet]) {
@@ -565,7 +558,7 @@ private:
         cells_[column_] = std::move(value);
     }
 
-    Zip zip_;
+    ZipArchive zip_;
     QString path_;
     QDate origin_;
     std::vector<bool> dateStyles_; // by cell format, as the cells name them
@@ -609,7 +602,7 @@ public:
         return names;
     }
 
-    OdsSheet(Zip zip, const QString& path, std::unique_ptr<Part> part)
+    OdsSheet(ZipArchive zip, const QString& path, std::unique_ptr<Part> part)
         : zip_(std::move(zip)), path_(path), part_(std::move(part)) {}
 
     bool next(qint64& row, QStringList& cells) override {
@@ -750,7 +743,7 @@ private:
         return text;
     }
 
-    Zip zip_;
+    ZipArchive zip_;
     QString path_;
     std::unique_ptr<Part> part_;
     qint64 row_ = 0;
@@ -771,7 +764,7 @@ namespace {
 }
 
 std::unique_ptr<WorkbookReader::Sheet> openSheet(const QString& path, const QString& sheet) {
-    Zip zip = openZip(path);
+    ZipArchive zip = openZip(path);
     if (workbookKind(zip.get(), path) == WorkbookKind::Xlsx) {
         const XlsxSheet::Book book = XlsxSheet::book(zip.get(), path);
         const qsizetype place =
@@ -798,7 +791,7 @@ bool looksLikeWorkbook(const QString& path) {
 }
 
 QStringList workbookSheets(const QString& path) {
-    const Zip zip = openZip(path);
+    const ZipArchive zip = openZip(path);
     if (workbookKind(zip.get(), path) == WorkbookKind::Xlsx)
         return XlsxSheet::book(zip.get(), path).names;
     Part part(zip.get(), path, QStringLiteral("content.xml"));

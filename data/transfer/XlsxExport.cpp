@@ -3,6 +3,7 @@
 #include "data/collection/Formats.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
+#include "data/files/ZipHandles.h"
 #include "data/transfer/ExportSheet.h"
 
 #include <QCoreApplication>
@@ -388,10 +389,6 @@ private:
     QString failure_;
 };
 
-struct DiscardArchive {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-
 // The workbook's zip, closed on a thread of its own that compresses the sheet as its
 // blocks come. A workbook not closed is discarded.
 class Workbook {
@@ -473,7 +470,7 @@ private:
     ArchiveFile file_;
     QByteArray workbook_;
     BlockQueue queue_;
-    std::unique_ptr<zip_t, DiscardArchive> archive_;
+    ZipArchive archive_;
     std::thread closing_; // last: nothing may throw once it runs
 };
 
