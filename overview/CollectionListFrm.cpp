@@ -10,6 +10,7 @@
 #include "data/collection/SortOrders.h"
 #include "widgets/CoverView.h"
 #include "widgets/Ui.h"
+#include "widgets/UniformRowView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,10 +36,10 @@ namespace pulpora {
 
 // Typed letters add up to one title while they come quickly, as in any list; the title is
 // looked up in the collection, not among the rows read so far.
-class ComicListView : public QTableView {
+class ComicListView : public UniformRowView {
 public:
     ComicListView(std::function<void(const QString&)> search, QWidget* parent)
-        : QTableView(parent), search_(std::move(search)) {}
+        : UniformRowView(parent), search_(std::move(search)) {}
 
     void keyboardSearch(const QString& text) override {
         if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval())
@@ -56,7 +56,7 @@ public:
             const int column = currentIndex().isValid() ? currentIndex().column() : 0;
             return model()->index(action == MoveHome ? 0 : rows - 1, column);
         }
-        return QTableView::moveCursor(action, modifiers);
+        return UniformRowView::moveCursor(action, modifiers);
     }
 
 private:
@@ -85,15 +85,12 @@ void placeBeside(QWidget* window, const QWidget* main) {
 }
 
 // A read-only list of whole rows, one chosen at a time.
-void setUpList(QTableView* list) {
+void setUpList(UniformRowView* list) {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setWordWrap(false);
     list->setAlternatingRowColors(true);
-    list->verticalHeader()->hide();
-    // Rows of one height need no measuring, however many there are.
-    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
 }
 
@@ -114,7 +111,6 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     comicList_ = new ComicListView([this](const QString& title) { jumpTo(title); }, this);
     comicList_->setObjectName(QStringLiteral("grdComics"));
     comicList_->setAccessibleName(tr("Comics"));
-    // Rows set up before the model comes: a million rows are then never measured one by one.
     setUpList(comicList_);
     comicList_->setModel(model_);
     QHeaderView* header = comicList_->horizontalHeader();
@@ -153,7 +149,7 @@ CollectionListFrm::CollectionListFrm(RecordSource& records, QWidget* parent)
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
 
-    groupList_ = new QTableView(this);
+    groupList_ = new UniformRowView(this);
     groupList_->setObjectName(QStringLiteral("grdCopyGroups"));
     groupList_->setAccessibleName(tr("Issues and their copies"));
     setUpList(groupList_);

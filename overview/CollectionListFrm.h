@@ -6,7 +6,6 @@
 class QCheckBox;
 class QLabel;
 class QStackedWidget;
-class QTableView;
 
 namespace pulpora {
 
@@ -15,6 +14,7 @@ class ComicListView;
 class CopyGroupModel;
 class CoverView;
 class RecordSource;
+class UniformRowView;
 
 // Every comic of the main window's record source as a list, in its order and in step
 // with it; read-only. Typing jumps to the first title at or after what is typed, and Enter
@@ -57,7 +57,7 @@ private:
     QLabel* statusLabel_ = nullptr;
     QStackedWidget* lists_ = nullptr;
     CopyGroupModel* groupModel_ = nullptr; // once the copies are first grouped
-    QTableView* groupList_ = nullptr;
+    UniformRowView* groupList_ = nullptr;
     QCheckBox* groupBox_ = nullptr;
     CoverView* coverView_ = nullptr;
 };

@@ -9,8 +9,10 @@
 #include "tests/MainFrmFixture.h"
 #include "widgets/CoverImage.h"
 #include "widgets/CoverView.h"
+#include "widgets/UniformRowView.h"
 
 #include <QAbstractBarSeries>
+#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -177,12 +180,38 @@ StatisticsFrm* openStatistics(const MainFrmFixture& f) {
     return window;
 }
 
+// A million rows whose texts name their row and column, made as the view asks for them.
+class NumberedRows : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 1'000'000;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        return QStringLiteral("r%1c%2").arg(index.row()).arg(index.column());
+    }
+};
+
+// The current cell is drawn whole inside the viewport, and found again where it is drawn.
+void verifyCurrentShown(const QTableView& view) {
+    const QRect cell = view.visualRect(view.currentIndex());
+    QVERIFY2(view.viewport()->rect().contains(cell),
+             qPrintable(QStringLiteral("row %1").arg(view.currentIndex().row())));
+    QCOMPARE(view.indexAt(cell.center()), view.currentIndex());
+}
+
 } // namespace
 
 class TestOverview : public QObject {
     Q_OBJECT
 private slots:
     void init() { clearListSettings(); }
+    void aMillionRowsOfOneHeight_data();
+    void aMillionRowsOfOneHeight();
     void listInStep_data();
     void listInStep();
     void jumpByTyping_data();
@@ -202,6 +231,77 @@ private slots:
     void publishersNamedInASmallWindow();
     void statisticsUnreadable();
 };
+
+void TestOverview::aMillionRowsOfOneHeight_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected"); // -1: a page on, the exact row being the screen's
+    QTest::addColumn<int>("column");
+    QTest::newRow("down") << 500'000 << int(Qt::Key_Down) << 0 << 500'001 << 1;
+    QTest::newRow("up from the first") << 0 << int(Qt::Key_Up) << 0 << 0 << 1;
+    QTest::newRow("down from the last") << 999'999 << int(Qt::Key_Down) << 0 << 999'999 << 1;
+    QTest::newRow("to the end") << 3 << int(Qt::Key_End) << int(Qt::ControlModifier) << 999'999
+                                << 2;
+    QTest::newRow("to the start") << 999'000 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0
+                                  << 0;
+    QTest::newRow("page down") << 700'000 << int(Qt::Key_PageDown) << 0 << -1 << 1;
+    QTest::newRow("page up at the end") << 999'999 << int(Qt::Key_PageUp) << 0 << -1 << 1;
+}
+
+// Rows of one height are placed by reckoning: none is kept in the row header, and moving,
+// scrolling, clicking and a screen reader's table all see every row in its place.
+void TestOverview::aMillionRowsOfOneHeight() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    QFETCH(int, column);
+    NumberedRows rows;
+    UniformRowView view;
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setModel(&rows);
+    view.resize(420, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.verticalHeader()->count(), 0);
+
+    view.setCurrentIndex(rows.index(from, 1));
+    view.scrollTo(view.currentIndex(), QAbstractItemView::PositionAtCenter);
+    verifyCurrentShown(view);
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const int row = view.currentIndex().row();
+    if (expected >= 0)
+        QCOMPARE(row, expected);
+    else
+        QVERIFY2(std::abs(row - from) > 5 && row >= 0 && row < 1'000'000,
+                 qPrintable(QString::number(row)));
+    QCOMPARE(view.currentIndex().column(), column);
+    verifyCurrentShown(view);
+
+    // The scroll bar's end shows the last row whole at the bottom.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const QRect last = view.visualRect(rows.index(999'999, 0));
+    QVERIFY(view.viewport()->rect().contains(last));
+    QVERIFY(last.bottom() + last.height() > view.viewport()->height());
+
+    // A click selects the row under the pointer.
+    const QModelIndex clicked = view.indexAt(QPoint(5, 2 * last.height() + 3));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(clicked).center());
+    QCOMPARE(view.currentIndex(), clicked);
+    QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view.selectionModel()->selectedRows().first().row(), clicked.row());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QCOMPARE(table->tableInterface()->rowCount(), 1'000'000);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(clicked.row(), 2);
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("r%1c2").arg(clicked.row()));
+    QCOMPARE(cell->rect().center(),
+             view.viewport()->mapToGlobal(view.visualRect(rows.index(clicked.row(), 2)).center()));
+}
 
 // Beside the grid, the cover of the row selected, which need not be the main window's.
 void TestOverview::coverOfTheSelectedRow() {
