@@ -293,6 +293,14 @@ void TestOverview::aMillionRowsOfOneHeight() {
     QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
     QCOMPARE(view.selectionModel()->selectedRows().first().row(), clicked.row());
 
+    // A column past the viewport's edge is scrolled to, whole.
+    view.horizontalHeader()->resizeSection(1, 500);
+    QApplication::processEvents(); // the columns laid out again
+    view.setCurrentIndex(rows.index(clicked.row(), 2));
+    verifyCurrentShown(view);
+    QVERIFY(view.horizontalScrollBar()->value() > 0);
+    view.horizontalHeader()->resizeSection(1, 100);
+
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
     QVERIFY(table != nullptr && table->tableInterface() != nullptr);
     QCOMPARE(table->tableInterface()->rowCount(), 1'000'000);
