@@ -15,8 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace pulpora;
 
@@ -119,32 +123,65 @@ void ListScrollRaw(benchmark::State& state) {
 }
 
 void Statistics(benchmark::State& state) {
-    const QString path = bench::collectionFile(Comics);
+    const QString path = bench::collectionFile(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(computeStatistics(path).currentValue);
 }
 
-// The same four statements, one after the other on one connection.
+// The statements the statistics are made of, as the sqlite3 shell would run them.
+constexpr const char* StatisticsQueries[] = {
+    "SELECT COUNT(*), TOTAL(COALESCE(\"Copies\", 1)), TOTAL(\"Purchase Price\"), "
+    "TOTAL(\"Cover Price\"), TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS",
+    "SELECT COUNT(*), TOTAL(\"Top Price\") FROM WantList WHERE IFNULL(\"Found\", '') = ''",
+    "SELECT \"Publisher\", COUNT(*), TOTAL(\"Current Value\"), TOTAL(\"Purchase Price\") "
+    "FROM COMICS NOT INDEXED GROUP BY 1",
+    "SELECT \"Condition\" COLLATE BINARY, COUNT(*), TOTAL(\"Current Value\"), "
+    "TOTAL(\"Purchase Price\") FROM COMICS NOT INDEXED GROUP BY 1",
+    "SELECT substr(\"Date\", 1, 3), COUNT(*), TOTAL(\"Current Value\"), "
+    "TOTAL(\"Purchase Price\") FROM COMICS NOT INDEXED GROUP BY 1",
+    "SELECT COUNT(*) FROM (SELECT 1 FROM COMICS GROUP BY \"Comic\", \"Volume\", \"Issue\", "
+    "\"Issue Label\")"};
+
+qint64 runStatement(const Database& db, const char* sql) {
+    qint64 rows = 0;
+    Statement query = db.prepare(sql);
+    while (query.step())
+        rows += query.int64(0) != 0 ? 1 : 2;
+    return rows;
+}
+
+// The same statements, one after the other on one connection.
 void StatisticsRaw(benchmark::State& state) {
-    const QString path = bench::collectionFile(Comics);
-    const char* const queries[] = {
-        "SELECT COUNT(*), TOTAL(COALESCE(Copies, 1)), TOTAL(\"Cover Price\"), "
-        "TOTAL(\"Mint Value\"), TOTAL(\"Current Value\") FROM COMICS",
-        "SELECT Publisher, COUNT(*), TOTAL(\"Current Value\") FROM COMICS NOT INDEXED "
-        "GROUP BY 1",
-        "SELECT Condition COLLATE BINARY, COUNT(*), TOTAL(\"Current Value\") FROM COMICS "
-        "NOT INDEXED GROUP BY 1",
-        "SELECT substr(Date, 1, 3), COUNT(*), TOTAL(\"Current Value\") FROM COMICS "
-        "NOT INDEXED GROUP BY 1"};
+    const QString path = bench::collectionFile(int(state.range(0)));
     for (auto _ : state) {
         Database db(path, Database::Mode::ReadOnly);
-        double sum = 0;
-        for (const char* sql : queries) {
-            Statement query = db.prepare(sql);
-            while (query.step())
-                sum += query.value(2).toDouble();
+        qint64 rows = 0;
+        for (const char* sql : StatisticsQueries)
+            rows += runStatement(db, sql);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// The same statements side by side, the totals and the want list on one thread, each of the
+// others on a thread of its own, each thread with a connection of its own.
+void StatisticsRawParallel(benchmark::State& state) {
+    const QString path = bench::collectionFile(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::thread> threads;
+        std::array<qint64, std::size(StatisticsQueries)> rows{};
+        for (size_t i = 2; i < std::size(StatisticsQueries); ++i)
+            threads.emplace_back([&path, &rows, i] {
+                const Database db(path, Database::Mode::ReadOnly);
+                rows[i] = runStatement(db, StatisticsQueries[i]);
+            });
+        {
+            const Database db(path, Database::Mode::ReadOnly);
+            rows[0] = runStatement(db, StatisticsQueries[0]);
+            rows[1] = runStatement(db, StatisticsQueries[1]);
         }
-        benchmark::DoNotOptimize(sum);
+        for (std::thread& thread : threads)
+            thread.join();
+        benchmark::DoNotOptimize(rows);
     }
 }
 
@@ -167,8 +204,19 @@ BENCHMARK(ListOpen)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMil
 BENCHMARK(ListOpenRaw)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListScrollRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Statistics)->Unit(benchmark::kMillisecond);
-BENCHMARK(StatisticsRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Statistics)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsRaw)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsRawParallel)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
