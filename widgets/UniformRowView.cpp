@@ -32,19 +32,24 @@ UniformRowView::UniformRowView(QWidget* parent) : QTableView(parent) {
 }
 
 void UniformRowView::setModel(QAbstractItemModel* model) {
-    if (QAbstractItemModel* old = this->model())
-        disconnect(old, nullptr, this, nullptr);
+    if (model == this->model())
+        return;
     QTableView::setModel(model);
+    for (const QMetaObject::Connection& connection : modelConnections_)
+        disconnect(connection);
+    modelConnections_.clear();
     if (model == nullptr)
         return;
     // The row header followed the rows' count; with none, the view follows it itself.
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, signal, this, [this] {
+        modelConnections_ << connect(model, signal, this, [this] {
             updateGeometries();
             viewport()->update();
         });
-    connect(model, &QAbstractItemModel::modelReset, this, &UniformRowView::updateGeometries);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &UniformRowView::updateGeometries);
+    modelConnections_ << connect(model, &QAbstractItemModel::modelReset, this,
+                                 &UniformRowView::updateGeometries)
+                      << connect(model, &QAbstractItemModel::layoutChanged, this,
+                                 &UniformRowView::updateGeometries);
 }
 
 int UniformRowView::rowPitch() const {

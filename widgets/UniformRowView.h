@@ -40,6 +40,7 @@ private:
     int nextShownColumn(int visual, int step) const;
     void drawGrid(QPainter& painter, const QRect& dirty, int lastRow) const;
 
+    QList<QMetaObject::Connection> modelConnections_;
     bool settingGeometries_ = false;
 };
 
