@@ -1239,6 +1239,17 @@ void TestTransfer::writesEachCellAsTheSheetReadsIt_data() {
                                 << "inlineStr"
                                 << "1963-02-30"
                                 << "";
+    // No sheet number is infinite: the file's own text of it is kept.
+    QTest::newRow("an infinite number") << "Issue"
+                                        << "1e999"
+                                        << "inlineStr"
+                                        << "Inf"
+                                        << "";
+    QTest::newRow("an infinite amount") << "Cover Price"
+                                        << "-1e999"
+                                        << "inlineStr"
+                                        << "-Inf"
+                                        << "";
 }
 
 void TestTransfer::writesEachCellAsTheSheetReadsIt() {

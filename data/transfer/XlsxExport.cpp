@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -586,14 +587,17 @@ private:
             block_ += "</v></c>";
             return;
         case SQLITE_FLOAT:
-            startCell(col, money);
-            block_ += "<v>";
-            if (kind == ColumnKind::Money)
-                appendAmount(block_, sqlite3_column_double(select_, col));
-            else
-                appendNumber(block_, sqlite3_column_double(select_, col));
-            block_ += "</v></c>";
-            return;
+            if (const double value = sqlite3_column_double(select_, col); std::isfinite(value)) {
+                startCell(col, money);
+                block_ += "<v>";
+                if (kind == ColumnKind::Money)
+                    appendAmount(block_, value);
+                else
+                    appendNumber(block_, value);
+                block_ += "</v></c>";
+                return;
+            }
+            break; // no sheet number is infinite: the file's text of it is written
         default:
             break;
         }
