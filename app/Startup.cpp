@@ -263,7 +263,7 @@ MainFrm* loadMainFrm() {
     window->show();
     window->afterUpgrade(*upgrade);
     window->startCollectionCheck();
-    rememberCollection(path);
+    window->rememberCollectionWhenDrawn();
     return window;
 }
 
