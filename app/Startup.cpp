@@ -260,10 +260,11 @@ MainFrm* loadMainFrm() {
             return true;
         }))
         return nullptr;
+    // Asked before it is shown: the upgrade's question may be what draws it first.
+    window->rememberCollectionWhenDrawn();
     window->show();
     window->afterUpgrade(*upgrade);
     window->startCollectionCheck();
-    rememberCollection(path);
     return window;
 }
 

@@ -107,9 +107,14 @@ MainFrm::MainFrm(Preparer prepare, QWidget* parent)
     findFieldBox_->model()->sort(0); // the box keeps its entries sorted
     findFieldBox_->setCurrentText(searchFieldNames().first());
     editor_->setEditing(false);
+    // A program that ends without closing the window still remembers its collection.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &MainFrm::rememberPendingCollection);
 }
 
-MainFrm::~MainFrm() = default;
+MainFrm::~MainFrm() {
+    rememberPendingCollection();
+}
 
 RecordSource& MainFrm::records() const {
     return editor_->records();
@@ -431,7 +436,26 @@ void MainFrm::closeEvent(QCloseEvent* event) {
         event->ignore(); // cancelled, or the save was refused
         return;
     }
+    rememberPendingCollection();
     QMainWindow::closeEvent(event);
+}
+
+void MainFrm::rememberCollectionWhenDrawn() {
+    unremembered_ = collection_.path();
+}
+
+void MainFrm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Queued, so that it comes once the whole window is on the screen.
+    if (!unremembered_.isEmpty())
+        QMetaObject::invokeMethod(this, &MainFrm::rememberPendingCollection, Qt::QueuedConnection);
+}
+
+void MainFrm::rememberPendingCollection() {
+    if (unremembered_.isEmpty())
+        return;
+    rememberCollection(unremembered_);
+    unremembered_.clear();
 }
 
 void MainFrm::startCollectionCheck() {
@@ -505,6 +529,7 @@ void MainFrm::openCollection(const QString& path) {
     if (!upgrade)
         return;
     const QString previous = collection_.path();
+    rememberPendingCollection(); // before the one opened now, which goes first
     releaseCollection();
     if (takeUpCollection(path)) {
         rememberCollection(path);

@@ -64,6 +64,9 @@ public:
     // Checks every page of the collection in the background, and offers to repair it when
     // it is damaged where opening it did not look.
     void startCollectionCheck();
+    // Puts the open collection first among the recent ones once the window is drawn: the
+    // settings' flush to the disk would otherwise hold up the first sight of it.
+    void rememberCollectionWhenDrawn();
     // What an upgrade of the open collection leaves to the collector: the issues that
     // earlier imports kept in the Notes, offered for moving once.
     void afterUpgrade(const Upgrade& upgrade);
@@ -80,8 +83,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void rememberPendingCollection();
     void buildControls();
     void buildMenus();
     void buildStatusBar();
@@ -167,6 +172,7 @@ private:
 
     Preparer prepare_;
     Collection collection_;
+    QString unremembered_; // the collection still to be put among the recent ones
     // The record editor and the window's features, each its own object.
     RecordEditor* editor_ = nullptr;
     ClipboardCommands* clipboard_ = nullptr;

@@ -105,6 +105,8 @@ private slots:
     void openAsksBeforeEndingHistory();
     void openAndRecent();
     void recentKeepsEight();
+    void recentWrittenOnceDrawn_data();
+    void recentWrittenOnceDrawn();
     void compactOutsideProgramFolder();
 
 private:
@@ -173,7 +175,7 @@ void TestCollections::choice() {
         QCOMPARE(count, comics);
     else
         QVERIFY(count > 10); // the sample
-    QCOMPARE(recentCollections().value(0), expected);
+    QTRY_COMPARE(recentCollections().value(0), expected);
 }
 
 void TestCollections::firstStartImportsASpreadsheet() {
@@ -465,6 +467,30 @@ void TestCollections::recentKeepsEight() {
     rememberCollection(path(6));
     QCOMPARE(recentCollections(), (QStringList{path(6), path(10), path(9), path(8), path(7),
                                                path(5), path(4), path(3)}));
+}
+
+void TestCollections::recentWrittenOnceDrawn_data() {
+    QTest::addColumn<QString>("end"); // how the window's first moments end
+    QTest::newRow("drawn") << "drawn";
+    QTest::newRow("closed at once") << "closed";
+    QTest::newRow("deleted at once") << "deleted";
+}
+
+// Out of the way of the window's first sight, and never lost to a quick close.
+void TestCollections::recentWrittenOnceDrawn() {
+    QFETCH(QString, end);
+    TwoCollections two;
+    QVERIFY(two.window != nullptr);
+    QCOMPARE(recentCollections(), QStringList());
+    if (end == QLatin1String("drawn")) {
+        QTRY_COMPARE(recentCollections(), QStringList{two.first});
+        return;
+    }
+    if (end == QLatin1String("closed"))
+        QVERIFY(two.window->close());
+    else
+        delete two.window;
+    QCOMPARE(recentCollections(), QStringList{two.first});
 }
 
 void TestCollections::compactOutsideProgramFolder() {

@@ -59,7 +59,10 @@ W* designControl(QWidget* parent, const char* name, double x, double y, double w
                  bool bold) {
     auto* widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
-    widget->setFont(designFont(8.25, bold));
+    // Only where the parent's differs: a combo box makes its popup list at each change of font,
+    // and every window sets its own before its controls.
+    if (const QFont font = designFont(8.25, bold); widget->font() != font)
+        widget->setFont(font);
     placeTwips(widget, x, y, width, height);
     return widget;
 }

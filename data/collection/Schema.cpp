@@ -62,19 +62,27 @@ void checkStep(const Database& db, const SchemaStep& step,
     }
 }
 
+// A step is checked where it is taken on a file or a new collection. The schema made in
+// memory to compare a file with has no rows to lose, and checking it again was a third of
+// the schema check that every start-up makes.
+enum class StepCheck { Each, None };
+
 void applySteps(const Database& db, int from, const QList<SchemaStep>& steps,
-                const std::function<void(const SchemaStep&)>& starting = {}) {
+                const std::function<void(const SchemaStep&)>& starting = {},
+                StepCheck check = StepCheck::Each) {
     for (const SchemaStep& step : steps) {
         if (step.version <= from)
             continue;
         if (starting)
             starting(step);
-        const QList<QPair<QString, qint64>> before = rowCounts(db);
+        const QList<QPair<QString, qint64>> before =
+            check == StepCheck::Each ? rowCounts(db) : QList<QPair<QString, qint64>>();
         QString sql = step.sql;
         for (const SortOrder& order : sortOrders())
             sql += sortOrderStepSql(order, step.version);
         db.exec(sql.toStdString());
-        checkStep(db, step, before);
+        if (check == StepCheck::Each)
+            checkStep(db, step, before);
     }
     const int to = steps.isEmpty() ? from : steps.last().version;
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(to).toStdString());
@@ -85,7 +93,7 @@ void applyStepsUpTo(const Database& db, const QList<SchemaStep>& steps, int vers
     for (const SchemaStep& step : steps)
         if (step.version <= version)
             upTo << step;
-    applySteps(db, 0, upTo);
+    applySteps(db, 0, upTo, {}, StepCheck::None);
 }
 
 bool sameObject(const SchemaObject& a, const SchemaObject& b) {
