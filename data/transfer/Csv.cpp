@@ -37,10 +37,13 @@ QString fromWindows1252(QByteArrayView bytes) {
 }
 
 // The text of UTF-8 bytes and how many of them are not UTF-8: Qt reads each such byte as one
-// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement.
+// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement. Nearly every field
+// is valid, which its bytes tell faster than a search of its text.
 QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
     QString text = QString::fromUtf8(bytes);
-    replaced = text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
+    replaced = bytes.isValidUtf8()
+                   ? 0
+                   : text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
     return text;
 }
 
