@@ -671,26 +671,9 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         ++summary.coversSet;
     };
     const qsizetype idPlace = columnPlaces().value(QLatin1String(column::Id)).first;
-    qint64 done = 0;
-    while (reader->next(record)) {
-        ++done;
-        if (done == SampledRows)
-            deferIndexes(done);
-        if (progress && done % 1000 == 0 &&
-            !progress(std::min(reader->readSoFar(), total), total)) {
-            summary = {};
-            summary.cancelled = true;
-            return summary;
-        }
-        if (std::all_of(record.begin(), record.end(), isBlank))
-            continue;
-        ++summary.rows;
-        const qint64 row = reader->recordsRead();
-        ConvertedRow converted = convertRow(headers, record, settings, row);
-        if (!reader->replacements().isEmpty())
-            converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
-        if (converted.title().isEmpty())
-            converted.notes.append({row, {}, {}, Tr::tr("no title")});
+    // A row's comic added, or the collection's comic of its title and issue skipped or
+    // updated.
+    const auto store = [&](ConvertedRow& converted, qint64 row) {
         const qint64 existing =
             settings.duplicates == DuplicateChoice::Add ? 0 : duplicates.find(converted);
         if (existing != 0 && settings.duplicates == DuplicateChoice::Skip) {
@@ -701,7 +684,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                  comicNamed(converted),
                  Tr::tr("skipped: the collection already holds this title and issue (ID %1)")
                      .arg(existing)});
-            continue;
+            return;
         }
         summary.issuesKept += converted.issueKept ? 1 : 0;
         summary.datesCompleted += converted.dateCompleted ? 1 : 0;
@@ -742,7 +725,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                  Tr::tr("updated: the collection's comic of this title and issue (ID %1)")
                      .arg(existing)});
             takeCover(converted, existing, row);
-            continue;
+            return;
         }
         // The file's own ID is kept where it is free and was never the collection's; one
         // an earlier row of the file took makes the insert fail, and it gets a new one.
@@ -769,9 +752,46 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         summary.addedIds << db.lastInsertId();
         ++summary.added;
         takeCover(converted, summary.addedIds.last(), row);
+    };
+    // The first rows wait until they tell whether the indexes are made again at the end, so
+    // that none of them goes into the indexes one by one first.
+    QList<std::pair<ConvertedRow, qint64>> held;
+    const auto storeHeld = [&] {
+        for (auto& [converted, row] : held)
+            store(converted, row);
+        held.clear();
+    };
+    qint64 done = 0;
+    while (reader->next(record)) {
+        ++done;
+        if (done == SampledRows) {
+            deferIndexes(done);
+            storeHeld();
+        }
+        if (progress && done % 1000 == 0 &&
+            !progress(std::min(reader->readSoFar(), total), total)) {
+            summary = {};
+            summary.cancelled = true;
+            return summary;
+        }
+        if (std::all_of(record.begin(), record.end(), isBlank))
+            continue;
+        ++summary.rows;
+        const qint64 row = reader->recordsRead();
+        ConvertedRow converted = convertRow(headers, record, settings, row);
+        if (!reader->replacements().isEmpty())
+            converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
+        if (converted.title().isEmpty())
+            converted.notes.append({row, {}, {}, Tr::tr("no title")});
+        if (indexes)
+            store(converted, row);
+        else
+            held.append({std::move(converted), row});
     }
-    if (!indexes)
+    if (!indexes) {
         deferIndexes(done);
+        storeHeld();
+    }
     const auto carryOn = [&] { return !progress || progress(total, total); };
     cache.restore();
     if (!indexes->rebuild(carryOn) || !carryOn()) {
