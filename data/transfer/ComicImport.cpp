@@ -319,9 +319,9 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         note(header, value, Tr::tr("%1: kept in the Note").arg(why));
     };
     const auto& places = columnPlaces();
+    auto place = places.cend(); // the cell's column among those of COMICS
     auto set = [&](const QString& column, const QVariant& value, const QString& header,
                    const QString& cell) {
-        const auto place = places.constFind(column);
         if (place == places.cend() ? out.sets(column) : placeSet[place->first]) {
             keepInNote(header, cell, Tr::tr("%1 is already set by another column").arg(column));
             return;
@@ -386,7 +386,8 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             ownNote = ownNote.isEmpty() ? cell : ownNote + QLatin1Char('\n') + cell;
             continue;
         }
-        switch (places.value(name, {0, ColumnKind::Text}).second) {
+        place = places.constFind(name);
+        switch (place == places.cend() ? ColumnKind::Text : place->second) {
         case ColumnKind::Id: {
             const Parsed id = importNumber(cell, false);
             if (id.ok() && id.value.typeId() == QMetaType::LongLong && id.value.toLongLong() > 0)
@@ -450,11 +451,14 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             break;
         }
     }
-    if (printedNote >= 0)
+    static const qsizetype labelPlace = places.value(QLatin1String(column::IssueLabel)).first;
+    if (printedNote >= 0) {
         keepPrinted(out.notes[printedNote]);
-    else if (const QString label = out.value(column::IssueLabel).toString().trimmed();
-             !label.isEmpty() && !out.sets(column::Issue))
-        fillFromLabel(label);
+    } else if (placeSet[labelPlace]) {
+        if (const QString label = out.value(column::IssueLabel).toString().trimmed();
+            !label.isEmpty() && !out.sets(column::Issue))
+            fillFromLabel(label);
+    }
     if (!noteLines.isEmpty())
         ownNote = (ownNote.isEmpty() ? QString() : ownNote + QLatin1Char('\n')) +
                   noteLines.join(QLatin1Char('\n'));
