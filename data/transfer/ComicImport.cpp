@@ -141,8 +141,8 @@ Parsed importNumber(const QString& text, bool decimalComma) {
     return parsed;
 }
 
-// As QDate writes it in ISO form, which goes through a formatted print of each part and took
-// a tenth of a large import's reading.
+// As QDate writes it in ISO form, whose formatted print of each part was one of the costlier
+// steps of a large import's rows.
 QString isoDate(QDate date) {
     const int year = date.year();
     if (year < 1 || year > 9999)
