@@ -445,6 +445,9 @@ void TestTransfer::convertsCells_data() {
     QTest::newRow("ISO date") << "Date"
                               << "1994-06-19" << false << "Date" << QVariant("1994-06-19") << ""
                               << false;
+    QTest::newRow("ISO date of a year before 1000")
+        << "Date"
+        << "0950-03-07" << false << "Date" << QVariant("0950-03-07") << "" << false;
     QTest::newRow("day-month-year")
         << "Date"
         << "19-Jun-94" << false << "Date" << QVariant("1994-06-19") << "" << false;

@@ -141,6 +141,28 @@ Parsed importNumber(const QString& text, bool decimalComma) {
     return parsed;
 }
 
+// As QDate writes it in ISO form, whose formatted print of each part was one of the costlier
+// steps of a large import's rows.
+QString isoDate(QDate date) {
+    const int year = date.year();
+    if (year < 1 || year > 9999)
+        return date.toString(Qt::ISODate);
+    const auto digits = [](char16_t* at, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            at[i] = char16_t(u'0' + value % 10);
+    };
+    QString text(10, u'-');
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    digits(out, year, 4);
+    digits(out + 5, date.month(), 2);
+    digits(out + 8, date.day(), 2);
+    return text;
+}
+
+bool isBlank(QStringView text) {
+    return text.trimmed().isEmpty();
+}
+
 QString headerOf(const QStringList& headers, qsizetype column) {
     return column < headers.size() ? headers[column] : Tr::tr("Column %1").arg(column + 1);
 }
@@ -282,6 +304,10 @@ QVariant ConvertedRow::issue() const {
 ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                         const ImportSettings& settings, qint64 row) {
     ConvertedRow out;
+    out.values.reserve(record.size() + 1);
+    // The columns set so far by their place, where the name is one of COMICS: a search of
+    // the row's values for each cell took longer than the cell's own conversion.
+    QList<bool> placeSet(allColumns().size());
     const bool decimalComma = settings.format.decimalComma();
     QStringList noteLines;
     QString ownNote;
@@ -292,12 +318,16 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         noteLines << header + QLatin1String(": ") + value;
         note(header, value, Tr::tr("%1: kept in the Note").arg(why));
     };
+    const auto& places = columnPlaces();
+    auto place = places.cend(); // the cell's column among those of COMICS
     auto set = [&](const QString& column, const QVariant& value, const QString& header,
                    const QString& cell) {
-        if (out.sets(column)) {
+        if (place == places.cend() ? out.sets(column) : placeSet[place->first]) {
             keepInNote(header, cell, Tr::tr("%1 is already set by another column").arg(column));
             return;
         }
+        if (place != places.cend())
+            placeSet[place->first] = true;
         out.values.append({column, value});
     };
     // The number, volume and variant a label reads as, where the row gives none of its own.
@@ -331,7 +361,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     };
     for (qsizetype i = 0; i < record.size(); ++i) {
         const QString& written = record[i];
-        if (written.trimmed().isEmpty())
+        if (isBlank(written))
             continue;
         const QString header = headerOf(headers, i);
         const ColumnTarget target =
@@ -339,7 +369,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         const QString cell = settings.recognized != nullptr && target.kind == ColumnTarget::Column
                                  ? exportValue(*settings.recognized, header, target.column, written)
                                  : written;
-        if (cell.trimmed().isEmpty())
+        if (isBlank(cell))
             continue;
         if (target.kind == ColumnTarget::Ignore)
             continue;
@@ -356,7 +386,8 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             ownNote = ownNote.isEmpty() ? cell : ownNote + QLatin1Char('\n') + cell;
             continue;
         }
-        switch (columnPlaces().value(name, {0, ColumnKind::Text}).second) {
+        place = places.constFind(name);
+        switch (place == places.cend() ? ColumnKind::Text : place->second) {
         case ColumnKind::Id: {
             const Parsed id = importNumber(cell, false);
             if (id.ok() && id.value.typeId() == QMetaType::LongLong && id.value.toLongLong() > 0)
@@ -394,15 +425,15 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
                 keepInNote(header, cell, Tr::tr("not a date"));
                 break;
             }
-            set(name, date->date.toString(Qt::ISODate), header, cell);
+            set(name, isoDate(date->date), header, cell);
             if (date->precision != DatePrecision::Day) {
                 out.dateCompleted = true;
-                note(header, cell,
-                     date->precision == DatePrecision::Month
-                         ? Tr::tr("a month alone: stored as its first day, %1")
-                               .arg(date->date.toString(Qt::ISODate))
-                         : Tr::tr("a year alone: stored as 1 January, %1")
-                               .arg(date->date.toString(Qt::ISODate)));
+                note(
+                    header, cell,
+                    date->precision == DatePrecision::Month
+                        ? Tr::tr("a month alone: stored as its first day, %1")
+                              .arg(isoDate(date->date))
+                        : Tr::tr("a year alone: stored as 1 January, %1").arg(isoDate(date->date)));
             }
             break;
         }
@@ -420,11 +451,14 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             break;
         }
     }
-    if (printedNote >= 0)
+    static const qsizetype labelPlace = places.value(QLatin1String(column::IssueLabel)).first;
+    if (printedNote >= 0) {
         keepPrinted(out.notes[printedNote]);
-    else if (const QString label = out.value(column::IssueLabel).toString().trimmed();
-             !label.isEmpty() && !out.sets(column::Issue))
-        fillFromLabel(label);
+    } else if (placeSet[labelPlace]) {
+        if (const QString label = out.value(column::IssueLabel).toString().trimmed();
+            !label.isEmpty() && !out.sets(column::Issue))
+            fillFromLabel(label);
+    }
     if (!noteLines.isEmpty())
         ownNote = (ownNote.isEmpty() ? QString() : ownNote + QLatin1Char('\n')) +
                   noteLines.join(QLatin1Char('\n'));
@@ -622,7 +656,6 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         indexes.emplace(db, rows >= 10000 && rows * 4 >= comicsBefore, checksDuplicates);
     };
     Statement insert = db.prepare(insertSql().toStdString());
-    const QStringList& columns = allColumns();
     const QDir folder = QFileInfo(path).absoluteDir();
     // The cover a row names, read and stored in the same transaction; one that cannot be
     // read is noted with why, and the comic comes in without it.
@@ -641,28 +674,10 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         setCover(db, id, *cover);
         ++summary.coversSet;
     };
-    QVariantList values(columns.size());
     const qsizetype idPlace = columnPlaces().value(QLatin1String(column::Id)).first;
-    qint64 done = 0;
-    while (reader->next(record)) {
-        ++done;
-        if (done == SampledRows)
-            deferIndexes(done);
-        if (progress && done % 1000 == 0 &&
-            !progress(std::min(reader->readSoFar(), total), total)) {
-            summary = {};
-            summary.cancelled = true;
-            return summary;
-        }
-        if (std::all_of(record.begin(), record.end(),
-                        [](const QString& c) { return c.trimmed().isEmpty(); }))
-            continue;
-        ++summary.rows;
-        const qint64 row = reader->recordsRead();
-        ConvertedRow converted = convertRow(headers, record, settings, row);
-        converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
-        if (converted.title().isEmpty())
-            converted.notes.append({row, {}, {}, Tr::tr("no title")});
+    // A row's comic added, or the collection's comic of its title and issue skipped or
+    // updated.
+    const auto store = [&](ConvertedRow& converted, qint64 row) {
         const qint64 existing =
             settings.duplicates == DuplicateChoice::Add ? 0 : duplicates.find(converted);
         if (existing != 0 && settings.duplicates == DuplicateChoice::Skip) {
@@ -673,7 +688,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                  comicNamed(converted),
                  Tr::tr("skipped: the collection already holds this title and issue (ID %1)")
                      .arg(existing)});
-            continue;
+            return;
         }
         summary.issuesKept += converted.issueKept ? 1 : 0;
         summary.datesCompleted += converted.dateCompleted ? 1 : 0;
@@ -714,34 +729,73 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                  Tr::tr("updated: the collection's comic of this title and issue (ID %1)")
                      .arg(existing)});
             takeCover(converted, existing, row);
-            continue;
+            return;
         }
-        values.fill(QVariant());
-        for (const ColumnValue& v : converted.values)
-            values[columnPlaces().value(v.column).first] = v.value;
         // The file's own ID is kept where it is free and was never the collection's; one
         // an earlier row of the file took makes the insert fail, and it gets a new one.
-        QVariant& id = values[idPlace];
-        if (id.isValid() && id.toLongLong() <= duplicates.lastBefore())
-            id = QVariant();
-        insert.reset();
-        insert.bindAll(values);
+        const QVariant id = converted.value(column::Id);
+        bool keepsId = id.isValid() && id.toLongLong() > duplicates.lastBefore();
+        // Each value straight to its parameter: the reset leaves the others NULL.
+        const auto bindRow = [&] {
+            insert.reset();
+            for (const ColumnValue& v : converted.values)
+                if (const qsizetype place = columnPlaces().value(v.column).first;
+                    place != idPlace || keepsId)
+                    insert.bind(static_cast<int>(place) + 1, v.value);
+        };
+        bindRow();
         try {
             insert.step();
         } catch (const DbError& e) {
-            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !id.isValid())
+            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !keepsId)
                 throw;
-            insert.reset();
-            id = QVariant();
-            insert.bindAll(values);
+            keepsId = false;
+            bindRow();
             insert.step();
         }
         summary.addedIds << db.lastInsertId();
         ++summary.added;
         takeCover(converted, summary.addedIds.last(), row);
+    };
+    // The first rows wait until they tell whether the indexes are made again at the end, so
+    // that none of them goes into the indexes one by one first.
+    QList<std::pair<ConvertedRow, qint64>> held;
+    const auto storeHeld = [&] {
+        for (auto& [converted, row] : held)
+            store(converted, row);
+        held.clear();
+    };
+    qint64 done = 0;
+    while (reader->next(record)) {
+        ++done;
+        if (done == SampledRows) {
+            deferIndexes(done);
+            storeHeld();
+        }
+        if (progress && done % 1000 == 0 &&
+            !progress(std::min(reader->readSoFar(), total), total)) {
+            summary = {};
+            summary.cancelled = true;
+            return summary;
+        }
+        if (std::all_of(record.begin(), record.end(), isBlank))
+            continue;
+        ++summary.rows;
+        const qint64 row = reader->recordsRead();
+        ConvertedRow converted = convertRow(headers, record, settings, row);
+        if (!reader->replacements().isEmpty())
+            converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
+        if (converted.title().isEmpty())
+            converted.notes.append({row, {}, {}, Tr::tr("no title")});
+        if (indexes)
+            store(converted, row);
+        else
+            held.append({std::move(converted), row});
     }
-    if (!indexes)
+    if (!indexes) {
         deferIndexes(done);
+        storeHeld();
+    }
     const auto carryOn = [&] { return !progress || progress(total, total); };
     cache.restore();
     if (!indexes->rebuild(carryOn) || !carryOn()) {

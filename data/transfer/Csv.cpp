@@ -26,22 +26,42 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+void fromWindows1252(QByteArrayView bytes, QString& text) {
+    text.resize(bytes.size());
     QChar* out = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         *out++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
     }
-    return text;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0)
+            return false;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 // The text of UTF-8 bytes and how many of them are not UTF-8: Qt reads each such byte as one
-// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement.
-QString fromUtf8(QByteArrayView bytes, qsizetype& replaced) {
-    QString text = QString::fromUtf8(bytes);
-    replaced = text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
-    return text;
+// U+FFFD, and a U+FFFD the file holds as text (EF BF BD) is no replacement. Nearly every field
+// is ASCII or valid, which its bytes tell faster than a search of its text.
+qsizetype fromUtf8(QByteArrayView bytes, QString& text) {
+    if (isAscii(bytes)) {
+        text.resize(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char16_t*>(text.data()));
+        return 0;
+    }
+    text = QString::fromUtf8(bytes);
+    return bytes.isValidUtf8()
+               ? 0
+               : text.count(QChar::ReplacementCharacter) - bytes.count("\xEF\xBF\xBD");
 }
 
 // The bytes of the UTF-8 character that `lead` begins; 0 when it begins none.
@@ -215,24 +235,28 @@ bool CsvReader::fill() {
 
 // Each field is decoded on its own, so that a byte that is not UTF-8 is known by its field and
 // the rest of the file is read as it is. Fields end at ASCII bytes, which no UTF-8 character
-// holds, so only the end of the file cuts one short.
+// holds, so only the end of the file cuts one short. The text goes into the string that held
+// the same field of the record before, where nothing else holds it any more, so that the
+// fields of a large file are not each allocated anew.
 void CsvReader::endField(QByteArrayView field, QStringList& fields, bool endsFile) {
     longest_ = std::max(longest_, field.size());
+    const qsizetype place = used_++;
+    if (place == fields.size())
+        fields.emplaceBack();
+    QString& text = fields[place];
     if (!decode_) {
-        fields.append(QString());
+        text = QString();
     } else if (format_.encoding == CsvEncoding::Windows1252) {
-        fields.append(fromWindows1252(field));
+        fromWindows1252(field, text);
     } else {
         const qsizetype cut = endsFile ? cutAtEnd(field) : 0;
-        qsizetype replaced = 0;
-        QString text = fromUtf8(field.first(field.size() - cut), replaced);
+        const qsizetype replaced = fromUtf8(field.first(field.size() - cut), text);
         if (cut > 0)
             text += QString(cut, QChar::ReplacementCharacter);
-        fields.append(std::move(text));
         if (replaced > 0)
-            replacements_.append({fields.size() - 1, replaced});
+            replacements_.append({place, replaced});
         if (cut > 0)
-            replacements_.append({fields.size() - 1, cut, true});
+            replacements_.append({place, cut, true});
     }
 }
 
@@ -245,7 +269,7 @@ void CsvReader::fail(const QString& what) const {
 }
 
 bool CsvReader::next(QStringList& fields) {
-    fields.clear();
+    used_ = 0;
     replacements_.clear();
     // A field is taken as a slice of the block where it lies whole in it; one that runs on
     // into the next block, or holds doubled quotes, is gathered in `field`.
@@ -257,9 +281,7 @@ bool CsvReader::next(QStringList& fields) {
     bool afterQuote = false; // a quote inside a quoted part: its end, or the first of two
     qsizetype quotedBreaks = 0;
     const char sep = format_.separator.toLatin1();
-    const auto place = [&] {
-        return Tr::tr("row %1, column %2").arg(records_ + 1).arg(fields.size() + 1);
-    };
+    const auto place = [&] { return Tr::tr("row %1, column %2").arg(records_ + 1).arg(used_ + 1); };
     const auto append = [&](const char* bytes, qsizetype length) {
         field.append(bytes, length);
         if (field.size() <= MaxCsvFieldBytes)
@@ -348,6 +370,7 @@ bool CsvReader::next(QStringList& fields) {
             if (!anything)
                 continue;
             ++records_;
+            fields.resize(used_); // the fields past this record's are the one before's
             return true;
         }
         anything = true;
@@ -365,9 +388,12 @@ bool CsvReader::next(QStringList& fields) {
                     "take in the rest of the file. Add the closing quote where the field ends, "
                     "or remove the stray one.")
                  .arg(place()));
-    if (!anything)
+    if (!anything) {
+        fields.clear();
         return false;
+    }
     endOfField(!afterQuote); // after a closing quote, the file ends past the field
+    fields.resize(used_);
     ++records_;
     return true;
 }

@@ -75,6 +75,7 @@ private:
     bool started_ = false;
     qint64 records_ = 0;
     qsizetype longest_ = 0; // the longest field read so far, in bytes
+    qsizetype used_ = 0;    // the fields of the record being read
     bool decode_ = true;    // false to count the records alone
     QList<TextReplacement> replacements_;
 };
