@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QUrl>
 #include <sqlite3.h>
 
@@ -56,7 +57,8 @@ Statement::Statement(sqlite3* db, std::string_view sql, const char** tail) : db_
         fail(rc);
 }
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), texts_(std::move(other.texts_)) {
     other.stmt_ = nullptr;
 }
 
@@ -65,6 +67,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         sqlite3_finalize(stmt_);
         db_ = other.db_;
         stmt_ = other.stmt_;
+        texts_ = std::move(other.texts_);
         other.stmt_ = nullptr;
     }
     return *this;
@@ -104,10 +107,18 @@ void Statement::bind(int index, const QVariant& value) {
             break;
         }
         default: {
-            const QByteArray text = value.toString().toUtf8();
+            // Each parameter's text goes into a buffer of its own, kept for the next bind: a
+            // large import binds hundreds of thousands of texts, each else copied twice.
+            if (static_cast<size_t>(index) > texts_.size())
+                texts_.resize(static_cast<size_t>(index));
+            QByteArray& text = texts_[static_cast<size_t>(index) - 1];
+            const QString string = value.toString();
+            QStringEncoder encoder(QStringEncoder::Utf8);
+            text.resize(encoder.requiredSpace(string.size()));
+            const char* end = encoder.appendToBuffer(text.data(), string);
             rc = sqlite3_bind_text64(stmt_, index, text.constData(),
-                                     static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+                                     static_cast<sqlite3_uint64>(end - text.constData()),
+                                     SQLITE_STATIC, SQLITE_UTF8);
             break;
         }
         }

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -70,6 +71,7 @@ private:
     [[noreturn]] void fail(int rc) const;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> texts_; // the bound texts, by parameter, held for the engine
 };
 
 // An open connection. Every connection registers the query dialect of the collection.

@@ -328,7 +328,7 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         }
         if (place != places.cend())
             placeSet[place->first] = true;
-        out.values.append({column, value});
+        out.values.append({column, value, place != places.cend() ? place->first : -1});
     };
     // The number, volume and variant a label reads as, where the row gives none of its own.
     auto fillFromLabel = [&](const QString& label) {
@@ -739,7 +739,8 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         const auto bindRow = [&] {
             insert.reset();
             for (const ColumnValue& v : converted.values)
-                if (const qsizetype place = columnPlaces().value(v.column).first;
+                if (const qsizetype place =
+                        v.place >= 0 ? v.place : columnPlaces().value(v.column).first;
                     place != idPlace || keepsId)
                     insert.bind(static_cast<int>(place) + 1, v.value);
         };

@@ -59,8 +59,9 @@ struct ImportNote {
 };
 
 struct ColumnValue {
-    QString column; // its name in COMICS
-    QVariant value; // in storage form: dates as ISO text, amounts rounded
+    QString column;       // its name in COMICS
+    QVariant value;       // in storage form: dates as ISO text, amounts rounded
+    qsizetype place = -1; // its place among the columns of COMICS, where already known
 };
 
 // One row as it will be stored: a value for each column of COMICS that it sets.
