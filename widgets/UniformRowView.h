@@ -8,7 +8,8 @@ namespace pulpora {
 // that where a row is drawn is reckoned, not stored. A plain table keeps an item for every
 // row in its row header and sums their heights: megabytes, and a pass over every row, at a
 // million comics. Its rows are never hidden, moved or resized, and it scrolls a row at a
-// time; the header of its columns works as in any table.
+// time; the header of its columns works as in any table. The table's own rowAt(),
+// rowHeight() and rowViewportPosition() know no rows: indexAt() and visualRect() do.
 class UniformRowView : public QTableView {
     Q_OBJECT
 public:
