@@ -19,6 +19,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace pulpora {
 
@@ -618,6 +625,107 @@ QString insertSql() {
 
 namespace {
 
+// A record of the file as the import takes it: converted, or blank.
+struct ReadRecord {
+    ConvertedRow converted;
+    qint64 row = 0;       // the record's number in the file
+    qint64 read = 0;      // the records read up to this one
+    qint64 readSoFar = 0; // the reader's progress once it was read
+    bool blank = false;
+};
+
+// The file's records read and converted on a thread of their own, a few batches ahead of the
+// rows going into the collection: the two take about as long as each other. A fault in
+// reading comes to the taker after the records before it, as a plain loop would see it.
+class ReadAhead {
+public:
+    ReadAhead(RecordReader& reader, std::function<void(const QStringList&, ReadRecord&)> convert)
+        : reader_(reader), convert_(std::move(convert)), thread_([this] { run(); }) {}
+    ~ReadAhead() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        space_.notify_all();
+        thread_.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next batch; false once the file is read. Throws what reading the file threw.
+    bool take(std::vector<ReadRecord>& batch) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return !batches_.empty() || finished_; });
+        if (batches_.empty()) {
+            if (fault_)
+                std::rethrow_exception(fault_);
+            return false;
+        }
+        batch = std::move(batches_.front());
+        batches_.pop_front();
+        space_.notify_one();
+        return true;
+    }
+
+private:
+    static constexpr size_t BatchRecords = 128;
+    static constexpr size_t AheadBatches = 8;
+
+    void run() {
+        std::vector<ReadRecord> batch;
+        std::exception_ptr fault;
+        try {
+            QStringList record;
+            qint64 read = 0;
+            while (!stopping() && reader_.next(record)) {
+                ReadRecord& item = batch.emplace_back();
+                item.read = ++read;
+                item.readSoFar = reader_.readSoFar();
+                item.row = reader_.recordsRead();
+                item.blank = std::all_of(record.begin(), record.end(), isBlank);
+                if (!item.blank)
+                    convert_(record, item);
+                if (batch.size() == BatchRecords)
+                    hand(std::exchange(batch, {}));
+            }
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        hand(std::move(batch));
+        const std::lock_guard lock(mutex_);
+        fault_ = fault;
+        finished_ = true;
+        ready_.notify_one();
+    }
+
+    bool stopping() {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+
+    void hand(std::vector<ReadRecord>&& batch) {
+        if (batch.empty())
+            return;
+        std::unique_lock lock(mutex_);
+        space_.wait(lock, [this] { return batches_.size() < AheadBatches || stopped_; });
+        if (stopped_)
+            return; // nobody takes it any more
+        batches_.push_back(std::move(batch));
+        ready_.notify_one();
+    }
+
+    RecordReader& reader_;
+    std::function<void(const QStringList&, ReadRecord&)> convert_;
+    std::mutex mutex_;
+    std::condition_variable ready_; // a batch handed, or the file done
+    std::condition_variable space_; // a batch taken, or the taker gone
+    std::deque<std::vector<ReadRecord>> batches_;
+    std::exception_ptr fault_;
+    bool finished_ = false;
+    bool stopped_ = false;
+    std::thread thread_; // last: it starts once the rest is made
+};
+
 ImportSummary importRows(const Database& db, const QString& path, const ImportSettings& settings,
                          const ImportProgress& progress) {
     const bool titleMapped =
@@ -651,8 +759,8 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     // Whether the indexes are made again at the end is told from the file's size once its first
     // rows show their length: the file is not counted first.
     std::optional<DeferredIndexes> indexes;
-    const auto deferIndexes = [&](qint64 read) {
-        const qint64 rows = total * read / std::max<qint64>(reader->readSoFar(), 1);
+    const auto deferIndexes = [&](qint64 read, qint64 readSoFar) {
+        const qint64 rows = total * read / std::max<qint64>(readSoFar, 1);
         indexes.emplace(db, rows >= 10000 && rows * 4 >= comicsBefore, checksDuplicates);
     };
     Statement insert = db.prepare(insertSql().toStdString());
@@ -766,35 +874,43 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             store(converted, row);
         held.clear();
     };
-    qint64 done = 0;
-    while (reader->next(record)) {
-        ++done;
-        if (done == SampledRows) {
-            deferIndexes(done);
-            storeHeld();
-        }
-        if (progress && done % 1000 == 0 &&
-            !progress(std::min(reader->readSoFar(), total), total)) {
-            summary = {};
-            summary.cancelled = true;
-            return summary;
-        }
-        if (std::all_of(record.begin(), record.end(), isBlank))
-            continue;
-        ++summary.rows;
-        const qint64 row = reader->recordsRead();
-        ConvertedRow converted = convertRow(headers, record, settings, row);
+    std::optional<ReadAhead> records;
+    records.emplace(*reader, [&](const QStringList& read, ReadRecord& item) {
+        item.converted = convertRow(headers, read, settings, item.row);
         if (!reader->replacements().isEmpty())
-            converted.notes = replacementNotes(*reader, path, headers, record) + converted.notes;
-        if (converted.title().isEmpty())
-            converted.notes.append({row, {}, {}, Tr::tr("no title")});
-        if (indexes)
-            store(converted, row);
-        else
-            held.append({std::move(converted), row});
+            item.converted.notes =
+                replacementNotes(*reader, path, headers, read) + item.converted.notes;
+        if (item.converted.title().isEmpty())
+            item.converted.notes.append({item.row, {}, {}, Tr::tr("no title")});
+    });
+    qint64 done = 0;
+    qint64 readSoFar = 0;
+    std::vector<ReadRecord> batch;
+    while (records->take(batch)) {
+        for (ReadRecord& item : batch) {
+            done = item.read;
+            readSoFar = item.readSoFar;
+            if (done == SampledRows) {
+                deferIndexes(done, readSoFar);
+                storeHeld();
+            }
+            if (progress && done % 1000 == 0 && !progress(std::min(readSoFar, total), total)) {
+                summary = {};
+                summary.cancelled = true;
+                return summary;
+            }
+            if (item.blank)
+                continue;
+            ++summary.rows;
+            if (indexes)
+                store(item.converted, item.row);
+            else
+                held.append({std::move(item.converted), item.row});
+        }
     }
+    records.reset();
     if (!indexes) {
-        deferIndexes(done);
+        deferIndexes(done, readSoFar);
         storeHeld();
     }
     const auto carryOn = [&] { return !progress || progress(total, total); };
