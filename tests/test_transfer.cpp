@@ -210,6 +210,7 @@ private slots:
     void refusesAFieldOverOneMegabyte();
     void reportsAQuoteThatIsNotClosed_data();
     void reportsAQuoteThatIsNotClosed();
+    void faultFarIntoTheFileImportsNothing();
     void readsTheSeedsAsPythonsCsvModule_data();
     void readsTheSeedsAsPythonsCsvModule();
 };
@@ -1912,6 +1913,31 @@ void TestTransfer::reportsAQuoteThatIsNotClosed_data() {
         << "Title,Notes\r\nComic 2," + QByteArray(2000, 'n') + "\r\nComic 3,\"" +
                lines(151, "a line of the note") + "\"\r\n" + rowsFrom(4, 10)
         << QString() << "Rows read: 9";
+}
+
+// The file is read a little ahead of the rows going in: a fault met thousands of rows on is
+// still the import's, after the rows before it, and none of them stays.
+void TestTransfer::faultFarIntoTheFileImportsNothing() {
+    QByteArray text = "Title,Issue\r\n";
+    for (int i = 2; i <= 5010; ++i)
+        text +=
+            (i == 5001 ? QStringLiteral("Comic %1,\"%1\r\n") : QStringLiteral("Comic %1,%1\r\n"))
+                .arg(i)
+                .toUtf8();
+    QTemporaryDir files;
+    const QString path = files.filePath("late.csv");
+    writeFile(path, text);
+    ProgramDir dir(false);
+    Database db = dir.open();
+    try {
+        importComics(db, path, defaultImportSettings(path));
+        QFAIL("imported a file whose quote is never closed");
+    } catch (const CsvError& e) {
+        QVERIFY2(e.message().contains(QLatin1String(
+                     "the quote that opens the field at row 5001, column 2 is never closed")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(rows(db, "SELECT count(*) FROM COMICS"), QStringList{"0"});
 }
 
 void TestTransfer::reportsAQuoteThatIsNotClosed() {
