@@ -4,6 +4,7 @@
 #include "data/collection/Columns.h"
 #include "data/collection/Locations.h"
 #include "data/collection/WantList.h"
+#include "data/files/RegularFile.h"
 #include "data/gcd/GcdFile.h"
 #include "data/gcd/GcdIndex.h"
 #include "data/gcd/GcdLookup.h"
@@ -33,7 +34,7 @@ GcdCommands::GcdCommands(QWidget* window, RecordEditor& editor)
     : QObject(window), window_(window), editor_(editor) {}
 
 QString GcdCommands::prepare(const QString& chosen) {
-    if (!isZipFile(chosen)) {
+    if (!isZipArchive(chosen)) {
         if (const QString why = whyNotAGcdFile(chosen); !why.isEmpty()) {
             showError(window_, why);
             return {};

@@ -63,4 +63,9 @@ QString openRegularFile(QFile& file, const QString& path) {
     return {};
 }
 
+bool isZipArchive(const QString& path) {
+    QFile file;
+    return openRegularFile(file, path).isEmpty() && file.read(4) == QByteArrayLiteral("PK\x03\x04");
+}
+
 } // namespace pulpora

@@ -11,4 +11,7 @@ namespace pulpora {
 // that follow "cannot be read: ".
 QString openRegularFile(QFile& file, const QString& path);
 
+// Whether `path` is a regular file that begins as a zip archive does.
+bool isZipArchive(const QString& path);
+
 } // namespace pulpora

@@ -75,11 +75,6 @@ QString whyNotAGcdFile(const QString& path) {
         .arg(file, missing.join(QLatin1String(", ")));
 }
 
-bool isZipFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("PK\x03\x04");
-}
-
 namespace {
 
 bool isDatabaseName(const QString& name) {

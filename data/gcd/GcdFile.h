@@ -30,7 +30,6 @@ QStringList missingGcdParts(const QString& path);
 // when it is one.
 QString whyNotAGcdFile(const QString& path);
 
-bool isZipFile(const QString& path);
 // The GCD file a download holds: its one .db or .sqlite entry, unpacked once into
 // Pulpora's data folder and unpacked again only when the download changes. Throws a
 // GcdError when the archive holds no such entry or cannot be read; a cancel leaves nothing

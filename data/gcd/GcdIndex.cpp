@@ -5,6 +5,7 @@
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
+#include "data/files/RegularFile.h"
 #include "data/gcd/GcdFile.h"
 #include "data/gcd/GcdText.h"
 
@@ -229,7 +230,7 @@ void buildGcdIndex(const QString& gcdFile, const QString& index, TaskControl& co
 }
 
 QString prepareGcdIndex(const QString& chosen, const QString& index, TaskControl& control) {
-    const QString gcdFile = isZipFile(chosen) ? unpackGcdArchive(chosen, control) : chosen;
+    const QString gcdFile = isZipArchive(chosen) ? unpackGcdArchive(chosen, control) : chosen;
     if (control.isCancelled())
         return {};
     if (!isGcdIndexCurrent(index, gcdFile))

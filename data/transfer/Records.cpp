@@ -1,5 +1,6 @@
 #include "data/transfer/Records.h"
 
+#include "data/files/RegularFile.h"
 #include "data/transfer/TellicoReader.h"
 #include "data/transfer/WorkbookReader.h"
 
@@ -11,7 +12,9 @@ RecordFile recordFileKind(const QString& path) {
     // A Tellico file is a zip too, so it is told apart first.
     if (isTellicoFile(path))
         return RecordFile::Tellico;
-    return looksLikeWorkbook(path) ? RecordFile::Workbook : RecordFile::Csv;
+    // Any other zip is taken for an .xlsx or .ods workbook: which of the two it is, and
+    // whether it is one at all, is told by its entries when it is read.
+    return isZipArchive(path) ? RecordFile::Workbook : RecordFile::Csv;
 }
 
 std::unique_ptr<RecordReader> openRecords(const QString& path, const CsvFormat& format) {

@@ -40,13 +40,6 @@ private:
     qint64 size_;
 };
 
-bool opensAsZip(const QString& path) {
-    QFile file;
-    if (!openRegularFile(file, path).isEmpty())
-        return false;
-    return file.read(4) == QByteArrayLiteral("PK\x03\x04");
-}
-
 } // namespace
 
 struct TellicoReader::Archive {
@@ -56,7 +49,7 @@ struct TellicoReader::Archive {
 };
 
 bool isTellicoFile(const QString& path) {
-    if (!opensAsZip(path))
+    if (!isZipArchive(path))
         return false;
     if (QFileInfo(path).suffix().compare(QLatin1String("tc"), Qt::CaseInsensitive) == 0)
         return true;

@@ -783,13 +783,6 @@ std::unique_ptr<WorkbookReader::Sheet> openSheet(const QString& path, const QStr
 
 } // namespace
 
-bool looksLikeWorkbook(const QString& path) {
-    QFile file;
-    if (!openRegularFile(file, path).isEmpty())
-        return false;
-    return file.read(4) == QByteArrayLiteral("PK\x03\x04");
-}
-
 QStringList workbookSheets(const QString& path) {
     const ZipArchive zip = openZip(path);
     if (workbookKind(zip.get(), path) == WorkbookKind::Xlsx)

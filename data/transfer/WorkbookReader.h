@@ -10,10 +10,6 @@
 
 namespace pulpora {
 
-// Whether the file is a zip, as .xlsx and .ods workbooks are; which of the two it is, and
-// whether it is one at all, is told by its entries when it is read.
-bool looksLikeWorkbook(const QString& path);
-
 // The names of the workbook's sheets in their order. Throws CsvError, naming the file, for a
 // file that is not a workbook or is damaged.
 QStringList workbookSheets(const QString& path);
