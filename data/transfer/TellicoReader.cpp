@@ -22,30 +22,12 @@ struct Tr {
 constexpr const char* EntryName = "tellico.xml";
 constexpr QLatin1String ComicBookType("6"); // Tellico's number for a comic-book collection
 
-// The archive's entry as a device, so that the XML is read as it is inflated, never whole.
-class EntryDevice : public QIODevice {
-public:
-    EntryDevice(zip_file_t* entry, qint64 size) : entry_(entry), size_(size) { open(ReadOnly); }
-    qint64 size() const override { return size_; }
-
-protected:
-    qint64 readData(char* data, qint64 most) override {
-        const zip_int64_t read = zip_fread(entry_, data, static_cast<zip_uint64_t>(most));
-        return read < 0 ? -1 : read;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    zip_file_t* entry_;
-    qint64 size_;
-};
-
 } // namespace
 
 struct TellicoReader::Archive {
     ZipArchive zip;
     ZipEntry entry;
-    std::unique_ptr<EntryDevice> device;
+    std::unique_ptr<ZipEntryDevice> device;
 };
 
 bool isTellicoFile(const QString& path) {
@@ -64,15 +46,12 @@ TellicoReader::TellicoReader(const QString& path)
     archive_->zip.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!archive_->zip)
         fail(Tr::tr("it is not a whole zip archive"));
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive_->zip.get(), EntryName, 0, &stat) != 0)
+    if (zip_name_locate(archive_->zip.get(), EntryName, 0) < 0)
         fail(Tr::tr("it holds no %1").arg(QLatin1String(EntryName)));
     archive_->entry.reset(zip_fopen(archive_->zip.get(), EntryName, 0));
     if (!archive_->entry)
         fail(Tr::tr("its %1 cannot be unpacked").arg(QLatin1String(EntryName)));
-    archive_->device =
-        std::make_unique<EntryDevice>(archive_->entry.get(), static_cast<qint64>(stat.size));
+    archive_->device = std::make_unique<ZipEntryDevice>(archive_->entry.get());
     xml_.setDevice(archive_->device.get());
     readFields();
 }

@@ -33,7 +33,6 @@ struct Tr {
 
 // The columns a sheet has in Excel and LibreOffice alike; a cell beyond is a damaged file's.
 constexpr qsizetype MaxColumns = 16384;
-constexpr qint64 BlockBytes = 64 * 1024;
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -63,44 +62,29 @@ bool hasEntry(zip_t* zip, const QString& name) {
     return zip_name_locate(zip, name.toUtf8().constData(), 0) >= 0;
 }
 
-// One part of the workbook, its XML read as it is inflated, a block at a time, so that only
-// as much of it is held as the element being read.
+// One part of the workbook, its XML read as it is inflated, so that only as much of it is
+// held as the element being read.
 class Part {
 public:
     Part(zip_t* zip, const QString& path, const QString& name) : path_(path), name_(name) {
         entry_.reset(zip_fopen(zip, name.toUtf8().constData(), 0));
         if (!entry_)
             damaged(path, Tr::tr("it has no part %1").arg(name));
+        device_ = std::make_unique<ZipEntryDevice>(entry_.get());
+        xml.setDevice(device_.get());
     }
 
     QXmlStreamReader xml;
 
     QXmlStreamReader::TokenType next() {
-        for (;;) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                ++depth_;
-                started_ = true;
-            } else if (token == QXmlStreamReader::EndElement)
-                --depth_;
-            if (token != QXmlStreamReader::Invalid)
-                return token;
-            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-                fail();
-            QByteArray block(BlockBytes, Qt::Uninitialized);
-            const zip_int64_t read = zip_fread(entry_.get(), block.data(), BlockBytes);
-            if (read < 0)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (device_->failed())
                 damaged(path_, QStringLiteral("%1: %2").arg(
                                    name_, QString::fromLocal8Bit(zip_file_strerror(entry_.get()))));
-            // Fed block by block, the reader cannot tell the end of the root from a pause.
-            if (read == 0) {
-                if (started_ && depth_ == 0)
-                    return QXmlStreamReader::EndDocument;
-                fail();
-            }
-            block.truncate(static_cast<qsizetype>(read));
-            xml.addData(block);
+            fail();
         }
+        return token;
     }
 
     bool is(QLatin1String ns, QLatin1String name) const {
@@ -164,8 +148,7 @@ private:
     QString path_;
     QString name_;
     ZipEntry entry_;
-    int depth_ = 0;
-    bool started_ = false;
+    std::unique_ptr<ZipEntryDevice> device_;
 };
 
 enum class WorkbookKind { Xlsx, Ods };
