@@ -36,7 +36,8 @@ void exportAs(benchmark::State& state, const char* suffix,
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
 }
 
-void exportSizes(benchmark::internal::Benchmark* benchmark) {
+// Each size once a repetition: the runs take seconds, and their memory is read beside them.
+void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10000)
         ->Arg(100000)
         ->Arg(1000000)
@@ -48,12 +49,12 @@ void exportSizes(benchmark::internal::Benchmark* benchmark) {
 void exportCollection(benchmark::State& state) {
     exportAs(state, "csv", exportComics);
 }
-BENCHMARK(exportCollection)->Apply(exportSizes);
+BENCHMARK(exportCollection)->Apply(sizes);
 
 void exportCollectionAsXlsx(benchmark::State& state) {
     exportAs(state, "xlsx", exportComicsAsXlsx);
 }
-BENCHMARK(exportCollectionAsXlsx)->Apply(exportSizes);
+BENCHMARK(exportCollectionAsXlsx)->Apply(sizes);
 
 // The rows of the CSV file of `count` comics as the first sheet of a workbook, written once.
 QString workbookFile(int count) {
@@ -103,25 +104,13 @@ void importInto(benchmark::State& state, bool asTheWindow, Source source = Sourc
 void importCollection(benchmark::State& state) {
     importInto(state, false);
 }
-BENCHMARK(importCollection)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(importCollection)->Apply(sizes);
 
 // The same rows from a workbook, beside the CSV file's import of them.
 void importWorkbook(benchmark::State& state) {
     importInto(state, false, Source::Workbook);
 }
-BENCHMARK(importWorkbook)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(importWorkbook)->Apply(sizes);
 
 void importAsTheWindow(benchmark::State& state) {
     importInto(state, true);

@@ -288,7 +288,6 @@ void UniformRowView::paintEvent(QPaintEvent* event) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int pitch = rowPitch();
-    const int grid = showGrid() ? 1 : 0;
     const int top = topRow();
     const QModelIndex current = currentIndex();
     const bool focused = hasFocus() || viewport()->hasFocus();
@@ -327,14 +326,13 @@ void UniformRowView::paintEvent(QPaintEvent* event) {
                 itemDelegateForIndex(index)->paint(&painter, cell, index);
             }
         }
-        if (grid != 0)
-            drawGrid(painter, dirty, last);
+        if (showGrid())
+            drawGrid(painter, option, dirty, last);
     }
 }
 
-void UniformRowView::drawGrid(QPainter& painter, const QRect& dirty, int lastRow) const {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
+void UniformRowView::drawGrid(QPainter& painter, const QStyleOptionViewItem& option,
+                              const QRect& dirty, int lastRow) const {
     const auto color =
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
     const QPen old = painter.pen();

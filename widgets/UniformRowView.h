@@ -39,7 +39,8 @@ private:
     // The visual position of the next shown column from `visual` in `step`'s direction,
     // `visual` itself when there is none.
     int nextShownColumn(int visual, int step) const;
-    void drawGrid(QPainter& painter, const QRect& dirty, int lastRow) const;
+    void drawGrid(QPainter& painter, const QStyleOptionViewItem& option, const QRect& dirty,
+                  int lastRow) const;
 
     QList<QMetaObject::Connection> modelConnections_;
     bool settingGeometries_ = false;
