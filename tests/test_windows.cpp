@@ -144,6 +144,10 @@ void visitEveryWindow(test::MainFrmFixture& f, const std::function<void(QWidget*
         QWidget* window = nullptr;
         QTRY_VERIFY2((window = shownWindow(QLatin1String(name))) != nullptr, name);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The statistics are counted on a worker thread: their figures, which change the
+        // window's layout, are in once Refresh may be pressed again.
+        if (auto* refresh = window->findChild<QPushButton*>(QStringLiteral("btnRefresh")))
+            QTRY_VERIFY(refresh->isEnabled());
         visit(window);
         if (auto* cancel = window->findChild<QPushButton*>(QStringLiteral("btnCancel")))
             cancel->click(); // upkeep hands the collection back
