@@ -2,6 +2,7 @@
 #include "data/collection/Collection.h"
 #include "data/collection/IssueNotes.h"
 #include "data/collection/Schema.h"
+#include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
 #include "data/files/PartFiles.h"
 #include "data/transfer/ComicImport.h"
@@ -24,9 +25,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace pulpora;
 using namespace pulpora::test;
@@ -176,6 +179,9 @@ private slots:
     void notesEachCellWithBytesThatAreNotUtf8();
     void refusesAFileWithNoTitle();
     void handlesDuplicates();
+    void keepsOrGivesEachId_data();
+    void keepsOrGivesEachId();
+    void notesKeepTheFilesOrder();
     void importUndoneAsOneStep();
     void cancelOrFailureLeavesTheFileAsItWas_data();
     void cancelOrFailureLeavesTheFileAsItWas();
@@ -974,6 +980,100 @@ void TestTransfer::handlesDuplicates() {
     QCOMPARE(rows(db, "SELECT ID = 3, ID = 500 FROM COMICS WHERE Comic IN ('Old ID', 'Kept', "
                       "'Taken') ORDER BY Comic"),
              (QStringList{"0|1", "0|0", "0|0"})); // Kept, Old ID, Taken
+}
+
+// Rows go in several at a time: a run of rows that keep their own IDs, or of rows given new
+// ones, each take the ID a row at a time would have given them, in the file's order.
+void TestTransfer::keepsOrGivesEachId_data() {
+    QTest::addColumn<QStringList>("ids"); // each row's ID cell, in the file's order
+    QTest::addColumn<QList<qint64>>("expected");
+    QStringList ids;
+    QList<qint64> expected;
+    for (qint64 k = 1; k <= 10000; ++k) {
+        ids << QString();
+        expected << k;
+    }
+    QTest::newRow("ten thousand rows without IDs") << ids << expected;
+
+    ids.clear();
+    expected.clear();
+    for (qint64 k = 1; k <= 40; ++k) {
+        ids << QString::number(100 + k);
+        expected << 100 + k;
+    }
+    ids[29] = QStringLiteral("103"); // the ID of row 3: row 30 gets the next one, 130
+    QTest::newRow("own IDs, one of them twice") << ids << expected;
+    ids[29] = QStringLiteral("130");
+    ids[8] = QStringLiteral("102"); // row 2's, in the same run of sixteen: row 9 gets 109
+    QTest::newRow("an ID twice among the same sixteen") << ids << expected;
+
+    ids.clear();
+    expected.clear();
+    for (qint64 k = 1; k <= 40; ++k) {
+        ids << (k <= 17 ? QString() : QString::number(200 + k));
+        expected << (k <= 17 ? k : 200 + k);
+    }
+    ids[17] = QStringLiteral("5"); // row 5 was given ID 5: row 18 gets the next, 18
+    expected[17] = 18;
+    QTest::newRow("an own ID that a new one took") << ids << expected;
+
+    ids.clear();
+    expected.clear();
+    for (qint64 k = 1; k <= 40; ++k) {
+        ids << (k % 3 == 0 ? QString() : QString::number(1000 - k));
+        expected << (k % 3 == 0 ? 1000 + k / 3 - 1 : 1000 - k); // new ones after 999
+    }
+    QTest::newRow("own and new IDs mixed") << ids << expected;
+}
+
+void TestTransfer::keepsOrGivesEachId() {
+    QFETCH(QStringList, ids);
+    QFETCH(QList<qint64>, expected);
+    QByteArray text = "ID,Title\n";
+    for (int k = 0; k < ids.size(); ++k)
+        text += QStringLiteral("%1,Comic %2\n").arg(ids[k]).arg(k + 1).toUtf8();
+    QTemporaryDir files;
+    const QString path = files.filePath("ids.csv");
+    writeFile(path, text);
+    ProgramDir dir(false);
+    Database db = dir.open();
+    // The batch converted first is held back, so that those after it are converted first.
+    std::atomic<int> converted = 0;
+    setFaultHook([&](const char* point) {
+        if (qstrcmp(point, "import.converted") == 0 && converted++ == 0)
+            QThread::msleep(100);
+    });
+    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    setFaultHook({});
+    QCOMPARE(summary.addedIds, expected);
+    QStringList stored;
+    for (int k = 0; k < expected.size(); ++k)
+        stored << QStringLiteral("%1|Comic %2").arg(expected[k]).arg(k + 1);
+    stored.sort();
+    QCOMPARE(rows(db, "SELECT ID || '|' || Comic FROM COMICS ORDER BY 1"), stored);
+}
+
+// The notes of each row come in the file's order, a cover's among them.
+void TestTransfer::notesKeepTheFilesOrder() {
+    QByteArray text = "Title,Date,Cover\n";
+    for (int k = 1; k <= 40; ++k)
+        text += QStringLiteral("Comic %1,soon,%2\n")
+                    .arg(k)
+                    .arg(k == 5 ? QStringLiteral("missing.jpg") : QString())
+                    .toUtf8();
+    QTemporaryDir files;
+    const QString path = files.filePath("notes.csv");
+    writeFile(path, text);
+    ProgramDir dir(false);
+    Database db = dir.open();
+    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    QCOMPARE(summary.added, 40);
+    QList<qint64> rowsNoted;
+    for (const ImportNote& n : summary.notes)
+        rowsNoted << n.row;
+    QVERIFY2(std::is_sorted(rowsNoted.begin(), rowsNoted.end()),
+             qPrintable(noteLines(summary).join('\n')));
+    QCOMPARE(rowsNoted.count(6), 2); // its date and its cover
 }
 
 void TestTransfer::cancelOrFailureLeavesTheFileAsItWas_data() {

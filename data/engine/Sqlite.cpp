@@ -83,48 +83,136 @@ void Statement::fail(int rc) const {
                   fileOf(db_));
 }
 
+EncodedValues::Storage EncodedValues::storageOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return Storage::Null;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return Storage::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Storage::Real;
+    case QMetaType::QByteArray:
+        return Storage::Blob;
+    default:
+        return Storage::Text;
+    }
+}
+
+namespace {
+
+// Appends `string` as UTF-8 to `bytes`; returns the length added.
+template <typename Bytes> qsizetype appendUtf8(Bytes& bytes, const QString& string) {
+    const qsizetype start = bytes.size();
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    bytes.resize(start + encoder.requiredSpace(string.size()));
+    const char* end = encoder.appendToBuffer(bytes.data() + start, string);
+    bytes.resize(end - bytes.data());
+    return bytes.size() - start;
+}
+
+} // namespace
+
+void EncodedValues::add(int index, const QVariant& value) {
+    Value& v = values_.emplace_back();
+    v.index = index;
+    v.storage = storageOf(value);
+    switch (v.storage) {
+    case Storage::Null:
+        v.integer = 0;
+        break;
+    case Storage::Integer:
+        v.integer = value.toLongLong();
+        break;
+    case Storage::Real:
+        v.real = value.toDouble();
+        break;
+    case Storage::Blob: {
+        const QByteArray blob = value.toByteArray();
+        v.offset = static_cast<qsizetype>(bytes_.size());
+        v.size = blob.size();
+        bytes_.append(blob.constData(), static_cast<size_t>(blob.size()));
+        break;
+    }
+    case Storage::Text:
+        v.offset = static_cast<qsizetype>(bytes_.size());
+        v.size = appendUtf8(bytes_, value.toString());
+        break;
+    }
+}
+
+void EncodedValues::clear() {
+    values_.clear();
+    bytes_.clear();
+}
+
 void Statement::bind(int index, const QVariant& value) {
     int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
+    switch (EncodedValues::storageOf(value)) {
+    case EncodedValues::Storage::Null:
         rc = sqlite3_bind_null(stmt_, index);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(),
-                                     static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            // Each parameter's text goes into a buffer of its own, kept for the next bind: a
-            // large import binds hundreds of thousands of texts, each else copied twice.
-            if (static_cast<size_t>(index) > texts_.size())
-                texts_.resize(static_cast<size_t>(index));
-            QByteArray& text = texts_[static_cast<size_t>(index) - 1];
-            const QString string = value.toString();
-            QStringEncoder encoder(QStringEncoder::Utf8);
-            text.resize(encoder.requiredSpace(string.size()));
-            const char* end = encoder.appendToBuffer(text.data(), string);
-            rc = sqlite3_bind_text64(stmt_, index, text.constData(),
-                                     static_cast<sqlite3_uint64>(end - text.constData()),
-                                     SQLITE_STATIC, SQLITE_UTF8);
-            break;
-        }
-        }
+        break;
+    case EncodedValues::Storage::Integer:
+        rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+        break;
+    case EncodedValues::Storage::Real:
+        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+        break;
+    case EncodedValues::Storage::Blob: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(),
+                                 static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case EncodedValues::Storage::Text: {
+        // Each parameter's text goes into a buffer of its own, kept for the next bind: a
+        // large import binds hundreds of thousands of texts, each else copied twice.
+        if (static_cast<size_t>(index) > texts_.size())
+            texts_.resize(static_cast<size_t>(index));
+        QByteArray& text = texts_[static_cast<size_t>(index) - 1];
+        text.resize(0);
+        appendUtf8(text, value.toString());
+        rc = sqlite3_bind_text64(stmt_, index, text.constData(),
+                                 static_cast<sqlite3_uint64>(text.size()), SQLITE_STATIC,
+                                 SQLITE_UTF8);
+        break;
+    }
     }
     if (rc != SQLITE_OK)
         fail(rc);
+}
+
+void Statement::bind(const EncodedValues& values, int offset) {
+    using Storage = EncodedValues::Storage;
+    for (const EncodedValues::Value& v : values.values_) {
+        int rc = SQLITE_OK;
+        switch (v.storage) {
+        case Storage::Null:
+            rc = sqlite3_bind_null(stmt_, offset + v.index);
+            break;
+        case Storage::Integer:
+            rc = sqlite3_bind_int64(stmt_, offset + v.index, v.integer);
+            break;
+        case Storage::Real:
+            rc = sqlite3_bind_double(stmt_, offset + v.index, v.real);
+            break;
+        case Storage::Text:
+            rc = sqlite3_bind_text64(stmt_, offset + v.index, values.bytes_.data() + v.offset,
+                                     static_cast<sqlite3_uint64>(v.size), SQLITE_STATIC,
+                                     SQLITE_UTF8);
+            break;
+        case Storage::Blob:
+            rc = sqlite3_bind_blob64(stmt_, offset + v.index, values.bytes_.data() + v.offset,
+                                     static_cast<sqlite3_uint64>(v.size), SQLITE_STATIC);
+            break;
+        }
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
 }
 
 void Statement::bindAll(const QVariantList& values, int first) {

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,31 @@ private:
     QString file_;
 };
 
+// Values made ready for a statement's parameters ahead of binding, on any thread: texts are
+// UTF-8 already, so binding hands the engine pointers into this list, which must outlive it.
+class EncodedValues {
+public:
+    void add(int index, const QVariant& value); // index from 1, as Statement::bind takes it
+    void clear();                               // keeps the space for the next row
+
+private:
+    friend class Statement;
+    enum class Storage : unsigned char { Null, Integer, Real, Text, Blob };
+    struct Value {
+        int index;
+        Storage storage;
+        union {
+            qint64 integer;
+            double real;
+            qsizetype offset; // of a text or blob in bytes_
+        };
+        qsizetype size = 0;
+    };
+    static Storage storageOf(const QVariant& value);
+    std::vector<Value> values_;
+    std::string bytes_;
+};
+
 // A prepared statement owned for its lifetime.
 class Statement {
 public:
@@ -53,6 +79,8 @@ public:
 
     bool isValid() const { return stmt_ != nullptr; }
     void bind(int index, const QVariant& value); // index from 1
+    // Each at its index, moved on by `offset`; `values` outlives the binding.
+    void bind(const EncodedValues& values, int offset = 0);
     void bindAll(const QVariantList& values, int first = 1);
     // Steps once: true while a row is available, false when done.
     bool step();

@@ -15,14 +15,17 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
-#include <deque>
 #include <exception>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,12 +37,20 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(ComicImport)
 };
 
-// Every column of COMICS in the file's order.
+// Every column of COMICS in the file's order. The names are kept as raw data, which their
+// copies share without counting: the import's threads copy them for every cell at once.
 const QStringList& allColumns() {
+    static const std::vector<std::u16string> text = [] {
+        std::vector<std::u16string> list;
+        for (const ColumnInfo& c : comicColumns())
+            list.push_back(QString::fromLatin1(c.name).toStdU16String());
+        return list;
+    }();
     static const QStringList names = [] {
         QStringList list;
-        for (const ColumnInfo& c : comicColumns())
-            list << QLatin1String(c.name);
+        for (const std::u16string& name : text)
+            list << QString::fromRawData(reinterpret_cast<const QChar*>(name.data()),
+                                         static_cast<qsizetype>(name.size()));
         return list;
     }();
     return names;
@@ -189,13 +200,14 @@ QString replacementText(const TextReplacement& r, const QString& path) {
                         : Tr::tr("%1 bytes that are not UTF-8 were replaced with �").arg(r.bytes);
 }
 
-// A note for each cell of the record just read that held bytes that are not UTF-8.
-QList<ImportNote> replacementNotes(const RecordReader& reader, const QString& path,
-                                   const QStringList& headers, const QStringList& record) {
+// A note for each cell of a record that held bytes that are not UTF-8.
+QList<ImportNote> replacementNotes(const QList<TextReplacement>& replacements, qint64 row,
+                                   const QString& path, const QStringList& headers,
+                                   const QStringList& record) {
     QList<ImportNote> notes;
-    for (const TextReplacement& r : reader.replacements())
-        notes.append({reader.recordsRead(), headerOf(headers, r.field), record.value(r.field),
-                      replacementText(r, path)});
+    for (const TextReplacement& r : replacements)
+        notes.append(
+            {row, headerOf(headers, r.field), record.value(r.field), replacementText(r, path)});
     return notes;
 }
 
@@ -314,7 +326,8 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
     out.values.reserve(record.size() + 1);
     // The columns set so far by their place, where the name is one of COMICS: a search of
     // the row's values for each cell took longer than the cell's own conversion.
-    QList<bool> placeSet(allColumns().size());
+    QVarLengthArray<bool, 64> placeSet(allColumns().size());
+    std::fill(placeSet.begin(), placeSet.end(), false);
     const bool decimalComma = settings.format.decimalComma();
     QStringList noteLines;
     QString ownNote;
@@ -335,7 +348,10 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         }
         if (place != places.cend())
             placeSet[place->first] = true;
-        out.values.append({column, value, place != places.cend() ? place->first : -1});
+        if (place != places.cend())
+            out.values.append({place.key(), value, place->first});
+        else
+            out.values.append({column, value, -1});
     };
     // The number, volume and variant a label reads as, where the row gives none of its own.
     auto fillFromLabel = [&](const QString& label) {
@@ -370,9 +386,10 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
         const QString& written = record[i];
         if (isBlank(written))
             continue;
-        const QString header = headerOf(headers, i);
-        const ColumnTarget target =
-            i < settings.mapping.size() ? settings.mapping[i] : ColumnTarget{};
+        QString unnamed;
+        const QString& header = i < headers.size() ? headers[i] : (unnamed = headerOf(headers, i));
+        static const ColumnTarget noTarget;
+        const ColumnTarget& target = i < settings.mapping.size() ? settings.mapping[i] : noTarget;
         const QString cell = settings.recognized != nullptr && target.kind == ColumnTarget::Column
                                  ? exportValue(*settings.recognized, header, target.column, written)
                                  : written;
@@ -511,8 +528,10 @@ public:
     qint64 lastBefore() const { return lastBefore_; }
 
     qint64 find(const ConvertedRow& row) {
+        if (lastBefore_ == 0)
+            return 0;
         const QString title = row.title();
-        if (lastBefore_ == 0 || title.isEmpty())
+        if (title.isEmpty())
             return 0;
         find_.reset();
         find_.bind(1, title);
@@ -610,120 +629,324 @@ QString comicNamed(const ConvertedRow& row) {
     return issue.isEmpty() ? row.title() : Tr::tr("%1 #%2").arg(row.title(), issue);
 }
 
-QString insertSql() {
+// An insert of `rows` rows, each setting every column; `verb` may name what a conflict does.
+std::string insertSql(int rows, const char* verb = "INSERT") {
     QStringList names;
     QStringList marks;
     for (const QString& c : allColumns()) {
         names << quoteIdentifier(c);
         marks << QStringLiteral("?");
     }
-    return QStringLiteral("INSERT INTO COMICS (%1) VALUES (%2)")
-        .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    return QStringLiteral("%1 INTO COMICS (%2) VALUES %3")
+        .arg(QLatin1String(verb), names.join(QLatin1Char(',')),
+             QStringList(rows, row).join(QLatin1Char(',')))
+        .toStdString();
 }
 
 } // namespace
 
 namespace {
 
-// A record of the file as the import takes it: converted, or blank.
+// A record of the file as the import takes it: read, then converted; or blank.
 struct ReadRecord {
+    QStringList record; // its fields' strings serve the next record read into this place
+    QList<TextReplacement> replacements; // bytes of it that were not UTF-8
     ConvertedRow converted;
-    qint64 row = 0;       // the record's number in the file
-    qint64 read = 0;      // the records read up to this one
-    qint64 readSoFar = 0; // the reader's progress once it was read
+    EncodedValues encoded; // the converted values, for the insert's parameters
+    qint64 row = 0;        // the record's number in the file
+    qint64 read = 0;       // the records read up to this one
+    qint64 readSoFar = 0;  // the reader's progress once it was read
     bool blank = false;
 };
 
-// The file's records read and converted on a thread of their own, a few batches ahead of the
-// rows going into the collection: the two take about as long as each other. A fault in
-// reading comes to the taker after the records before it, as a plain loop would see it.
-class ReadAhead {
-public:
-    ReadAhead(RecordReader& reader, std::function<void(const QStringList&, ReadRecord&)> convert)
-        : reader_(reader), convert_(std::move(convert)), thread_([this] { run(); }) {}
-    ~ReadAhead() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        space_.notify_all();
-        thread_.join();
-    }
-    ReadAhead(const ReadAhead&) = delete;
-    ReadAhead& operator=(const ReadAhead&) = delete;
+// Records in the file's order, numbered by their place among the batches.
+struct RecordBatch {
+    qint64 number = 0;
+    std::vector<ReadRecord> records;
+};
 
-    // The next batch; false once the file is read. Throws what reading the file threw.
-    bool take(std::vector<ReadRecord>& batch) {
+// Batches of records handed from one thread to others. A queue in order hands them out by
+// their numbers, whichever of its putters finished each first. The end of the records, or
+// the fault that ended them, comes to a taker after the batches before it, once every
+// putter has finished.
+class BatchQueue {
+public:
+    explicit BatchQueue(int putters = 1, bool inOrder = false)
+        : putters_(putters), inOrder_(inOrder) {}
+
+    void put(RecordBatch&& batch) {
+        const std::lock_guard lock(mutex_);
+        const qint64 number = inOrder_ ? batch.number : put_++;
+        batches_.emplace(number, std::move(batch));
+        ready_.notify_all();
+    }
+
+    void finish(std::exception_ptr fault) {
+        const std::lock_guard lock(mutex_);
+        if (!fault_)
+            fault_ = std::move(fault);
+        --putters_;
+        ready_.notify_all();
+    }
+
+    // The next batch; false at the end, or once stopped. Throws what ended the records.
+    bool take(RecordBatch& batch) {
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return !batches_.empty() || finished_; });
-        if (batches_.empty()) {
+        ready_.wait(lock, [this] { return nextReady() || putters_ == 0 || stopped_; });
+        if (stopped_)
+            return false;
+        if (!nextReady()) {
             if (fault_)
                 std::rethrow_exception(fault_);
             return false;
         }
-        batch = std::move(batches_.front());
-        batches_.pop_front();
-        space_.notify_one();
+        batch = std::move(batches_.begin()->second);
+        batches_.erase(batches_.begin());
+        ++taken_;
+        return true;
+    }
+
+    void stop() {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        ready_.notify_all();
+    }
+
+private:
+    bool nextReady() const {
+        return !batches_.empty() && (!inOrder_ || batches_.begin()->first == taken_);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::map<qint64, RecordBatch> batches_;
+    int putters_;
+    const bool inOrder_;
+    qint64 put_ = 0;   // batches put, where not in order
+    qint64 taken_ = 0; // batches taken
+    std::exception_ptr fault_;
+    bool stopped_ = false;
+};
+
+// The file's records read on one thread and converted on others, a few batches ahead of the
+// rows going into the collection: reading, converting and storing take about as long as
+// each other. The batches go round, each place keeping its strings and buffers, so that a
+// record read costs no new memory once the first few are. A fault in reading comes to the
+// taker after the records before it, as a plain loop would see it.
+class ReadAhead {
+public:
+    ReadAhead(RecordReader& reader, std::function<void(ReadRecord&)> convert)
+        : reader_(reader), convert_(std::move(convert)), read_(1), converted_(Converters, true) {
+        for (int i = 0; i < Batches; ++i)
+            spent_.put({});
+        readThread_ = std::thread([this] { read(); });
+        for (std::thread& thread : convertThreads_)
+            thread = std::thread([this] { convertAll(); });
+    }
+    ~ReadAhead() {
+        for (BatchQueue* queue : {&spent_, &read_, &converted_})
+            queue->stop();
+        for (std::thread& thread : convertThreads_)
+            thread.join();
+        readThread_.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next batch's records, converted, in place of those taken before; false once the
+    // file is read. Throws what reading it threw.
+    bool take(std::vector<ReadRecord>& records) {
+        if (!records.empty())
+            spent_.put({0, std::move(records)});
+        RecordBatch batch;
+        if (!converted_.take(batch))
+            return false;
+        records = std::move(batch.records);
         return true;
     }
 
 private:
     static constexpr size_t BatchRecords = 128;
-    static constexpr size_t AheadBatches = 8;
+    static constexpr int Batches = 16;
+    static constexpr int Converters = 2;
 
-    void run() {
-        std::vector<ReadRecord> batch;
+    void read() {
         std::exception_ptr fault;
+        RecordBatch batch;
+        size_t filled = 0;
+        qint64 number = 0;
         try {
-            QStringList record;
             qint64 read = 0;
-            while (!stopping() && reader_.next(record)) {
-                ReadRecord& item = batch.emplace_back();
-                item.read = ++read;
-                item.readSoFar = reader_.readSoFar();
-                item.row = reader_.recordsRead();
-                item.blank = std::all_of(record.begin(), record.end(), isBlank);
-                if (!item.blank)
-                    convert_(record, item);
-                if (batch.size() == BatchRecords)
-                    hand(std::exchange(batch, {}));
+            while (spent_.take(batch)) {
+                std::vector<ReadRecord>& records = batch.records;
+                for (filled = 0; filled < BatchRecords; ++filled) {
+                    ReadRecord& item =
+                        filled < records.size() ? records[filled] : records.emplace_back();
+                    item.converted = {}; // lets go of the strings it shares with the record
+                    if (!reader_.next(item.record))
+                        break;
+                    item.read = ++read;
+                    item.readSoFar = reader_.readSoFar();
+                    item.row = reader_.recordsRead();
+                    item.blank = std::all_of(item.record.begin(), item.record.end(), isBlank);
+                    item.replacements = reader_.replacements();
+                }
+                if (filled < BatchRecords)
+                    break;
+                batch.number = number++;
+                read_.put(std::exchange(batch, {}));
             }
         } catch (...) {
             fault = std::current_exception();
         }
-        hand(std::move(batch));
-        const std::lock_guard lock(mutex_);
-        fault_ = fault;
-        finished_ = true;
-        ready_.notify_one();
+        batch.records.resize(std::min(filled, batch.records.size()));
+        if (!batch.records.empty()) {
+            batch.number = number;
+            read_.put(std::move(batch));
+        }
+        read_.finish(fault);
     }
 
-    bool stopping() {
-        const std::lock_guard lock(mutex_);
-        return stopped_;
-    }
-
-    void hand(std::vector<ReadRecord>&& batch) {
-        if (batch.empty())
-            return;
-        std::unique_lock lock(mutex_);
-        space_.wait(lock, [this] { return batches_.size() < AheadBatches || stopped_; });
-        if (stopped_)
-            return; // nobody takes it any more
-        batches_.push_back(std::move(batch));
-        ready_.notify_one();
+    void convertAll() {
+        std::exception_ptr fault;
+        try {
+            RecordBatch batch;
+            while (read_.take(batch)) {
+                for (ReadRecord& item : batch.records) {
+                    item.encoded.clear();
+                    if (!item.blank)
+                        convert_(item);
+                }
+                faultPoint("import.converted");
+                converted_.put(std::move(batch));
+            }
+        } catch (...) {
+            fault = std::current_exception();
+            // The batches after it would wait behind the one that failed: none is read more.
+            read_.stop();
+            spent_.stop();
+        }
+        converted_.finish(fault);
     }
 
     RecordReader& reader_;
-    std::function<void(const QStringList&, ReadRecord&)> convert_;
-    std::mutex mutex_;
-    std::condition_variable ready_; // a batch handed, or the file done
-    std::condition_variable space_; // a batch taken, or the taker gone
-    std::deque<std::vector<ReadRecord>> batches_;
-    std::exception_ptr fault_;
-    bool finished_ = false;
-    bool stopped_ = false;
-    std::thread thread_; // last: it starts once the rest is made
+    std::function<void(ReadRecord&)> convert_;
+    BatchQueue spent_; // batches to read into
+    BatchQueue read_;
+    BatchQueue converted_;
+    std::thread readThread_;
+    std::array<std::thread, Converters> convertThreads_;
+};
+
+// The new rows go into COMICS several to a statement where they can, so that the engine's
+// work for each statement is shared among them. A group's rows all keep their own IDs, or
+// all take new ones, which then come one after another. A group whose IDs are not all free
+// goes in row by row, as does a row with a cover, so that its cover's note keeps its place.
+// Each row is reported once it is in, in the file's order.
+class RowInserter {
+public:
+    using Added = std::function<void(ReadRecord&, qint64 id)>;
+
+    RowInserter(const Database& db, Added added)
+        : db_(db), one_(db.prepare(insertSql(1))),
+          // Failing rather than aborting: a group's statement then needs no journal of its
+          // own, and a failure fails the whole import.
+          group_(db.prepare(insertSql(GroupRows, "INSERT OR FAIL"))),
+          taken_(db.prepare(QStringLiteral("SELECT COUNT(*) FROM COMICS WHERE ID IN (%1)")
+                                .arg(QStringList(GroupRows, QStringLiteral("?")).join(u','))
+                                .toStdString())),
+          added_(std::move(added)) {}
+
+    // `keepsId`: the row's own ID, `id`, is to be kept if it is free.
+    void add(ReadRecord& item, bool keepsId, qint64 id) {
+        if (!waiting_.empty() && keepsId != keepIds_)
+            flush();
+        keepIds_ = keepsId;
+        waiting_.push_back({&item, id});
+        if (waiting_.size() == GroupRows || !item.converted.coverFile.isEmpty())
+            flush();
+    }
+
+    // Puts in the rows that wait, before they are let go of.
+    void flush() {
+        if (waiting_.size() == GroupRows && idsFree()) {
+            insertGroup();
+        } else {
+            for (auto& [item, id] : waiting_)
+                added_(*item, insertOne(*item, keepIds_));
+        }
+        waiting_.clear();
+    }
+
+private:
+    static constexpr int GroupRows = 16;
+
+    static int columns() { return static_cast<int>(allColumns().size()); }
+    static int idParameter() {
+        static const int parameter =
+            static_cast<int>(columnPlaces().value(QLatin1String(column::Id)).first) + 1;
+        return parameter;
+    }
+
+    // Whether the IDs the group would keep are each its own and in no row yet.
+    bool idsFree() {
+        if (!keepIds_)
+            return true;
+        std::array<qint64, GroupRows> ids{};
+        for (int k = 0; k < GroupRows; ++k)
+            ids[k] = waiting_[k].second;
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
+            return false;
+        taken_.reset();
+        for (int k = 0; k < GroupRows; ++k)
+            taken_.bind(k + 1, ids[k]);
+        return taken_.step() && taken_.int64(0) == 0;
+    }
+
+    void insertGroup() {
+        group_.reset();
+        for (int k = 0; k < GroupRows; ++k) {
+            group_.bind(waiting_[k].first->encoded, k * columns());
+            if (!keepIds_)
+                group_.bind(k * columns() + idParameter(), QVariant());
+        }
+        group_.step();
+        const qint64 first = db_.lastInsertId() - (GroupRows - 1);
+        for (int k = 0; k < GroupRows; ++k)
+            added_(*waiting_[k].first, keepIds_ ? waiting_[k].second : first + k);
+    }
+
+    // An ID an earlier row of the file took makes the insert fail, and the row gets a new one.
+    qint64 insertOne(ReadRecord& item, bool keepsId) {
+        // The reset leaves the columns the row does not set NULL.
+        const auto bindRow = [&] {
+            one_.reset();
+            one_.bind(item.encoded);
+            if (!keepsId)
+                one_.bind(idParameter(), QVariant());
+        };
+        bindRow();
+        try {
+            one_.step();
+        } catch (const DbError& e) {
+            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !keepsId)
+                throw;
+            keepsId = false;
+            bindRow();
+            one_.step();
+        }
+        return db_.lastInsertId();
+    }
+
+    const Database& db_;
+    Statement one_;
+    Statement group_;
+    Statement taken_;
+    Added added_;
+    std::vector<std::pair<ReadRecord*, qint64>> waiting_;
+    bool keepIds_ = false;
 };
 
 ImportSummary importRows(const Database& db, const QString& path, const ImportSettings& settings,
@@ -743,7 +966,8 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     QStringList headers;
     if (settings.format.hasHeader && reader->next(record)) {
         headers = columnHeaders(record, true);
-        summary.notes += replacementNotes(*reader, path, headers, record);
+        summary.notes +=
+            replacementNotes(reader->replacements(), reader->recordsRead(), path, headers, record);
     } else
         headers = columnHeaders(QStringList(settings.mapping.size()), false);
 
@@ -763,7 +987,6 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         const qint64 rows = total * read / std::max<qint64>(readSoFar, 1);
         indexes.emplace(db, rows >= 10000 && rows * 4 >= comicsBefore, checksDuplicates);
     };
-    Statement insert = db.prepare(insertSql().toStdString());
     const QDir folder = QFileInfo(path).absoluteDir();
     // The cover a row names, read and stored in the same transaction; one that cannot be
     // read is noted with why, and the comic comes in without it.
@@ -782,10 +1005,16 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
         setCover(db, id, *cover);
         ++summary.coversSet;
     };
-    const qsizetype idPlace = columnPlaces().value(QLatin1String(column::Id)).first;
+    RowInserter inserter(db, [&](ReadRecord& item, qint64 id) {
+        summary.addedIds << id;
+        ++summary.added;
+        takeCover(item.converted, id, item.row);
+    });
     // A row's comic added, or the collection's comic of its title and issue skipped or
     // updated.
-    const auto store = [&](ConvertedRow& converted, qint64 row) {
+    const auto store = [&](ReadRecord& item) {
+        ConvertedRow& converted = item.converted;
+        const qint64 row = item.row;
         const qint64 existing =
             settings.duplicates == DuplicateChoice::Add ? 0 : duplicates.find(converted);
         if (existing != 0 && settings.duplicates == DuplicateChoice::Skip) {
@@ -839,49 +1068,33 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
             takeCover(converted, existing, row);
             return;
         }
-        // The file's own ID is kept where it is free and was never the collection's; one
-        // an earlier row of the file took makes the insert fail, and it gets a new one.
+        // The file's own ID is kept where it is free and was never the collection's.
         const QVariant id = converted.value(column::Id);
-        bool keepsId = id.isValid() && id.toLongLong() > duplicates.lastBefore();
-        // Each value straight to its parameter: the reset leaves the others NULL.
-        const auto bindRow = [&] {
-            insert.reset();
-            for (const ColumnValue& v : converted.values)
-                if (const qsizetype place =
-                        v.place >= 0 ? v.place : columnPlaces().value(v.column).first;
-                    place != idPlace || keepsId)
-                    insert.bind(static_cast<int>(place) + 1, v.value);
-        };
-        bindRow();
-        try {
-            insert.step();
-        } catch (const DbError& e) {
-            if (e.code() != SQLITE_CONSTRAINT_PRIMARYKEY || !keepsId)
-                throw;
-            keepsId = false;
-            bindRow();
-            insert.step();
-        }
-        summary.addedIds << db.lastInsertId();
-        ++summary.added;
-        takeCover(converted, summary.addedIds.last(), row);
+        inserter.add(item, id.isValid() && id.toLongLong() > duplicates.lastBefore(),
+                     id.toLongLong());
     };
     // The first rows wait until they tell whether the indexes are made again at the end, so
     // that none of them goes into the indexes one by one first.
-    QList<std::pair<ConvertedRow, qint64>> held;
+    std::vector<ReadRecord> held;
     const auto storeHeld = [&] {
-        for (auto& [converted, row] : held)
-            store(converted, row);
+        for (ReadRecord& item : held)
+            store(item);
+        inserter.flush();
         held.clear();
     };
     std::optional<ReadAhead> records;
-    records.emplace(*reader, [&](const QStringList& read, ReadRecord& item) {
-        item.converted = convertRow(headers, read, settings, item.row);
-        if (!reader->replacements().isEmpty())
+    records.emplace(*reader, [&](ReadRecord& item) {
+        item.converted = convertRow(headers, item.record, settings, item.row);
+        if (!item.replacements.isEmpty())
             item.converted.notes =
-                replacementNotes(*reader, path, headers, read) + item.converted.notes;
+                replacementNotes(item.replacements, item.row, path, headers, item.record) +
+                item.converted.notes;
         if (item.converted.title().isEmpty())
             item.converted.notes.append({item.row, {}, {}, Tr::tr("no title")});
+        for (const ColumnValue& v : item.converted.values)
+            item.encoded.add(
+                static_cast<int>(v.place >= 0 ? v.place : columnPlaces().value(v.column).first) + 1,
+                v.value);
     });
     qint64 done = 0;
     qint64 readSoFar = 0;
@@ -903,10 +1116,11 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
                 continue;
             ++summary.rows;
             if (indexes)
-                store(item.converted, item.row);
+                store(item);
             else
-                held.append({std::move(item.converted), item.row});
+                held.push_back(std::move(item));
         }
+        inserter.flush();
     }
     records.reset();
     if (!indexes) {
