@@ -71,6 +71,16 @@ QByteArray thousandRowsAnd(const QByteArray& last) {
     return text + last + "\r\n";
 }
 
+// A new, empty collection, with a file of `text` beside it to import as it would be by
+// default.
+struct RowsToImport {
+    explicit RowsToImport(const QByteArray& text) { writeFile(path, text); }
+    ImportSummary import() const { return importComics(db, path, defaultImportSettings(path)); }
+    ProgramDir dir{false};
+    QString path = dir.file(QStringLiteral("rows.csv"));
+    Database db = dir.open();
+};
+
 // The format detectCsvFormat finds in a file of these bytes.
 CsvFormat formatOf(const QByteArray& bytes) {
     QTemporaryDir dir;
@@ -1032,25 +1042,21 @@ void TestTransfer::keepsOrGivesEachId() {
     QByteArray text = "ID,Title\n";
     for (int k = 0; k < ids.size(); ++k)
         text += QStringLiteral("%1,Comic %2\n").arg(ids[k]).arg(k + 1).toUtf8();
-    QTemporaryDir files;
-    const QString path = files.filePath("ids.csv");
-    writeFile(path, text);
-    ProgramDir dir(false);
-    Database db = dir.open();
+    RowsToImport file(text);
     // The batch converted first is held back, so that those after it are converted first.
     std::atomic<int> converted = 0;
     setFaultHook([&](const char* point) {
         if (qstrcmp(point, "import.converted") == 0 && converted++ == 0)
             QThread::msleep(100);
     });
-    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    const ImportSummary summary = file.import();
     setFaultHook({});
     QCOMPARE(summary.addedIds, expected);
     QStringList stored;
     for (int k = 0; k < expected.size(); ++k)
         stored << QStringLiteral("%1|Comic %2").arg(expected[k]).arg(k + 1);
     stored.sort();
-    QCOMPARE(rows(db, "SELECT ID || '|' || Comic FROM COMICS ORDER BY 1"), stored);
+    QCOMPARE(rows(file.db, "SELECT ID || '|' || Comic FROM COMICS ORDER BY 1"), stored);
 }
 
 // The notes of each row come in the file's order, a cover's among them.
@@ -1061,12 +1067,8 @@ void TestTransfer::notesKeepTheFilesOrder() {
                     .arg(k)
                     .arg(k == 5 ? QStringLiteral("missing.jpg") : QString())
                     .toUtf8();
-    QTemporaryDir files;
-    const QString path = files.filePath("notes.csv");
-    writeFile(path, text);
-    ProgramDir dir(false);
-    Database db = dir.open();
-    const ImportSummary summary = importComics(db, path, defaultImportSettings(path));
+    RowsToImport file(text);
+    const ImportSummary summary = file.import();
     QCOMPARE(summary.added, 40);
     QList<qint64> rowsNoted;
     for (const ImportNote& n : summary.notes)
@@ -2024,20 +2026,16 @@ void TestTransfer::faultFarIntoTheFileImportsNothing() {
             (i == 5001 ? QStringLiteral("Comic %1,\"%1\r\n") : QStringLiteral("Comic %1,%1\r\n"))
                 .arg(i)
                 .toUtf8();
-    QTemporaryDir files;
-    const QString path = files.filePath("late.csv");
-    writeFile(path, text);
-    ProgramDir dir(false);
-    Database db = dir.open();
+    RowsToImport file(text);
     try {
-        importComics(db, path, defaultImportSettings(path));
+        file.import();
         QFAIL("imported a file whose quote is never closed");
     } catch (const CsvError& e) {
         QVERIFY2(e.message().contains(QLatin1String(
                      "the quote that opens the field at row 5001, column 2 is never closed")),
                  qPrintable(e.message()));
     }
-    QCOMPARE(rows(db, "SELECT count(*) FROM COMICS"), QStringList{"0"});
+    QCOMPARE(rows(file.db, "SELECT count(*) FROM COMICS"), QStringList{"0"});
 }
 
 void TestTransfer::reportsAQuoteThatIsNotClosed() {

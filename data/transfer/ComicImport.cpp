@@ -574,13 +574,16 @@ public:
         }
     }
 
-    // Makes each index again, reporting after each one; false when cancelled.
-    bool rebuild(const std::function<bool()>& carryOn) {
-        // The engine's sorter takes helper threads for a large index, when it is allowed
-        // any; the connection goes back to sorting alone afterwards.
-        db_.exec(QStringLiteral("PRAGMA threads = %1")
-                     .arg(std::clamp(QThread::idealThreadCount() - 1, 0, 4))
-                     .toStdString());
+    // Makes each index again over the table's `rows`, reporting after each one; false when
+    // cancelled.
+    bool rebuild(qint64 rows, const std::function<bool()>& carryOn) {
+        // The engine's sorter takes helper threads for a large index, when it is allowed any;
+        // below some 60,000 rows they only slow it (by 7% at 10,000 and at 50,000, where at
+        // 75,000 they save 10% and at 100,000 15 to 25%). The connection goes back to sorting
+        // alone afterwards.
+        const int helpers =
+            rows > HelpedSortRows ? std::clamp(QThread::idealThreadCount() - 1, 0, 4) : 0;
+        db_.exec(QStringLiteral("PRAGMA threads = %1").arg(helpers).toStdString());
         const bool done = std::all_of(orders_.begin(), orders_.end(), [&](const SortOrder* order) {
             db_.exec(sortOrderIndexSql(*order).toStdString());
             return carryOn();
@@ -590,6 +593,8 @@ public:
     }
 
 private:
+    static constexpr qint64 HelpedSortRows = 60000;
+
     const Database& db_;
     QList<const SortOrder*> orders_;
 };
@@ -1129,7 +1134,7 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     }
     const auto carryOn = [&] { return !progress || progress(total, total); };
     cache.restore();
-    if (!indexes->rebuild(carryOn) || !carryOn()) {
+    if (!indexes->rebuild(comicsBefore + summary.added, carryOn) || !carryOn()) {
         summary = {};
         summary.cancelled = true;
         return summary;
