@@ -7,6 +7,7 @@
 #include "data/engine/FaultPoint.h"
 #include "data/engine/Sqlite.h"
 #include "data/transfer/KnownExports.h"
+#include "data/transfer/ReadAhead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +22,7 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <exception>
-#include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -649,201 +645,6 @@ std::string insertSql(int rows, const char* verb = "INSERT") {
         .toStdString();
 }
 
-} // namespace
-
-namespace {
-
-// A record of the file as the import takes it: read, then converted; or blank.
-struct ReadRecord {
-    QStringList record; // its fields' strings serve the next record read into this place
-    QList<TextReplacement> replacements; // bytes of it that were not UTF-8
-    ConvertedRow converted;
-    EncodedValues encoded; // the converted values, for the insert's parameters
-    qint64 row = 0;        // the record's number in the file
-    qint64 read = 0;       // the records read up to this one
-    qint64 readSoFar = 0;  // the reader's progress once it was read
-    bool blank = false;
-};
-
-// Records in the file's order, numbered by their place among the batches.
-struct RecordBatch {
-    qint64 number = 0;
-    std::vector<ReadRecord> records;
-};
-
-// Batches of records handed from one thread to others. A queue in order hands them out by
-// their numbers, whichever of its putters finished each first. The end of the records, or
-// the fault that ended them, comes to a taker after the batches before it, once every
-// putter has finished.
-class BatchQueue {
-public:
-    explicit BatchQueue(int putters = 1, bool inOrder = false)
-        : putters_(putters), inOrder_(inOrder) {}
-
-    void put(RecordBatch&& batch) {
-        const std::lock_guard lock(mutex_);
-        const qint64 number = inOrder_ ? batch.number : put_++;
-        batches_.emplace(number, std::move(batch));
-        ready_.notify_all();
-    }
-
-    void finish(std::exception_ptr fault) {
-        const std::lock_guard lock(mutex_);
-        if (!fault_)
-            fault_ = std::move(fault);
-        --putters_;
-        ready_.notify_all();
-    }
-
-    // The next batch; false at the end, or once stopped. Throws what ended the records.
-    bool take(RecordBatch& batch) {
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return nextReady() || putters_ == 0 || stopped_; });
-        if (stopped_)
-            return false;
-        if (!nextReady()) {
-            if (fault_)
-                std::rethrow_exception(fault_);
-            return false;
-        }
-        batch = std::move(batches_.begin()->second);
-        batches_.erase(batches_.begin());
-        ++taken_;
-        return true;
-    }
-
-    void stop() {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        ready_.notify_all();
-    }
-
-private:
-    bool nextReady() const {
-        return !batches_.empty() && (!inOrder_ || batches_.begin()->first == taken_);
-    }
-
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::map<qint64, RecordBatch> batches_;
-    int putters_;
-    const bool inOrder_;
-    qint64 put_ = 0;   // batches put, where not in order
-    qint64 taken_ = 0; // batches taken
-    std::exception_ptr fault_;
-    bool stopped_ = false;
-};
-
-// The file's records read on one thread and converted on others, a few batches ahead of the
-// rows going into the collection: reading, converting and storing take about as long as
-// each other. The batches go round, each place keeping its strings and buffers, so that a
-// record read costs no new memory once the first few are. A fault in reading comes to the
-// taker after the records before it, as a plain loop would see it.
-class ReadAhead {
-public:
-    ReadAhead(RecordReader& reader, std::function<void(ReadRecord&)> convert)
-        : reader_(reader), convert_(std::move(convert)), read_(1), converted_(Converters, true) {
-        for (int i = 0; i < Batches; ++i)
-            spent_.put({});
-        readThread_ = std::thread([this] { read(); });
-        for (std::thread& thread : convertThreads_)
-            thread = std::thread([this] { convertAll(); });
-    }
-    ~ReadAhead() {
-        for (BatchQueue* queue : {&spent_, &read_, &converted_})
-            queue->stop();
-        for (std::thread& thread : convertThreads_)
-            thread.join();
-        readThread_.join();
-    }
-    ReadAhead(const ReadAhead&) = delete;
-    ReadAhead& operator=(const ReadAhead&) = delete;
-
-    // The next batch's records, converted, in place of those taken before; false once the
-    // file is read. Throws what reading it threw.
-    bool take(std::vector<ReadRecord>& records) {
-        if (!records.empty())
-            spent_.put({0, std::move(records)});
-        RecordBatch batch;
-        if (!converted_.take(batch))
-            return false;
-        records = std::move(batch.records);
-        return true;
-    }
-
-private:
-    static constexpr size_t BatchRecords = 128;
-    static constexpr int Batches = 16;
-    static constexpr int Converters = 2;
-
-    void read() {
-        std::exception_ptr fault;
-        RecordBatch batch;
-        size_t filled = 0;
-        qint64 number = 0;
-        try {
-            qint64 read = 0;
-            while (spent_.take(batch)) {
-                std::vector<ReadRecord>& records = batch.records;
-                for (filled = 0; filled < BatchRecords; ++filled) {
-                    ReadRecord& item =
-                        filled < records.size() ? records[filled] : records.emplace_back();
-                    item.converted = {}; // lets go of the strings it shares with the record
-                    if (!reader_.next(item.record))
-                        break;
-                    item.read = ++read;
-                    item.readSoFar = reader_.readSoFar();
-                    item.row = reader_.recordsRead();
-                    item.blank = std::all_of(item.record.begin(), item.record.end(), isBlank);
-                    item.replacements = reader_.replacements();
-                }
-                if (filled < BatchRecords)
-                    break;
-                batch.number = number++;
-                read_.put(std::exchange(batch, {}));
-            }
-        } catch (...) {
-            fault = std::current_exception();
-        }
-        batch.records.resize(std::min(filled, batch.records.size()));
-        if (!batch.records.empty()) {
-            batch.number = number;
-            read_.put(std::move(batch));
-        }
-        read_.finish(fault);
-    }
-
-    void convertAll() {
-        std::exception_ptr fault;
-        try {
-            RecordBatch batch;
-            while (read_.take(batch)) {
-                for (ReadRecord& item : batch.records) {
-                    item.encoded.clear();
-                    if (!item.blank)
-                        convert_(item);
-                }
-                faultPoint("import.converted");
-                converted_.put(std::move(batch));
-            }
-        } catch (...) {
-            fault = std::current_exception();
-            // The batches after it would wait behind the one that failed: none is read more.
-            read_.stop();
-            spent_.stop();
-        }
-        converted_.finish(fault);
-    }
-
-    RecordReader& reader_;
-    std::function<void(ReadRecord&)> convert_;
-    BatchQueue spent_; // batches to read into
-    BatchQueue read_;
-    BatchQueue converted_;
-    std::thread readThread_;
-    std::array<std::thread, Converters> convertThreads_;
-};
-
 // The new rows go into COMICS several to a statement where they can, so that the engine's
 // work for each statement is shared among them. A group's rows all keep their own IDs, or
 // all take new ones, which then come one after another. A group whose IDs are not all free
@@ -1089,6 +890,9 @@ ImportSummary importRows(const Database& db, const QString& path, const ImportSe
     };
     std::optional<ReadAhead> records;
     records.emplace(*reader, [&](ReadRecord& item) {
+        item.blank = std::all_of(item.record.begin(), item.record.end(), isBlank);
+        if (item.blank)
+            return;
         item.converted = convertRow(headers, item.record, settings, item.row);
         if (!item.replacements.isEmpty())
             item.converted.notes =
