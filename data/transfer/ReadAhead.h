@@ -1,7 +1,10 @@
 #pragma once
 
+// The records of a file read and converted on threads of their own, ahead of the import
+// that stores them.
+
 #include "data/engine/Sqlite.h"
-#include "data/transfer/ComicImport.h"
+#include "data/transfer/ConvertedRow.h"
 #include "data/transfer/RecordReader.h"
 
 #include <QStringList>
