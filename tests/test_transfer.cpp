@@ -1004,6 +1004,11 @@ void TestTransfer::keepsOrGivesEachId_data() {
         expected << k;
     }
     QTest::newRow("ten thousand rows without IDs") << ids << expected;
+    for (qint64 k = 1; k <= 10000; ++k) { // own IDs, going down
+        expected[k - 1] = 20001 - 2 * k;
+        ids[k - 1] = QString::number(expected[k - 1]);
+    }
+    QTest::newRow("ten thousand rows with their own IDs") << ids << expected;
 
     ids.clear();
     expected.clear();

@@ -687,7 +687,9 @@ private:
         taken_.reset();
         for (int k = 0; k < GroupRows; ++k)
             taken_.bind(k + 1, ids[k]);
-        return taken_.step() && taken_.int64(0) == 0;
+        const bool free = taken_.step() && taken_.int64(0) == 0;
+        taken_.reset(); // no read left open, so that the indexes may be made again
+        return free;
     }
 
     void insertGroup() {
