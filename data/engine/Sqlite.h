@@ -40,7 +40,8 @@ private:
 };
 
 // Values made ready for a statement's parameters ahead of binding, on any thread: texts are
-// UTF-8 already, so binding hands the engine pointers into this list, which must outlive it.
+// UTF-8 already, so binding hands the engine pointers into this list. It must stay where it
+// is, neither moved nor changed, until the statement has run: a short text lies inside it.
 class EncodedValues {
 public:
     void add(int index, const QVariant& value); // index from 1, as Statement::bind takes it
@@ -79,7 +80,7 @@ public:
 
     bool isValid() const { return stmt_ != nullptr; }
     void bind(int index, const QVariant& value); // index from 1
-    // Each at its index, moved on by `offset`; `values` outlives the binding.
+    // Each at its index, moved on by `offset`; `values` stays in place until the step.
     void bind(const EncodedValues& values, int offset = 0);
     void bindAll(const QVariantList& values, int first = 1);
     // Steps once: true while a row is available, false when done.

@@ -321,12 +321,12 @@ ConvertedRow convertRow(const QStringList& headers, const QStringList& record,
             keepInNote(header, cell, Tr::tr("%1 is already set by another column").arg(column));
             return;
         }
-        if (place != places.cend())
+        if (place != places.cend()) {
             placeSet[place->first] = true;
-        if (place != places.cend())
             out.values.append({place.key(), value, place->first});
-        else
+        } else {
             out.values.append({column, value, -1});
+        }
     };
     // The number, volume and variant a label reads as, where the row gives none of its own.
     auto fillFromLabel = [&](const QString& label) {
